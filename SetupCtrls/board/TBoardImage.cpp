@@ -1,0 +1,253 @@
+#include "TBoardImage.h"
+
+#include "ComponentState.h"
+#include "TForm.h"
+#include "TMainMenu.h"
+#include "TMessage.h"
+#include "TPicture.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent), m_picture(new TPicture(this))
+{
+    connect(m_picture, &TPicture::changed, this, &TBoardImage::UpdateFromPicture);
+    resize(105, 105);
+    setAutoSize(true);
+}
+
+TBoardImage::~TBoardImage() = default;
+
+TMainMenu *TBoardImage::Menu() const
+{
+    return m_menu;
+}
+
+void TBoardImage::setMenu(TMainMenu *menu)
+{
+    m_menu = menu;
+}
+
+void TBoardImage::setScale(bool scale)
+{
+    if (m_scale == scale)
+        return;
+    m_scale = scale;
+    UpdateFromPicture();
+}
+
+void TBoardImage::setAlign(Controls::TAlign align)
+{
+    m_align = align;
+}
+
+void TBoardImage::setAutoSize(bool autoSize)
+{
+    if (m_autoSize == autoSize)
+        return;
+    m_autoSize = autoSize;
+    // Like any control, auto-sizing waits until the control exists on screen and is not loading.
+    if (autoSize && !ComponentState::isLoading(this) && testAttribute(Qt::WA_WState_Created)) {
+        int w = width();
+        int h = height();
+        if (CanAutoSize(w, h))
+            resize(w, h);
+    }
+}
+
+void TBoardImage::setCenter(bool center)
+{
+    if (m_center == center)
+        return;
+    m_center = center;
+    UpdateFromPicture();
+}
+
+void TBoardImage::setPicture(TPicture *picture)
+{
+    m_picture->assign(picture);
+}
+
+void TBoardImage::setStretch(bool stretch)
+{
+    if (m_stretch == stretch)
+        return;
+    m_stretch = stretch;
+    UpdateFromPicture();
+}
+
+void TBoardImage::setTransparent(bool transparent)
+{
+    if (m_transparent == transparent)
+        return;
+    m_transparent = transparent;
+    UpdateFromPicture();
+}
+
+QRect TBoardImage::PictureRect() const
+{
+    if (m_stretch)
+        return rect();
+    const QSize picture(m_picture->width(), m_picture->height());
+    if (m_center)
+        return QRect(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
+                     picture);
+    return QRect(QPoint(0, 0), picture);
+}
+
+bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
+{
+    const int pw = m_picture->width();
+    const int ph = m_picture->height();
+    if (ComponentState::isDesigning(this) && (pw <= 0 || ph <= 0))
+        return true;
+    if (m_align == Controls::alNone || m_align == Controls::alLeft || m_align == Controls::alRight)
+        newWidth = pw;
+    if (m_align == Controls::alNone || m_align == Controls::alTop || m_align == Controls::alBottom)
+        newHeight = ph;
+    return true;
+}
+
+bool TBoardImage::NotifyPaletteChange()
+{
+    TGraphic *graphic = m_picture->graphic();
+    if (isHidden() || ComponentState::isLoading(this) || !graphic || !graphic->paletteModified())
+        return false;
+    if (graphic->palette().isEmpty()) {
+        graphic->setPaletteModified(false);
+        return false;
+    }
+    QWidget *form = window();
+    if (form == this || !form->isActiveWindow() || !form->testAttribute(Qt::WA_WState_Created))
+        return false;
+    if (m_painting) {
+        TMessage message(TMessage::WM_QUERYNEWPALETTE);
+        QCoreApplication::sendEvent(form, &message);
+    } else {
+        QCoreApplication::postEvent(form, new TMessage(TMessage::WM_QUERYNEWPALETTE));
+    }
+    graphic->setPaletteModified(false);
+    return true;
+}
+
+QPoint TBoardImage::centredPosition(const QSize &outer, const QSize &size)
+{
+    return QPoint((outer.width() - size.width()) / 2, (outer.height() - size.height()) / 2);
+}
+
+int TBoardImage::scaledHeight(int width, double aspectRatio)
+{
+    // The default rounding mode takes exact halves to the even neighbour.
+    return int(std::nearbyint(static_cast<long double>(width) * aspectRatio));
+}
+
+void TBoardImage::UpdateFromPicture()
+{
+    const int pw = m_picture->width();
+    const int ph = m_picture->height();
+    if (pw > 0 && ph > 0) {
+        m_aspectRatio = double(static_cast<long double>(ph) / pw);
+        if (m_autoSize)
+            setGeometry(x(), y(), pw, ph);
+    }
+    if (TGraphic *graphic = m_picture->graphic()) {
+        if (!graphic->isMetafileOrIcon())
+            graphic->setTransparent(m_transparent);
+        const bool opaque = !graphic->transparent() &&
+                            (m_stretch || (graphic->width() >= width() && graphic->height() >= height()));
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        // A paint cannot be nested in Qt, so the immediate repaint becomes a scheduled one.
+        if (NotifyPaletteChange() && m_painting)
+            update();
+    } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+    if (!m_painting)
+        update();
+}
+
+bool TBoardImage::event(QEvent *event)
+{
+    if (event->type() == TMessage::WM_STARTTOUR) {
+        const auto *message = static_cast<TMessage *>(event);
+        startTour(message->wParam(), message->lParam());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TBoardImage::startTour(qintptr wParam, qintptr lParam)
+{
+    // Each step may change what First names, so it is read again before every one.
+    if (!m_first)
+        return;
+    TMessage enter(TMessage::CM_MOUSEENTER, wParam, lParam);
+    QCoreApplication::sendEvent(m_first, &enter);
+    if (m_first)
+        QMetaObject::invokeMethod(m_first, "Click", Qt::DirectConnection);
+    if (m_first) {
+        TMessage leave(TMessage::CM_MOUSELEAVE, wParam, lParam);
+        QCoreApplication::sendEvent(m_first, &leave);
+    }
+}
+
+void TBoardImage::rememberHomeAndCentre()
+{
+    if (!m_homeRemembered) {
+        m_homeLeft = x();
+        m_homeTop = y();
+        m_homeRemembered = true;
+    }
+    if (!m_centerOnForm || ComponentState::isDesigning(this) || !parentWidget())
+        return;
+    const QPoint centred = centredPosition(TForm::containerOuterSize(this), size());
+    if (centred.x() != x())
+        move(centred.x(), y());
+    if (centred.y() != y())
+        move(x(), centred.y());
+}
+
+void TBoardImage::paintEvent(QPaintEvent *)
+{
+    rememberHomeAndCentre();
+    QPainter painter(this);
+    if (ComponentState::isDesigning(this)) {
+        if (m_scale) {
+            const int h = scaledHeight(width(), m_aspectRatio);
+            if (h != height())
+                resize(width(), h);
+        }
+        painter.setPen(Qt::DashLine);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
+    }
+    struct PaintingScope {
+        bool &flag;
+        bool saved;
+        explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }
+        ~PaintingScope() { flag = saved; }
+    } scope(m_painting);
+    if (const TGraphic *graphic = m_picture->graphic())
+        graphic->draw(painter, PictureRect());
+}
+
+void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        if (const TNotifyEvent handler = m_onClick)
+            handler(this);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TBoardImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const TNotifyEvent handler = m_onDblClick)
+            handler(this);
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Controls.h"
+#include "Events.h"
+#include "TMainMenu.h"
+#include "TPicture.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The photograph of the card, carrying the highlight markers as child controls. It centres itself
+// on its parent at every paint, remembers where it stood before the first centring (the markers'
+// popups are placed from there), and starts the guided tour on WM_STARTTOUR.
+class TBoardImage : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QWidget *First READ First WRITE setFirst)
+    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE setScale)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(TPicture *Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE setOnDblClick)
+
+public:
+    explicit TBoardImage(QWidget *parent = nullptr);
+    ~TBoardImage() override;
+
+    // The marker at which the guided tour starts. Not owned; cleared when the marker goes away.
+    QWidget *First() const { return m_first; }
+    void setFirst(QWidget *first) { m_first = first; }
+    // The main menu into which the markers put their entries. Not owned.
+    TMainMenu *Menu() const;
+    void setMenu(TMainMenu *menu);
+    // Defaults to true; takes effect at the next paint.
+    bool CenterOnForm() const { return m_centerOnForm; }
+    void setCenterOnForm(bool center) { m_centerOnForm = center; }
+    // Defaults to true: in design mode the height follows the picture's proportion.
+    bool Scale() const { return m_scale; }
+    void setScale(bool scale);
+    Controls::TAlign Align() const { return m_align; }
+    void setAlign(Controls::TAlign align);
+    // Defaults to true.
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    bool Center() const { return m_center; }
+    void setCenter(bool center);
+    TPicture *Picture() const { return m_picture; }
+    // Copies the given picture into the owned one.
+    void setPicture(TPicture *picture);
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+    bool Transparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+
+    TNotifyEvent OnClick() const { return m_onClick; }
+    void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
+    TNotifyEvent OnDblClick() const { return m_onDblClick; }
+    void setOnDblClick(TNotifyEvent handler) { m_onDblClick = std::move(handler); }
+
+    // Left and Top at the first paint, before any centring.
+    int HomeLeft() const { return m_homeLeft; }
+    int HomeTop() const { return m_homeTop; }
+    bool HomeRemembered() const { return m_homeRemembered; }
+    // Picture height divided by picture width; 1.0 until the first non-empty picture.
+    double AspectRatio() const { return m_aspectRatio; }
+    bool Painting() const { return m_painting; }
+
+    // Where the picture is drawn, in the control's coordinates.
+    QRect PictureRect() const;
+    // The size the control takes when auto-sizing; always answers true.
+    bool CanAutoSize(int &newWidth, int &newHeight) const;
+    // Announces a changed picture palette to the form; true when it was announced.
+    bool NotifyPaletteChange();
+
+    // The position that centres a control of size `size` in a container whose outer size is
+    // `outer`, truncating toward zero.
+    static QPoint centredPosition(const QSize &outer, const QSize &size);
+    // The design-mode height for a width, to the nearest integer with ties to even.
+    static int scaledHeight(int width, double aspectRatio);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void UpdateFromPicture();
+    void rememberHomeAndCentre();
+    void startTour(qintptr wParam, qintptr lParam);
+
+    TPicture *m_picture;
+    bool m_stretch = false;
+    bool m_center = false;
+    bool m_transparent = false;
+    bool m_painting = false;
+    double m_aspectRatio = 1.0;
+    bool m_scale = true;
+    QPointer<TMainMenu> m_menu;
+    bool m_centerOnForm = true;
+    bool m_homeRemembered = false;
+    QPointer<QWidget> m_first;
+    int m_homeLeft = 0;
+    int m_homeTop = 0;
+    Controls::TAlign m_align = Controls::alNone;
+    bool m_autoSize = false;
+    TNotifyEvent m_onClick;
+    TNotifyEvent m_onDblClick;
+};

@@ -1,0 +1,46 @@
+#include "TMainForm.h"
+
+#include "FormComponent.h"
+#include "FormReader.h"
+#include "TBoardImage.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+QByteArray formDescription()
+{
+    QFile file(QStringLiteral(":/MainForm.form"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The main window's form description is missing");
+    return file.readAll();
+}
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : TForm(parent)
+{
+    FormReader::read(this, formDescription());
+    MainMenu1 = formComponent<TMainMenu>(this, "MainMenu1");
+    File1 = formComponent<TMenuItem>(this, "File1");
+    Help1 = formComponent<TMenuItem>(this, "Help1");
+    Howtousethisprogram1 = formComponent<TMenuItem>(this, "Howtousethisprogram1");
+    Exit2 = formComponent<TMenuItem>(this, "Exit2");
+    TechnicalSupport1 = formComponent<TMenuItem>(this, "TechnicalSupport1");
+    BoardImage1 = formComponent<TBoardImage>(this, "BoardImage1");
+}
+
+void TMainForm::Exit2Click(QObject *)
+{
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program even while tool windows are still open.
+    TForm::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}

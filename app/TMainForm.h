@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TForm.h"
+
+class TBoardImage;
+class TMainMenu;
+class TMenuItem;
+
+// The main window of the settings program. Everything that makes it describe one card lives in
+// its form description; the class itself only holds the component references and the handlers.
+class TMainForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+
+    TMainMenu *MainMenu1;
+    TMenuItem *File1;
+    TMenuItem *Help1;
+    TMenuItem *Howtousethisprogram1;
+    TMenuItem *Exit2;
+    TMenuItem *TechnicalSupport1;
+    TBoardImage *BoardImage1;
+
+public slots:
+    void Exit2Click(QObject *Sender);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+
+// Component classes a form description may name, created by class name.
+class ClassRegistry
+{
+public:
+    using Factory = std::function<QObject *()>;
+
+    static void registerClass(const QByteArray &className, Factory factory);
+    template <typename T> static void registerClass(const QByteArray &className)
+    {
+        registerClass(className, [] { return new T(); });
+    }
+    // Null for a class name nobody registered.
+    static QObject *create(const QByteArray &className);
+    static bool contains(const QByteArray &className);
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaMethod>
+#include <QMetaType>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+// Reads the classic text form description into an existing root object:
+//
+//   object MainForm: TMainForm
+//     Caption = 'Setup'
+//     Font.Height = -11
+//     object BoardImage1: TBoardImage
+//       First = Base
+//       Picture.Data = { 0A544A504547496D616765... }
+//     end
+//   end
+//
+// Nested objects are created by class name (ClassRegistry), named, placed inside the enclosing
+// object and given their properties in file order through the meta-object system. Object
+// references and event-handler names are resolved once every object exists. While properties are
+// applied, every object created and the root are flagged as loading.
+//
+// Throws FormError naming the line of the first fault; objects created before it are deleted, so
+// nothing half-built survives.
+class FormReader
+{
+public:
+    static void read(QObject *root, const QByteArray &text);
+
+    // Makes a std::function event type assignable from a handler name. The handler must be a
+    // slot or Q_INVOKABLE of the root with exactly these parameter types.
+    template <typename... Args> static void registerEventType()
+    {
+        using Fn = std::function<void(Args...)>;
+        registerEventBinder(QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
+                            [](QObject *target, int methodIndex) {
+                                QPointer<QObject> guard(target);
+                                return QVariant::fromValue(Fn([guard, methodIndex](Args... args) {
+                                    if (!guard)
+                                        return;
+                                    void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(
+                                                                 std::addressof(args)))...};
+                                    guard->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex,
+                                                       argv);
+                                }));
+                            });
+    }
+
+    using EventBinder = std::function<QVariant(QObject *target, int methodIndex)>;
+    static void registerEventBinder(QMetaType eventType, QList<QByteArray> parameterTypes,
+                                    EventBinder binder);
+
+private:
+    template <typename T> static QByteArray parameterTypeName()
+    {
+        if constexpr (std::is_lvalue_reference_v<T>)
+            return QByteArray(QMetaType::fromType<std::remove_cvref_t<T>>().name()) + '&';
+        else
+            return QMetaType::fromType<T>().name();
+    }
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+
+// The cursor and the screen as components see them. Tests steer the values through the
+// overrides instead of moving a real pointer or changing a real display.
+class ScreenAccess
+{
+public:
+    static QPoint cursorPos();
+    static QRect screenRect();
+    static int pixelsPerInch();
+    static int colorDepth();
+
+    static void setCursorPosOverride(std::optional<QPoint> pos);
+    static void setScreenRectOverride(std::optional<QRect> rect);
+    static void setPixelsPerInchOverride(std::optional<int> ppi);
+};

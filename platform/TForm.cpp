@@ -1,0 +1,199 @@
+#include "TForm.h"
+
+#include "ScreenAccess.h"
+#include "TFont.h"
+#include "TMainMenu.h"
+
+#include <QEvent>
+#include <QPalette>
+
+TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    connect(m_font, &TFont::changed, this, &TForm::applyFont);
+    applyFont();
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, TColors::toQColor(m_color));
+    client->setPalette(palette);
+}
+
+TForm::~TForm() = default;
+
+int TForm::Left() const
+{
+    return m_shownOnce ? frameGeometry().x() : m_restored.x();
+}
+
+void TForm::setLeft(int left)
+{
+    m_restored.moveLeft(left);
+    if (m_shownOnce)
+        move(left, y());
+}
+
+int TForm::Top() const
+{
+    return m_shownOnce ? frameGeometry().y() : m_restored.y();
+}
+
+void TForm::setTop(int top)
+{
+    m_restored.moveTop(top);
+    if (m_shownOnce)
+        move(x(), top);
+}
+
+int TForm::Width() const
+{
+    return m_shownOnce ? frameGeometry().width() : m_restored.width();
+}
+
+void TForm::setWidth(int width)
+{
+    m_restored.setWidth(width);
+    if (m_shownOnce)
+        resize(std::max(0, width - frameExtra().width()), height());
+}
+
+int TForm::Height() const
+{
+    return m_shownOnce ? frameGeometry().height() : m_restored.height();
+}
+
+void TForm::setHeight(int height)
+{
+    m_restored.setHeight(height);
+    if (m_shownOnce)
+        resize(width(), std::max(0, height - frameExtra().height()));
+}
+
+void TForm::setColor(TColor color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    QPalette palette = clientArea()->palette();
+    palette.setColor(QPalette::Window, TColors::toQColor(color));
+    clientArea()->setPalette(palette);
+}
+
+void TForm::setMenu(TMainMenu *menu)
+{
+    if (m_menu == menu)
+        return;
+    // The menu belongs to the form, not to the menu bar slot: moving the old one out first keeps
+    // QMainWindow from deleting it.
+    if (m_menu) {
+        m_menu->setParent(nullptr);
+        m_menu->setParent(this);
+        m_menu->hide();
+    }
+    m_menu = menu;
+    if (menu) {
+        setMenuBar(menu);
+        menu->show();
+    }
+}
+
+Controls::TWindowState TForm::WindowState() const
+{
+    if (!m_shownOnce)
+        return m_windowState;
+    if (isMaximized())
+        return Controls::wsMaximized;
+    return isMinimized() ? Controls::wsMinimized : Controls::wsNormal;
+}
+
+void TForm::setWindowState(Controls::TWindowState state)
+{
+    m_windowState = state;
+    if (!m_shownOnce)
+        return;
+    switch (state) {
+    case Controls::wsNormal:
+        showNormal();
+        break;
+    case Controls::wsMinimized:
+        showMinimized();
+        break;
+    case Controls::wsMaximized:
+        showMaximized();
+        break;
+    }
+}
+
+QSize TForm::containerOuterSize(const QWidget *child)
+{
+    const QWidget *container = child->parentWidget();
+    if (!container)
+        return {};
+    const auto *form = qobject_cast<const TForm *>(container->parentWidget());
+    if (form && form->clientArea() == container)
+        return form->frameGeometry().size();
+    return container->size();
+}
+
+void TForm::insertComponent(QObject *child)
+{
+    if (auto *menu = qobject_cast<TMainMenu *>(child)) {
+        menu->setParent(this);
+        menu->hide();
+    } else if (auto *widget = qobject_cast<QWidget *>(child)) {
+        widget->setParent(clientArea());
+    } else {
+        child->setParent(this);
+    }
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !m_shownOnce) {
+        applyRestoredBounds();
+        m_shownOnce = true;
+        if (m_windowState == Controls::wsMaximized)
+            QWidget::setWindowState(Qt::WindowMaximized);
+        else if (m_windowState == Controls::wsMinimized)
+            QWidget::setWindowState(Qt::WindowMinimized);
+    }
+    QMainWindow::setVisible(visible);
+}
+
+bool TForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // The handler may detach itself while it runs; the copy keeps it alive until it returns.
+        if (const TNotifyEvent handler = m_onActivate)
+            handler(this);
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm::applyFont()
+{
+    setFont(m_font->toQFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, TColors::toQColor(m_font->Color()));
+    palette.setColor(QPalette::Text, TColors::toQColor(m_font->Color()));
+    setPalette(palette);
+}
+
+void TForm::applyRestoredBounds()
+{
+    QRect bounds = m_restored;
+    if (m_position == Controls::poScreenCenter || m_position == Controls::poDesktopCenter) {
+        const QRect screen = ScreenAccess::screenRect();
+        bounds.moveTo(screen.x() + (screen.width() - bounds.width()) / 2,
+                      screen.y() + (screen.height() - bounds.height()) / 2);
+    }
+    const QSize extra = frameExtra();
+    move(bounds.topLeft());
+    resize(std::max(0, bounds.width() - extra.width()), std::max(0, bounds.height() - extra.height()));
+}
+
+QSize TForm::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ComponentHost.h"
+#include "Controls.h"
+#include "Events.h"
+#include "TColor.h"
+#include "TFont.h"
+#include "TMainMenu.h"
+
+#include <QMainWindow>
+
+// A top-level window of the component model. Controls placed on it live in its client area, the
+// central widget below the menu bar; Left, Top, Width and Height are the outer, restored bounds.
+class TForm : public QMainWindow, public ComponentHost
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int Width READ Width WRITE setWidth)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int Color READ Color WRITE setColor)
+    Q_PROPERTY(TFont *Font READ Font)
+    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
+    Q_PROPERTY(Controls::TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE setWindowState)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
+    Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE setOnActivate)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    int Left() const;
+    void setLeft(int left);
+    int Top() const;
+    void setTop(int top);
+    int Width() const;
+    void setWidth(int width);
+    int Height() const;
+    void setHeight(int height);
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+    TFont *Font() const { return m_font; }
+    TMainMenu *Menu() const { return m_menu; }
+    void setMenu(TMainMenu *menu);
+    Controls::TPosition Position() const { return m_position; }
+    void setPosition(Controls::TPosition position) { m_position = position; }
+    Controls::TWindowState WindowState() const;
+    void setWindowState(Controls::TWindowState state);
+    Controls::TAlign Align() const { return m_align; }
+    void setAlign(Controls::TAlign align) { m_align = align; }
+    // Design metrics, kept so a description reads back as it was written.
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+    void setPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
+    int TextHeight() const { return m_textHeight; }
+    void setTextHeight(int height) { m_textHeight = height; }
+
+    TNotifyEvent OnActivate() const { return m_onActivate; }
+    void setOnActivate(TNotifyEvent handler) { m_onActivate = std::move(handler); }
+
+    // The widget that holds the form's controls.
+    QWidget *clientArea() const { return centralWidget(); }
+
+    // The outer size of the control that holds child: the whole window, frame and menu bar
+    // included, when child sits in a form's client area; otherwise the container's own size.
+    static QSize containerOuterSize(const QWidget *child);
+
+    void insertComponent(QObject *child) override;
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void applyFont();
+    void applyRestoredBounds();
+    QSize frameExtra() const;
+
+    TColor m_color = TColors::clBtnFace;
+    TFont *m_font;
+    TMainMenu *m_menu = nullptr;
+    Controls::TPosition m_position = Controls::poDesigned;
+    Controls::TWindowState m_windowState = Controls::wsNormal;
+    Controls::TAlign m_align = Controls::alNone;
+    int m_pixelsPerInch = 96;
+    int m_textHeight = 13;
+    QRect m_restored{0, 0, 320, 240};
+    bool m_shownOnce = false;
+    TNotifyEvent m_onActivate;
+};

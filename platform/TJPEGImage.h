@@ -1,0 +1,36 @@
+#pragma once
+
+#include "TGraphic.h"
+
+#include <QImage>
+
+// A baseline JPEG decoded with libjpeg. Its stored data is a 32-bit little-endian byte count
+// followed by that many bytes of the JPEG file.
+class TJPEGImage : public TGraphic
+{
+public:
+    // Refuses images above this many pixels before anything is allocated for them.
+    static constexpr qint64 MaxPixels = qint64(64) * 1024 * 1024;
+
+    QByteArray className() const override { return QByteArrayLiteral("TJPEGImage"); }
+    int width() const override { return m_image.width(); }
+    int height() const override { return m_image.height(); }
+    void draw(QPainter &painter, const QRect &dest) const override;
+    void readData(const QByteArray &data) override;
+    QByteArray writeData() const override;
+    std::unique_ptr<TGraphic> clone() const override;
+
+    // Decodes a whole JPEG file into an RGB32 image; throws EGraphicError for anything that is
+    // not a complete, sound baseline or progressive JPEG with 1 or 3 components.
+    static QImage decode(const QByteArray &jpegFile);
+
+    // Replaces the content with a JPEG file (no byte count in front).
+    void loadFromFile(const QByteArray &jpegFile);
+
+    const QImage &image() const { return m_image; }
+    const QByteArray &jpegData() const { return m_jpeg; }
+
+private:
+    QByteArray m_jpeg;
+    QImage m_image;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ComponentHost.h"
+#include "Events.h"
+
+#include <QAction>
+
+#include <memory>
+
+class QMenu;
+
+// An entry of a main menu. An entry that holds entries shows them in a drop-down, created when
+// the first one is added.
+class TMenuItem : public QAction, public ComponentHost
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Checked READ Checked WRITE setChecked)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+
+public:
+    explicit TMenuItem(QObject *owner = nullptr);
+    ~TMenuItem() override;
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption);
+    bool Checked() const { return isChecked(); }
+    void setChecked(bool checked);
+    bool Enabled() const { return isEnabled(); }
+    bool Visible() const { return isVisible(); }
+
+    TNotifyEvent OnClick() const { return m_onClick; }
+    void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
+
+    // Runs the click handler, as choosing the entry does.
+    void Click();
+
+    int count() const;
+    TMenuItem *item(int index) const;
+    void add(TMenuItem *item);
+    void insert(int index, TMenuItem *item);
+
+    void insertComponent(QObject *child) override;
+
+private:
+    QMenu *ensureMenu();
+
+    TNotifyEvent m_onClick;
+    std::unique_ptr<QMenu> m_menu;
+};

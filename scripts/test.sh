@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the project and runs every test, then builds it again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test once more.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+
+"$root/scripts/build.sh" "$root/build"
+(cd "$root/build" && ctest --output-on-failure)
+
+"$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON -DSETUP_BUILD_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$root/build-asan" && ctest --output-on-failure)
