@@ -1,0 +1,197 @@
+#include "TJPEGImage.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QtEndian>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+#include <jpeglib.h>
+
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "libjpeg-turbo with the extended colour spaces is required"
+#endif
+
+namespace {
+
+// QImage::Format_RGB32 is 0xffRRGGBB in native order; libjpeg fills the alpha byte with 0xFF,
+// so the decoder can write straight into the image's scanlines.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE NativeRgb32 = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE NativeRgb32 = JCS_EXT_ARGB;
+#endif
+
+struct ErrorManager
+{
+    jpeg_error_mgr pub; // first, because libjpeg hands back a pointer to it
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+// Plain C data only: longjmp must never skip a C++ destructor.
+struct Decoder
+{
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+};
+
+[[noreturn]] void errorExit(j_common_ptr cinfo)
+{
+    auto *err = reinterpret_cast<ErrorManager *>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void emitMessage(j_common_ptr cinfo, int msgLevel)
+{
+    // A warning means damaged data (a truncated file gets a fake end and a grey tail).
+    if (msgLevel < 0)
+        errorExit(cinfo);
+}
+
+void setMessage(Decoder *d, const char *message)
+{
+    std::snprintf(d->err.message, sizeof d->err.message, "%s", message);
+}
+
+// The setjmp targets live in these two C-style functions, so a longjmp out of libjpeg only
+// unwinds libjpeg's own frames.
+bool readHeader(Decoder *d, const unsigned char *data, unsigned long size)
+{
+    d->cinfo.err = jpeg_std_error(&d->err.pub);
+    d->err.pub.error_exit = errorExit;
+    d->err.pub.emit_message = emitMessage;
+    if (setjmp(d->err.jump))
+        return false;
+    jpeg_create_decompress(&d->cinfo);
+    jpeg_mem_src(&d->cinfo, data, size);
+    jpeg_read_header(&d->cinfo, TRUE);
+    return true;
+}
+
+bool decompressInto(Decoder *d, unsigned char *bits, qsizetype bytesPerLine)
+{
+    if (setjmp(d->err.jump))
+        return false;
+    jpeg_start_decompress(&d->cinfo);
+    const JDIMENSION height = d->cinfo.output_height;
+    if (d->cinfo.output_width != d->cinfo.image_width || height != d->cinfo.image_height ||
+        d->cinfo.output_components != 4) {
+        setMessage(d, "unexpected output layout");
+        return false;
+    }
+    JSAMPROW rows[8];
+    while (d->cinfo.output_scanline < height) {
+        const JDIMENSION first = d->cinfo.output_scanline;
+        const JDIMENSION count = std::min<JDIMENSION>(8, height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = bits + qsizetype(first + i) * bytesPerLine;
+        // The memory source never suspends, so no progress means the decoder is stuck.
+        if (jpeg_read_scanlines(&d->cinfo, rows, count) == 0) {
+            setMessage(d, "decoder made no progress");
+            return false;
+        }
+    }
+    jpeg_finish_decompress(&d->cinfo);
+    return true;
+}
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw EGraphicError(QStringLiteral("JPEG error: %1").arg(message).toStdString());
+}
+
+QString colourSpaceProblem(const jpeg_decompress_struct &cinfo)
+{
+    switch (cinfo.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+        return cinfo.num_components == 1 ? QString() : QStringLiteral("malformed grayscale image");
+    case JCS_YCbCr:
+    case JCS_RGB:
+        return cinfo.num_components == 3 ? QString() : QStringLiteral("malformed colour image");
+    case JCS_CMYK:
+    case JCS_YCCK:
+        return QStringLiteral("CMYK images are not supported");
+    default:
+        return QStringLiteral("unsupported colour space with %1 components")
+            .arg(cinfo.num_components);
+    }
+}
+
+} // namespace
+
+QImage TJPEGImage::decode(const QByteArray &jpegFile)
+{
+    if (jpegFile.isEmpty())
+        fail(QStringLiteral("no data"));
+
+    Decoder d{};
+    const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> guard(
+        &d.cinfo, jpeg_destroy_decompress);
+    if (!readHeader(&d, reinterpret_cast<const unsigned char *>(jpegFile.constData()),
+                    static_cast<unsigned long>(jpegFile.size())))
+        fail(QString::fromLocal8Bit(d.err.message));
+
+    const QString problem = colourSpaceProblem(d.cinfo);
+    if (!problem.isEmpty())
+        fail(problem);
+    const qint64 width = d.cinfo.image_width;
+    const qint64 height = d.cinfo.image_height;
+    if (width <= 0 || height <= 0 || width * height > MaxPixels)
+        fail(QStringLiteral("image of %1 x %2 pixels is too large").arg(width).arg(height));
+
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        fail(QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(height));
+    d.cinfo.out_color_space = NativeRgb32;
+    if (!decompressInto(&d, image.bits(), image.bytesPerLine()))
+        fail(QString::fromLocal8Bit(d.err.message));
+    return image;
+}
+
+void TJPEGImage::loadFromFile(const QByteArray &jpegFile)
+{
+    QImage image = decode(jpegFile);
+    m_jpeg = jpegFile;
+    m_image = std::move(image);
+    setPaletteModified(true);
+}
+
+void TJPEGImage::readData(const QByteArray &data)
+{
+    if (data.size() < 4)
+        fail(QStringLiteral("stored data of %1 bytes has no byte count").arg(data.size()));
+    const qint32 count = qFromLittleEndian<qint32>(data.constData());
+    if (count < 0 || count > data.size() - 4)
+        fail(QStringLiteral("stored byte count %1 does not match the %2 bytes present")
+                 .arg(count)
+                 .arg(data.size() - 4));
+    loadFromFile(data.mid(4, count));
+}
+
+QByteArray TJPEGImage::writeData() const
+{
+    QByteArray data(4, Qt::Uninitialized);
+    qToLittleEndian<qint32>(qint32(m_jpeg.size()), data.data());
+    return data + m_jpeg;
+}
+
+void TJPEGImage::draw(QPainter &painter, const QRect &dest) const
+{
+    if (m_image.isNull())
+        return;
+    if (dest.size() == m_image.size())
+        painter.drawImage(dest.topLeft(), m_image);
+    else
+        painter.drawImage(QRectF(dest), m_image);
+}
+
+std::unique_ptr<TGraphic> TJPEGImage::clone() const
+{
+    return std::make_unique<TJPEGImage>(*this);
+}
