@@ -1,0 +1,896 @@
+#include "FormReader.h"
+
+#include "ClassRegistry.h"
+#include "ComponentHost.h"
+#include "ComponentState.h"
+#include "Events.h"
+#include "FormError.h"
+#include "TColor.h"
+
+#include <QAction>
+#include <QHash>
+#include <QMetaProperty>
+#include <QSet>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Bounds a hostile file: the depth keeps the recursive parser and loader off the stack limit.
+constexpr int MaxDepth = 64;
+constexpr int MaxObjects = 10000;
+
+struct EventBinding
+{
+    QList<QByteArray> parameterTypes;
+    FormReader::EventBinder binder;
+};
+
+QHash<int, EventBinding> &eventBindings()
+{
+    static QHash<int, EventBinding> bindings;
+    return bindings;
+}
+
+void registerDefaultEventTypes()
+{
+    // Set before registering so the registrations below do not come back here.
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    FormReader::registerEventType<QObject *>();
+    FormReader::registerEventType<QObject *, QChar &>();
+}
+
+[[noreturn]] void fail(int line, const QString &message)
+{
+    throw FormError(line, message);
+}
+
+QString quoted(const QByteArray &name)
+{
+    return u'\'' + QString::fromUtf8(name) + u'\'';
+}
+
+bool sameWord(const QByteArray &word, const char *keyword)
+{
+    return word.compare(keyword, Qt::CaseInsensitive) == 0;
+}
+
+struct Value
+{
+    enum Kind { Ident, Integer, Float, String, Set, List, Binary };
+    Kind kind = Ident;
+    int line = 0;
+    QByteArray ident;
+    qint64 integer = 0;
+    // Hex literals are bit patterns: $80000005 is a valid (negative) 32-bit value.
+    bool hex = false;
+    double real = 0;
+    QString string;
+    QList<QByteArray> set;
+    QStringList list;
+    QByteArray binary;
+};
+
+struct PropertyNode
+{
+    QByteArray path;
+    int line = 0;
+    Value value;
+};
+
+struct ObjectNode
+{
+    QByteArray name;
+    QByteArray className;
+    int line = 0;
+    std::vector<PropertyNode> properties;
+    std::vector<ObjectNode> children;
+};
+
+bool isIdentStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isIdentChar(char c)
+{
+    return isIdentStart(c) || (c >= '0' && c <= '9');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Turns the whole text into a tree first, so a syntax fault is reported before any object exists.
+class Parser
+{
+public:
+    explicit Parser(const QByteArray &text) : m_text(text) {}
+
+    ObjectNode parseForm()
+    {
+        skipSpace();
+        const QByteArray word = peekWord();
+        rejectUnsupportedBlock(word);
+        if (!sameWord(word, "object"))
+            fail(m_line, QStringLiteral("expected 'object'"));
+        ObjectNode form = parseObject(1);
+        skipSpace();
+        if (!atEnd())
+            fail(m_line, QStringLiteral("unexpected text after the end of the form"));
+        return form;
+    }
+
+private:
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char peek(qsizetype ahead = 0) const
+    {
+        return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : '\0';
+    }
+
+    void skipSpace()
+    {
+        while (!atEnd()) {
+            const char c = peek();
+            if (c == '\n')
+                ++m_line;
+            else if (c != ' ' && c != '\t' && c != '\r')
+                return;
+            ++m_pos;
+        }
+    }
+
+    // A dotted identifier at the current position, without consuming it.
+    QByteArray peekWord() const
+    {
+        qsizetype end = m_pos;
+        if (end >= m_text.size() || !isIdentStart(m_text.at(end)))
+            return {};
+        while (end < m_text.size()) {
+            if (isIdentChar(m_text.at(end)))
+                ++end;
+            else if (m_text.at(end) == '.' && end + 1 < m_text.size() &&
+                     isIdentStart(m_text.at(end + 1)))
+                end += 2;
+            else
+                break;
+        }
+        return m_text.mid(m_pos, end - m_pos);
+    }
+
+    // A keyword only when it does not start an assignment to a property of the same name.
+    bool isKeyword(const QByteArray &word) const
+    {
+        qsizetype at = m_pos + word.size();
+        while (at < m_text.size() && (m_text.at(at) == ' ' || m_text.at(at) == '\t'))
+            ++at;
+        return at >= m_text.size() || m_text.at(at) != '=';
+    }
+
+    void rejectUnsupportedBlock(const QByteArray &word) const
+    {
+        if (sameWord(word, "inherited") || sameWord(word, "inline"))
+            fail(m_line, QStringLiteral("'%1' blocks are not supported")
+                             .arg(QString::fromUtf8(word.toLower())));
+    }
+
+    QByteArray readName(const QString &expected)
+    {
+        skipSpace();
+        if (!isIdentStart(peek()))
+            fail(m_line, QStringLiteral("expected %1").arg(expected));
+        const qsizetype start = m_pos;
+        while (isIdentChar(peek()))
+            ++m_pos;
+        return m_text.mid(start, m_pos - start);
+    }
+
+    void expect(char c, const QString &message)
+    {
+        skipSpace();
+        if (peek() != c)
+            fail(m_line, message);
+        ++m_pos;
+    }
+
+    ObjectNode parseObject(int depth)
+    {
+        ObjectNode node;
+        node.line = m_line;
+        m_pos += qsizetype(qstrlen("object"));
+        if (depth > MaxDepth)
+            fail(node.line, QStringLiteral("objects nested too deeply"));
+        if (++m_objects > MaxObjects)
+            fail(node.line, QStringLiteral("too many objects"));
+        node.name = readName(QStringLiteral("an object name"));
+        expect(':', QStringLiteral("expected ':' after the object name"));
+        node.className = readName(QStringLiteral("a class name"));
+
+        for (;;) {
+            skipSpace();
+            if (atEnd())
+                fail(node.line,
+                     QStringLiteral("missing 'end' for object %1").arg(quoted(node.name)));
+            const QByteArray word = peekWord();
+            if (word.isEmpty())
+                fail(m_line,
+                     QStringLiteral("unexpected character '%1'").arg(QChar::fromLatin1(peek())));
+            if (isKeyword(word)) {
+                if (sameWord(word, "end")) {
+                    m_pos += word.size();
+                    return node;
+                }
+                if (sameWord(word, "object")) {
+                    node.children.push_back(parseObject(depth + 1));
+                    continue;
+                }
+                rejectUnsupportedBlock(word);
+            }
+            PropertyNode property;
+            property.line = m_line;
+            property.path = word;
+            m_pos += word.size();
+            expect('=', QStringLiteral("expected '=' after %1").arg(quoted(word)));
+            property.value = parseValue(word);
+            node.properties.push_back(std::move(property));
+        }
+    }
+
+    Value parseValue(const QByteArray &path)
+    {
+        skipSpace();
+        Value value;
+        value.line = m_line;
+        const char c = peek();
+        if (c == '\'' || c == '#') {
+            value.kind = Value::String;
+            value.string = parseString();
+        } else if (isDigit(c) || c == '$' ||
+                   ((c == '-' || c == '+') && (isDigit(peek(1)) || peek(1) == '$'))) {
+            parseNumber(value);
+        } else if (c == '[') {
+            value.kind = Value::Set;
+            value.set = parseSet();
+        } else if (c == '(') {
+            value.kind = Value::List;
+            value.list = parseList();
+        } else if (c == '{') {
+            value.kind = Value::Binary;
+            value.binary = parseBinary();
+        } else if (c == '<') {
+            fail(m_line, QStringLiteral("collections are not supported"));
+        } else if (isIdentStart(c)) {
+            value.kind = Value::Ident;
+            value.ident = peekWord();
+            m_pos += value.ident.size();
+        } else {
+            fail(m_line, QStringLiteral("expected a value for property %1").arg(quoted(path)));
+        }
+        return value;
+    }
+
+    void parseNumber(Value &value)
+    {
+        const int line = m_line;
+        const bool negative = peek() == '-';
+        if (peek() == '-' || peek() == '+')
+            ++m_pos;
+        const auto invalid = [line] { fail(line, QStringLiteral("invalid number")); };
+        bool ok = false;
+        if (peek() == '$') {
+            ++m_pos;
+            const qsizetype start = m_pos;
+            while (isHexDigit(peek()))
+                ++m_pos;
+            const quint64 magnitude = m_text.mid(start, m_pos - start).toULongLong(&ok, 16);
+            if (!ok || magnitude > quint64(std::numeric_limits<qint64>::max()))
+                invalid();
+            value.kind = Value::Integer;
+            value.hex = true;
+            value.integer = negative ? -qint64(magnitude) : qint64(magnitude);
+        } else {
+            const qsizetype start = m_pos;
+            while (isDigit(peek()))
+                ++m_pos;
+            bool isFloat = false;
+            if (peek() == '.' && isDigit(peek(1))) {
+                isFloat = true;
+                ++m_pos;
+                while (isDigit(peek()))
+                    ++m_pos;
+            }
+            if ((peek() == 'e' || peek() == 'E') &&
+                (isDigit(peek(1)) || ((peek(1) == '-' || peek(1) == '+') && isDigit(peek(2))))) {
+                isFloat = true;
+                m_pos += 2;
+                while (isDigit(peek()))
+                    ++m_pos;
+            }
+            const QByteArray digits = m_text.mid(start, m_pos - start);
+            if (isFloat) {
+                value.kind = Value::Float;
+                value.real = digits.toDouble(&ok);
+                if (negative)
+                    value.real = -value.real;
+            } else {
+                value.kind = Value::Integer;
+                value.integer = digits.toLongLong(&ok);
+                if (negative)
+                    value.integer = -value.integer;
+            }
+            if (!ok)
+                invalid();
+        }
+        if (isIdentChar(peek()) || peek() == '.')
+            invalid();
+    }
+
+    // Quoted pieces and character codes run together; '+' joins such runs, also across lines.
+    QString parseString()
+    {
+        QString result;
+        for (;;) {
+            parseStringRun(result);
+            skipSpace();
+            if (peek() != '+')
+                return result;
+            ++m_pos;
+            skipSpace();
+            if (peek() != '\'' && peek() != '#')
+                fail(m_line, QStringLiteral("expected a string after '+'"));
+        }
+    }
+
+    void parseStringRun(QString &result)
+    {
+        while (peek() == '\'' || peek() == '#') {
+            if (peek() == '#') {
+                result += parseCharacterCode();
+                continue;
+            }
+            ++m_pos;
+            QByteArray bytes;
+            for (;;) {
+                if (atEnd() || peek() == '\n' || peek() == '\r')
+                    fail(m_line, QStringLiteral("unterminated string"));
+                if (peek() == '\'') {
+                    if (peek(1) != '\'')
+                        break;
+                    ++m_pos;
+                }
+                bytes += peek();
+                ++m_pos;
+            }
+            ++m_pos;
+            result += QString::fromUtf8(bytes);
+        }
+    }
+
+    QString parseCharacterCode()
+    {
+        ++m_pos;
+        const bool hex = peek() == '$';
+        if (hex)
+            ++m_pos;
+        const qsizetype start = m_pos;
+        while (hex ? isHexDigit(peek()) : isDigit(peek()))
+            ++m_pos;
+        bool ok = false;
+        const uint code = m_text.mid(start, m_pos - start).toUInt(&ok, hex ? 16 : 10);
+        if (!ok || code > 0x10FFFF)
+            fail(m_line, QStringLiteral("invalid character code"));
+        // Codes up to $FFFF are UTF-16 units, so a surrogate pair written as two codes survives.
+        if (code <= 0xFFFF)
+            return QString(QChar(char16_t(code)));
+        const char32_t point = code;
+        return QString::fromUcs4(&point, 1);
+    }
+
+    QList<QByteArray> parseSet()
+    {
+        const int line = m_line;
+        ++m_pos;
+        QList<QByteArray> items;
+        skipSpace();
+        if (peek() == ']') {
+            ++m_pos;
+            return items;
+        }
+        for (;;) {
+            items.append(readName(QStringLiteral("a set element")));
+            skipSpace();
+            if (atEnd())
+                fail(line, QStringLiteral("unterminated set"));
+            const char c = peek();
+            ++m_pos;
+            if (c == ']')
+                return items;
+            if (c != ',')
+                fail(m_line, QStringLiteral("expected ',' or ']' in a set"));
+        }
+    }
+
+    QStringList parseList()
+    {
+        const int line = m_line;
+        ++m_pos;
+        QStringList items;
+        for (;;) {
+            skipSpace();
+            if (atEnd())
+                fail(line, QStringLiteral("unterminated list"));
+            if (peek() == ')') {
+                ++m_pos;
+                return items;
+            }
+            if (peek() != '\'' && peek() != '#')
+                fail(m_line, QStringLiteral("expected a string in the list"));
+            items.append(parseString());
+        }
+    }
+
+    QByteArray parseBinary()
+    {
+        const int line = m_line;
+        // With no closing brace anywhere, a stray word is the form's own text after the data.
+        const bool closed = m_text.indexOf('}', m_pos) >= 0;
+        ++m_pos;
+        QByteArray digits;
+        for (;;) {
+            const char c = peek();
+            if (c == '}') {
+                ++m_pos;
+                break;
+            }
+            if (c == '\n') {
+                ++m_line;
+            } else if (isHexDigit(c)) {
+                digits += c;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                if (!closed)
+                    fail(line, QStringLiteral("unterminated binary data"));
+                fail(m_line, QStringLiteral("invalid character in binary data"));
+            }
+            ++m_pos;
+        }
+        if (digits.size() % 2 != 0)
+            fail(line, QStringLiteral("odd number of hex digits in binary data"));
+        return QByteArray::fromHex(digits);
+    }
+
+    const QByteArray &m_text;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+    int m_objects = 0;
+};
+
+// Runs a call into component code and turns whatever it throws into a fault of the given line.
+template <typename F> auto guarded(int line, const QString &context, F &&call)
+{
+    try {
+        return call();
+    } catch (const FormError &) {
+        throw;
+    } catch (const std::exception &e) {
+        fail(line, context + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// Creates the objects of a parsed form inside the root and applies their properties.
+class Loader
+{
+public:
+    explicit Loader(QObject *root) : m_root(root) {}
+
+    void load(const ObjectNode &form)
+    {
+        ComponentState::setLoading(m_root, true);
+        const QByteArray rootClass = m_root->metaObject()->className();
+        if (form.className != rootClass)
+            fail(form.line, QStringLiteral("class %1 does not match the root's class %2")
+                                .arg(quoted(form.className), quoted(rootClass)));
+        m_root->setObjectName(QString::fromUtf8(form.name));
+        m_named.insert(form.name, m_root);
+        loadObject(m_root, form);
+        for (const Deferred &deferred : m_deferred)
+            resolve(deferred);
+        applyTabOrder();
+        ComponentState::setLoading(m_root, false);
+        for (const QPointer<QObject> &object : std::as_const(m_created)) {
+            if (object)
+                ComponentState::setLoading(object, false);
+        }
+    }
+
+    // Deletes the created objects parent-first, the way the form itself would be destroyed;
+    // objects a host placed outside every created object are deleted on their own.
+    void discard()
+    {
+        ComponentState::setLoading(m_root, false);
+        QSet<QObject *> created;
+        for (const QPointer<QObject> &object : std::as_const(m_created)) {
+            if (object)
+                created.insert(object);
+        }
+        for (auto it = m_created.crbegin(); it != m_created.crend(); ++it) {
+            QObject *object = it->data();
+            if (!object)
+                continue;
+            bool nested = false;
+            for (QObject *ancestor = object->parent(); ancestor && !nested;
+                 ancestor = ancestor->parent())
+                nested = created.contains(ancestor);
+            if (!nested) {
+                created.remove(object);
+                delete object;
+            }
+        }
+    }
+
+private:
+    struct Deferred
+    {
+        QPointer<QObject> target;
+        QMetaProperty property;
+        QByteArray path;
+        Value value;
+        bool event = false;
+    };
+
+    struct TabStop
+    {
+        QPointer<QWidget> widget;
+        int order = 0;
+    };
+
+    void loadObject(QObject *object, const ObjectNode &node)
+    {
+        for (const PropertyNode &property : node.properties)
+            applyProperty(object, property);
+        for (const ObjectNode &childNode : node.children)
+            loadObject(create(childNode, object), childNode);
+    }
+
+    QObject *create(const ObjectNode &node, QObject *parent)
+    {
+        if (m_named.contains(node.name))
+            fail(node.line, QStringLiteral("duplicate name %1").arg(quoted(node.name)));
+        QObject *child =
+            guarded(node.line, QStringLiteral("cannot create %1").arg(quoted(node.name)),
+                    [&] { return ClassRegistry::create(node.className); });
+        if (!child)
+            fail(node.line, QStringLiteral("unknown class %1").arg(quoted(node.className)));
+        m_created.append(child);
+        ComponentState::setLoading(child, true);
+        child->setObjectName(QString::fromUtf8(node.name));
+        m_named.insert(node.name, child);
+        guarded(node.line, QStringLiteral("cannot place %1").arg(quoted(node.name)),
+                [&] { place(child, parent, node); });
+        return child;
+    }
+
+    static void place(QObject *child, QObject *parent, const ObjectNode &node)
+    {
+        if (auto *host = dynamic_cast<ComponentHost *>(parent)) {
+            host->insertComponent(child);
+        } else if (child->isWidgetType() && parent->isWidgetType()) {
+            static_cast<QWidget *>(child)->setParent(static_cast<QWidget *>(parent));
+        } else if (auto *action = qobject_cast<QAction *>(child);
+                   action && parent->isWidgetType()) {
+            static_cast<QWidget *>(parent)->addAction(action);
+            action->setParent(parent);
+        } else if (child->isWidgetType()) {
+            // Under a plain object the widget would turn into a stray top-level window.
+            fail(node.line, QStringLiteral("control %1 cannot be placed inside %2")
+                                .arg(quoted(node.name), quoted(parent->objectName().toUtf8())));
+        } else {
+            child->setParent(parent);
+        }
+    }
+
+    static QString unknownProperty(const QByteArray &name, const QObject *object)
+    {
+        return QStringLiteral("unknown property %1 of class %2")
+            .arg(quoted(name), QString::fromLatin1(object->metaObject()->className()));
+    }
+
+    static QString invalidValue(const QByteArray &path)
+    {
+        return QStringLiteral("invalid value for property %1").arg(quoted(path));
+    }
+
+    void applyProperty(QObject *object, const PropertyNode &property)
+    {
+        const QList<QByteArray> segments = property.path.split('.');
+        QObject *target = object;
+        for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+            const int index = target->metaObject()->indexOfProperty(segments.at(i));
+            if (index < 0)
+                fail(property.line, unknownProperty(segments.at(i), target));
+            const QVariant holder = target->metaObject()->property(index).read(target);
+            QObject *next = holder.metaType().flags().testFlag(QMetaType::PointerToQObject)
+                                ? *static_cast<QObject *const *>(holder.constData())
+                                : nullptr;
+            if (!next)
+                fail(property.line, QStringLiteral("cannot set property %1: %2 holds no object")
+                                        .arg(quoted(property.path), quoted(segments.at(i))));
+            target = next;
+        }
+        const QByteArray &name = segments.last();
+        const int index = target->metaObject()->indexOfProperty(name);
+        if (index < 0) {
+            if (target->isWidgetType() &&
+                applyControlProperty(static_cast<QWidget *>(target), name, property))
+                return;
+            fail(property.line, unknownProperty(name, target));
+        }
+        const QMetaProperty metaProperty = target->metaObject()->property(index);
+        if (!metaProperty.isWritable())
+            fail(property.line,
+                 QStringLiteral("property %1 is read-only").arg(quoted(property.path)));
+
+        const Value &value = property.value;
+        const QMetaType type = metaProperty.metaType();
+        const bool event = eventBindings().contains(type.id());
+        if (event || type.flags().testFlag(QMetaType::PointerToQObject)) {
+            if (value.kind != Value::Ident)
+                fail(value.line, invalidValue(property.path));
+            m_deferred.push_back({target, metaProperty, property.path, value, event});
+            return;
+        }
+        write(target, metaProperty, convert(metaProperty, property), property.path, value.line);
+    }
+
+    static void write(QObject *target, const QMetaProperty &property, const QVariant &value,
+                      const QByteArray &path, int line)
+    {
+        const bool written =
+            guarded(line, QStringLiteral("cannot set property %1").arg(quoted(path)),
+                    [&] { return property.write(target, value); });
+        if (!written)
+            fail(line, invalidValue(path));
+    }
+
+    static std::optional<int> toInt(const Value &value)
+    {
+        if (value.kind == Value::Ident) {
+            if (sameWord(value.ident, "DEFAULT_CHARSET"))
+                return 1;
+            return TColors::fromIdent(value.ident);
+        }
+        if (value.kind != Value::Integer)
+            return std::nullopt;
+        if (value.hex && value.integer >= 0 && value.integer <= 0xFFFFFFFF)
+            return int(quint32(value.integer));
+        if (value.integer < std::numeric_limits<int>::min() ||
+            value.integer > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(value.integer);
+    }
+
+    static std::optional<bool> toBool(const Value &value)
+    {
+        if (value.kind == Value::Ident && sameWord(value.ident, "True"))
+            return true;
+        if (value.kind == Value::Ident && sameWord(value.ident, "False"))
+            return false;
+        return std::nullopt;
+    }
+
+    static int enumValue(const QMetaEnum &metaEnum, const QByteArray &key,
+                         const PropertyNode &property)
+    {
+        bool ok = false;
+        const int result = metaEnum.keyToValue(key.constData(), &ok);
+        if (!ok)
+            fail(property.value.line, QStringLiteral("unknown value %1 for property %2")
+                                          .arg(quoted(key), quoted(property.path)));
+        return result;
+    }
+
+    static QVariant convert(const QMetaProperty &metaProperty, const PropertyNode &property)
+    {
+        const Value &value = property.value;
+        const auto invalid = [&]() -> QVariant { fail(value.line, invalidValue(property.path)); };
+        if (metaProperty.isFlagType()) {
+            if (value.kind != Value::Set)
+                return invalid();
+            int bits = 0;
+            for (const QByteArray &key : value.set)
+                bits |= enumValue(metaProperty.enumerator(), key, property);
+            return bits;
+        }
+        if (metaProperty.isEnumType()) {
+            if (value.kind != Value::Ident)
+                return invalid();
+            return enumValue(metaProperty.enumerator(), value.ident, property);
+        }
+        switch (metaProperty.metaType().id()) {
+        case QMetaType::Int:
+            if (const auto result = toInt(value))
+                return *result;
+            return invalid();
+        case QMetaType::Bool:
+            if (const auto result = toBool(value))
+                return *result;
+            return invalid();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            if (value.kind == Value::Float)
+                return value.real;
+            if (value.kind == Value::Integer)
+                return double(value.integer);
+            return invalid();
+        case QMetaType::QString:
+            return value.kind == Value::String ? QVariant(value.string) : invalid();
+        case QMetaType::QStringList:
+            return value.kind == Value::List ? QVariant(value.list) : invalid();
+        case QMetaType::QByteArray:
+            return value.kind == Value::Binary ? QVariant(value.binary) : invalid();
+        default:
+            fail(value.line,
+                 QStringLiteral("property %1 has a type the reader cannot set (%2)")
+                     .arg(quoted(property.path), QString::fromLatin1(metaProperty.typeName())));
+        }
+    }
+
+    bool applyControlProperty(QWidget *widget, const QByteArray &name, const PropertyNode &property)
+    {
+        const Value &value = property.value;
+        const bool geometry =
+            name == "Left" || name == "Top" || name == "Width" || name == "Height";
+        if (geometry || name == "TabOrder") {
+            const auto number = value.kind == Value::Integer ? toInt(value) : std::nullopt;
+            if (!number)
+                fail(value.line, invalidValue(property.path));
+            if (name == "Left")
+                widget->move(*number, widget->y());
+            else if (name == "Top")
+                widget->move(widget->x(), *number);
+            else if (name == "Width")
+                widget->resize(*number, widget->height());
+            else if (name == "Height")
+                widget->resize(widget->width(), *number);
+            else
+                m_tabStops.append({widget, *number});
+            return true;
+        }
+        if (name == "Visible" || name == "Enabled") {
+            const auto flag = toBool(value);
+            if (!flag)
+                fail(value.line, invalidValue(property.path));
+            if (name == "Enabled")
+                widget->setEnabled(*flag);
+            else if (!*flag)
+                widget->setVisible(false);
+            // Showing is left to the caller for a window; a child only drops its hidden state.
+            else if (widget->parentWidget())
+                widget->setVisible(true);
+            return true;
+        }
+        return false;
+    }
+
+    // Objects the root made itself may be referred to as well as the ones the text created.
+    QObject *findComponent(const QByteArray &name) const
+    {
+        if (QObject *named = m_named.value(name))
+            return named;
+        return m_root->findChild<QObject *>(QString::fromUtf8(name));
+    }
+
+    void resolve(const Deferred &deferred)
+    {
+        // A component may delete one of its own sub-objects while loading.
+        if (!deferred.target)
+            return;
+        const QByteArray &ident = deferred.value.ident;
+        const int line = deferred.value.line;
+        if (deferred.event) {
+            write(deferred.target, deferred.property, bindHandler(deferred), deferred.path, line);
+            return;
+        }
+        QObject *component = findComponent(ident);
+        if (!component)
+            fail(line, QStringLiteral("unresolved reference %1 in property %2")
+                           .arg(quoted(ident), quoted(deferred.path)));
+        const QMetaObject *expected = deferred.property.metaType().metaObject();
+        if (expected && !component->metaObject()->inherits(expected))
+            fail(line, QStringLiteral("reference %1 in property %2 is not a %3")
+                           .arg(quoted(ident), quoted(deferred.path),
+                                QString::fromLatin1(expected->className())));
+        write(deferred.target, deferred.property, QVariant::fromValue(component), deferred.path,
+              line);
+    }
+
+    QVariant bindHandler(const Deferred &deferred) const
+    {
+        const QByteArray &name = deferred.value.ident;
+        const int line = deferred.value.line;
+        const QMetaObject *meta = m_root->metaObject();
+        QList<QMetaMethod> candidates;
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name() == name && method.methodType() != QMetaMethod::Signal &&
+                method.methodType() != QMetaMethod::Constructor)
+                candidates.append(method);
+        }
+        if (candidates.isEmpty())
+            fail(line, QStringLiteral("unknown event handler %1").arg(quoted(name)));
+        if (candidates.size() > 1)
+            fail(line, QStringLiteral("ambiguous event handler %1").arg(quoted(name)));
+        const QMetaMethod method = candidates.first();
+        const EventBinding &binding = eventBindings()[deferred.property.metaType().id()];
+        bool matches = method.parameterCount() == binding.parameterTypes.size();
+        for (int i = 0; matches && i < method.parameterCount(); ++i)
+            matches = method.parameterTypeName(i) == binding.parameterTypes.at(i);
+        if (!matches)
+            fail(line,
+                 QStringLiteral("handler %1 has the wrong parameters (expected %2)")
+                     .arg(quoted(name), QString::fromLatin1(binding.parameterTypes.join(", "))));
+        return binding.binder(m_root, method.methodIndex());
+    }
+
+    // Chains each parent's widgets that asked for a tab position, in the order they asked for.
+    void applyTabOrder()
+    {
+        QList<QWidget *> parents;
+        QHash<QWidget *, QList<TabStop>> stops;
+        for (const TabStop &stop : std::as_const(m_tabStops)) {
+            if (!stop.widget)
+                continue;
+            QWidget *parent = stop.widget->parentWidget();
+            if (!stops.contains(parent))
+                parents.append(parent);
+            stops[parent].append(stop);
+        }
+        for (QWidget *parent : std::as_const(parents)) {
+            QList<TabStop> &chain = stops[parent];
+            std::stable_sort(chain.begin(), chain.end(),
+                             [](const TabStop &a, const TabStop &b) { return a.order < b.order; });
+            for (qsizetype i = 1; i < chain.size(); ++i)
+                QWidget::setTabOrder(chain.at(i - 1).widget, chain.at(i).widget);
+        }
+    }
+
+    QObject *m_root;
+    QList<QPointer<QObject>> m_created;
+    QHash<QByteArray, QPointer<QObject>> m_named;
+    std::vector<Deferred> m_deferred;
+    QList<TabStop> m_tabStops;
+};
+
+} // namespace
+
+void FormReader::read(QObject *root, const QByteArray &text)
+{
+    registerDefaultEventTypes();
+    const ObjectNode form = Parser(text).parseForm();
+    Loader loader(root);
+    try {
+        loader.load(form);
+    } catch (...) {
+        loader.discard();
+        throw;
+    }
+}
+
+void FormReader::registerEventBinder(QMetaType eventType, QList<QByteArray> parameterTypes,
+                                     EventBinder binder)
+{
+    registerDefaultEventTypes();
+    eventBindings().insert(eventType.id(), {std::move(parameterTypes), std::move(binder)});
+}
