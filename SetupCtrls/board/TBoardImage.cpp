@@ -194,7 +194,7 @@ void TBoardImage::startTour(qintptr wParam, qintptr lParam)
     }
 }
 
-void TBoardImage::rememberHomeAndCentre()
+bool TBoardImage::rememberHomeAndCentre()
 {
     if (!m_homeRemembered) {
         m_homeLeft = x();
@@ -202,17 +202,24 @@ void TBoardImage::rememberHomeAndCentre()
         m_homeRemembered = true;
     }
     if (!m_centerOnForm || ComponentState::isDesigning(this) || !parentWidget())
-        return;
+        return false;
+    const QPoint before = pos();
     const QPoint centred = centredPosition(TForm::containerOuterSize(this), size());
     if (centred.x() != x())
         move(centred.x(), y());
     if (centred.y() != y())
         move(x(), centred.y());
+    return pos() != before;
 }
 
 void TBoardImage::paintEvent(QPaintEvent *)
 {
-    rememberHomeAndCentre();
+    // Qt paints a widget into the place it had when the paint began, and drops updates asked for
+    // while it paints: after a move the picture is drawn by a fresh paint at the new place.
+    if (rememberHomeAndCentre()) {
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        return;
+    }
     QPainter painter(this);
     if (ComponentState::isDesigning(this)) {
         if (m_scale) {

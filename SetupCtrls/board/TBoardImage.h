@@ -92,7 +92,8 @@ protected:
 
 private:
     void UpdateFromPicture();
-    void rememberHomeAndCentre();
+    // True when the control moved.
+    bool rememberHomeAndCentre();
     void startTour(qintptr wParam, qintptr lParam);
 
     TPicture *m_picture;

@@ -9,6 +9,7 @@ trap xs_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
     exit 1
 }
 
@@ -17,7 +18,7 @@ xs_start || fail "no X session"
 app=$!
 XS_PIDS+=($app)
 
-xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
+xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup; windows: $(xdotool search --name '.' getwindowname %@ 2>&1 | tr '\n' '|')"
 wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
 
 maximised() {
@@ -26,19 +27,31 @@ maximised() {
 }
 xs_wait 10 maximised || fail "window is not maximised: $(xprop -id "$wid" _NET_WM_STATE)"
 
-# The photograph is centred on the window: its middle shows the green board, not the white form.
+# The photograph is centred on the window: below the menu bar, everything that is not white is
+# the photograph itself, at its natural size, about the window's middle.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-cx=$((X + WIDTH / 2))
-cy=$((Y + HEIGHT / 2))
 shot="$XS_TMP/shot.png"
-board_shown() {
-    xs_shot "$shot" || return 1
-    read -r r g b <<<"$(xs_pixel "$shot" "$cx" "$cy")"
-    [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] && [ "$r" -lt 200 ]
+menu=40
+photo_box() {
+    convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" +repage \
+        -fuzz 3% -trim -format '%w %h %X %Y' info:
 }
-xs_wait 20 board_shown || fail "no photograph at the window centre ($cx,$cy): $(xs_pixel "$shot" "$cx" "$cy")"
-read -r r g b <<<"$(xs_pixel "$shot" $((X + 20)) $((Y + HEIGHT - 20)))"
-[ "$r" -ge 250 ] && [ "$g" -ge 250 ] && [ "$b" -ge 250 ] || fail "form is not white at its bottom-left: $r $g $b"
+board_shown() {
+    xs_shot "$shot" && read -r pw ph px py <<<"$(photo_box)" && [ "$pw" = 600 ] && [ "$ph" = 220 ]
+}
+xs_wait 20 board_shown || fail "no 600x220 photograph below the menu bar: $(photo_box)"
+px=${px#+}
+py=${py#+}
+centre_x=$((px + 300))
+centre_y=$((menu + py + 110))
+[ $((centre_x - WIDTH / 2)) -le 4 ] && [ $((WIDTH / 2 - centre_x)) -le 4 ] ||
+    fail "photograph not centred across: its middle at x=$centre_x of $WIDTH"
+[ $((centre_y - HEIGHT / 2)) -le 40 ] && [ $((HEIGHT / 2 - centre_y)) -le 40 ] ||
+    fail "photograph not centred down: its middle at y=$centre_y of $HEIGHT"
+convert "$shot" -crop "600x220+$((X + px))+$((Y + menu + py))" +repage "$XS_TMP/photo.png"
+rmse=$(compare -metric RMSE "$XS_TMP/photo.png" "$here/../../app/resources/card.jpg" null: 2>&1 |
+    sed 's/.*(\(.*\)).*/\1/')
+awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown is not the card photograph (RMSE $rmse)"
 [ -n "${E2E_SHOT:-}" ] && cp "$shot" "$E2E_SHOT"
 
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1

@@ -38,9 +38,11 @@ xs_start() {
         echo "Xvfb did not start on :$n" >&2
         return 1
     done
-    openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+    # openbox runs its startup command only once it manages windows; a window mapped earlier
+    # can be left unmanaged and never shown.
+    openbox --sm-disable --startup "touch $XS_TMP/wm-ready" >"$XS_TMP/openbox.log" 2>&1 &
     XS_PIDS+=($!)
-    xs_wait 10 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start" >&2; return 1; }
+    xs_wait 10 test -e "$XS_TMP/wm-ready" || { echo "openbox did not start" >&2; return 1; }
 }
 
 # xs_pixel FILE X Y: prints the pixel as "R G B" (0-255).

@@ -1,0 +1,18 @@
+// Our main window built from its form description, as the program builds it, quitting after the
+// board image's first complete paint. Kept apart from the program, which reads no command line.
+#include "FirstPaintQuit.h"
+#include "SetupCtrls.h"
+#include "TBoardImage.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SetupCtrls::registerClasses();
+    TMainForm mainForm;
+    new FirstPaintQuit(mainForm.BoardImage1);
+    mainForm.show();
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the main window against the bare-Qt baseline, side by side in
+# one run under Xvfb and openbox. Usage: bench/run.sh [BUILD_DIR] (default: build).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+base="$build/bench/bench-baseline"
+ours="$build/bench/bench-mainform"
+[ -x "$base" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
+runs=${RUNS:-20}
+
+. "$root/tests/e2e/xsession.sh"
+trap xs_cleanup EXIT
+xs_start
+
+echo "== cold start to first complete paint (hyperfine, $runs runs each)"
+hyperfine --warmup 3 --runs "$runs" --export-markdown "$XS_TMP/time.md" \
+    -n baseline "$base" -n mainform "$ours" >/dev/null
+cat "$XS_TMP/time.md"
+
+peak() {
+    local i
+    for i in $(seq "$runs"); do
+        /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1
+    done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+echo
+echo "== peak resident memory, median of $runs runs (/usr/bin/time)"
+b=$(peak "$base")
+o=$(peak "$ours")
+printf '| program | peak RSS (KiB) |\n|:---|---:|\n| baseline | %s |\n| mainform | %s |\n' "$b" "$o"
+awk -v b="$b" -v o="$o" 'BEGIN { printf "\nmainform / baseline: %.2fx\n", o / b }'

@@ -1,0 +1,341 @@
+#include "CardArt.h"
+#include "FormEmbed.h"
+#include "JpegWriter.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+// Stands in for a JPEG file; the embedding never looks inside it.
+const QByteArray Jpeg("\xFF\xD8\xFF\xD9", 4);
+const QByteArray JpegHex = "0A544A504547496D61676504000000FFD8FFD9";
+
+struct PixelShare
+{
+    double dark = 0, red = 0, gold = 0;
+};
+
+PixelShare share(const QImage &image, const QRect &rect)
+{
+    PixelShare s;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) < 50)
+                ++s.dark;
+            if (c.red() > 120 && c.red() > 2 * c.green() && c.red() > 2 * c.blue())
+                ++s.red;
+            if (c.red() > 150 && c.green() > 100 && c.red() > c.blue() + 70)
+                ++s.gold;
+        }
+    }
+    const double n = double(rect.width()) * rect.height();
+    return {s.dark / n, s.red / n, s.gold / n};
+}
+
+} // namespace
+
+class CardPhotoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void embed_data();
+    void embed();
+    void embedRejects_data();
+    void embedRejects();
+    void propertyLines_data();
+    void propertyLines();
+    void pictureDataCountIsLittleEndian();
+    void jpegIsBaselineJfifWithThreeComponents();
+    void photoIsReproducible();
+    void photoShowsPartsWhereTheAppMarksThem_data();
+    void photoShowsPartsWhereTheAppMarksThem();
+    void iconHasSixteenColours();
+};
+
+void CardPhotoTest::embed_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("replaces only the named object's block")
+        << QByteArray("object Form1: TForm1\n"
+                      "  object Image1: TImage\n"
+                      "    Picture.Data = {\n"
+                      "      0A544A504547496D616765}\n"
+                      "  end\n"
+                      "  object Image2: TImage\n"
+                      "    Left = 4\n"
+                      "    Picture.Data = {\n"
+                      "      0A544A504547496D61676500000000\n"
+                      "      0011}\n"
+                      "    Top = 8\n"
+                      "  end\n"
+                      "end\n")
+        << QByteArray("Image2")
+        << QByteArray("object Form1: TForm1\n"
+                      "  object Image1: TImage\n"
+                      "    Picture.Data = {\n"
+                      "      0A544A504547496D616765}\n"
+                      "  end\n"
+                      "  object Image2: TImage\n"
+                      "    Left = 4\n"
+                      "    Picture.Data = {\n"
+                      "      " +
+                      JpegHex +
+                      " }\n"
+                      "    Top = 8\n"
+                      "  end\n"
+                      "end\n");
+    QTest::newRow("one-line block, name in other case") << QByteArray("object Form1: TForm1\n"
+                                                                      "  Picture.Data = { 0A54 }\n"
+                                                                      "end")
+                                                        << QByteArray("FORM1")
+                                                        << QByteArray("object Form1: TForm1\n"
+                                                                      "  Picture.Data = {\n"
+                                                                      "    " +
+                                                                      JpegHex +
+                                                                      " }\n"
+                                                                      "end");
+    QTest::newRow("inserted before nested objects, at the properties' indent")
+        << QByteArray("object Form1: TForm1\n"
+                      "   Caption = 'Setup'\n"
+                      "   object Panel1: TPanel\n"
+                      "   end\n"
+                      "end\n")
+        << QByteArray("Form1")
+        << QByteArray("object Form1: TForm1\n"
+                      "   Caption = 'Setup'\n"
+                      "   Picture.Data = {\n"
+                      "     " +
+                      JpegHex +
+                      " }\n"
+                      "   object Panel1: TPanel\n"
+                      "   end\n"
+                      "end\n");
+    // Collection items end with "end" and strings may hold any keyword; neither closes the object.
+    QTest::newRow("inserted after collections and strings that look like structure")
+        << QByteArray("object Form1: TForm1\n"
+                      "  object Board1: TBoardImage\n"
+                      "    Hint = 'end {'#39'object X: Y'\n"
+                      "    Lines.Strings = (\n"
+                      "      'end'\n"
+                      "      'object A: B')\n"
+                      "    Spots = <\n"
+                      "      item\n"
+                      "        Name = 'Picture.Data = {'\n"
+                      "      end\n"
+                      "      item\n"
+                      "      end>\n"
+                      "  end\n"
+                      "end\n")
+        << QByteArray("Board1")
+        << QByteArray("object Form1: TForm1\n"
+                      "  object Board1: TBoardImage\n"
+                      "    Hint = 'end {'#39'object X: Y'\n"
+                      "    Lines.Strings = (\n"
+                      "      'end'\n"
+                      "      'object A: B')\n"
+                      "    Spots = <\n"
+                      "      item\n"
+                      "        Name = 'Picture.Data = {'\n"
+                      "      end\n"
+                      "      item\n"
+                      "      end>\n"
+                      "    Picture.Data = {\n"
+                      "      " +
+                      JpegHex +
+                      " }\n"
+                      "  end\n"
+                      "end\n");
+    QTest::newRow("empty inherited object, CRLF kept") << QByteArray("inherited Form1: TForm1\r\n"
+                                                                     "  inline Frame1: TFrame1\r\n"
+                                                                     "  end\r\n"
+                                                                     "end\r\n")
+                                                       << QByteArray("Frame1")
+                                                       << QByteArray("inherited Form1: TForm1\r\n"
+                                                                     "  inline Frame1: TFrame1\r\n"
+                                                                     "    Picture.Data = {\r\n"
+                                                                     "      " +
+                                                                     JpegHex +
+                                                                     " }\r\n"
+                                                                     "  end\r\n"
+                                                                     "end\r\n");
+    QTest::newRow("a nested object's block is not the target's")
+        << QByteArray("object Form1: TForm1\n"
+                      "  object Image1: TImage\n"
+                      "    Picture.Data = {\n"
+                      "      00}\n"
+                      "  end\n"
+                      "end\n")
+        << QByteArray("Form1")
+        << QByteArray("object Form1: TForm1\n"
+                      "  Picture.Data = {\n"
+                      "    " +
+                      JpegHex +
+                      " }\n"
+                      "  object Image1: TImage\n"
+                      "    Picture.Data = {\n"
+                      "      00}\n"
+                      "  end\n"
+                      "end\n");
+}
+
+void CardPhotoTest::embed()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, expected);
+    QCOMPARE(FormEmbed::embed(form, name, Jpeg), expected);
+}
+
+void CardPhotoTest::embedRejects_data()
+{
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("no such object")
+        << QByteArray("object Form1: TForm1\nend\n") << QByteArray("Image1");
+    QTest::newRow("a property is no object")
+        << QByteArray("object Form1: TForm1\n  Object = 'Image1: TImage'\nend\n")
+        << QByteArray("Image1");
+    QTest::newRow("name given twice")
+        << QByteArray("object Form1: TForm1\n  object Image1: TImage\n  end\n"
+                      "  object Image1: TImage\n  end\nend\n")
+        << QByteArray("Image1");
+    QTest::newRow("object never ends")
+        << QByteArray("object Form1: TForm1\n  object Image1: TImage\n  end\n")
+        << QByteArray("Form1");
+    QTest::newRow("block never closes")
+        << QByteArray("object Image1: TImage\n  Picture.Data = {\n    0A54\nend\n")
+        << QByteArray("Image1");
+}
+
+void CardPhotoTest::embedRejects()
+{
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, name);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormEmbed::embed(form, name, Jpeg));
+}
+
+void CardPhotoTest::propertyLines_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("part of a line") << 5 << 1;
+    QTest::newRow("exactly one line") << 32 << 1;
+    QTest::newRow("one digit pair over") << 33 << 2;
+    QTest::newRow("several lines") << 200 << 7;
+}
+
+void CardPhotoTest::propertyLines()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, lines);
+    QByteArray data;
+    for (int i = 0; i < bytes; ++i)
+        data.append(char(i * 37 + 11));
+
+    const QList<QByteArray> text = FormEmbed::propertyText(data, "  ", "\n").split('\n');
+    QCOMPARE(text.size(), lines + 1);
+    QCOMPARE(text.first(), QByteArray("  Picture.Data = {"));
+    QVERIFY(text.last().endsWith(" }"));
+    QByteArray hex;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        QByteArray line = text.at(i);
+        if (i == text.size() - 1)
+            line.chop(2);
+        QVERIFY(line.startsWith("    ") && line.at(4) != ' ');
+        if (i < text.size() - 1)
+            QCOMPARE(line.size(), 4 + 64);
+        QCOMPARE(line.toUpper(), line);
+        hex += line.mid(4);
+    }
+    QCOMPARE(QByteArray::fromHex(hex), data);
+}
+
+void CardPhotoTest::pictureDataCountIsLittleEndian()
+{
+    const QByteArray jpeg(0x010203, 'j');
+    const QByteArray data = FormEmbed::pictureData(jpeg);
+    QCOMPARE(data.left(15), QByteArray("\x0ATJPEGImage\x03\x02\x01\x00", 15));
+    QCOMPARE(data.mid(15), jpeg);
+}
+
+void CardPhotoTest::jpegIsBaselineJfifWithThreeComponents()
+{
+    QImage image(64, 24, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, 200 - y * 8, 90));
+    const QByteArray jpeg = encodeBaselineJpeg(image, 90);
+
+    QVERIFY(jpeg.startsWith("\xFF\xD8\xFF\xE0"));
+    QCOMPARE(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
+    const qsizetype sof = jpeg.indexOf("\xFF\xC0");
+    QVERIFY(sof > 0);
+    QVERIFY(!jpeg.contains("\xFF\xC2"));
+    QCOMPARE(int(uchar(jpeg.at(sof + 4))), 8);
+    QCOMPARE((uchar(jpeg.at(sof + 5)) << 8) | uchar(jpeg.at(sof + 6)), 24);
+    QCOMPARE((uchar(jpeg.at(sof + 7)) << 8) | uchar(jpeg.at(sof + 8)), 64);
+    QCOMPARE(int(uchar(jpeg.at(sof + 9))), 3);
+    QVERIFY(jpeg.endsWith("\xFF\xD9"));
+}
+
+void CardPhotoTest::photoIsReproducible()
+{
+    const QImage first = CardArt::renderPhoto();
+    QCOMPARE(first.size(), QSize(CardArt::PhotoWidth, CardArt::PhotoHeight));
+    QCOMPARE(CardArt::renderPhoto(), first);
+}
+
+void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<double>("minDark");
+    QTest::addColumn<double>("maxDark");
+    QTest::addColumn<double>("minRed");
+    QTest::addColumn<double>("minGold");
+
+    QTest::newRow("header A") << QRect(7, 37, 17, 119) << 0.4 << 1.0 << 0.0 << 0.05;
+    QTest::newRow("header B") << QRect(134, 37, 19, 119) << 0.4 << 1.0 << 0.0 << 0.05;
+    QTest::newRow("header C") << QRect(255, 36, 18, 122) << 0.4 << 1.0 << 0.0 << 0.05;
+    QTest::newRow("address switch") << QRect(438, 108, 43, 26) << 0.0 << 1.0 << 0.4 << 0.0;
+    // The option C footprints are empty on the pictured card: nothing dark and big inside.
+    QTest::newRow("option C jumper") << QRect(384, 136, 17, 33) << 0.0 << 0.03 << 0.0 << 0.0;
+    QTest::newRow("option C small") << QRect(456, 136, 41, 25) << 0.0 << 0.03 << 0.0 << 0.0;
+    QTest::newRow("option C large") << QRect(472, 16, 73, 81) << 0.0 << 0.03 << 0.0 << 0.0;
+}
+
+void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
+{
+    QFETCH(QRect, rect);
+    QFETCH(double, minDark);
+    QFETCH(double, maxDark);
+    QFETCH(double, minRed);
+    QFETCH(double, minGold);
+    static const QImage photo = CardArt::renderPhoto();
+    const PixelShare s = share(photo, rect);
+    QVERIFY2(s.dark >= minDark && s.dark <= maxDark, qPrintable(QString::number(s.dark)));
+    QVERIFY2(s.red >= minRed, qPrintable(QString::number(s.red)));
+    QVERIFY2(s.gold >= minGold, qPrintable(QString::number(s.gold)));
+}
+
+void CardPhotoTest::iconHasSixteenColours()
+{
+    const QImage icon = CardArt::renderIcon();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QCOMPARE(icon.colorCount(), 16);
+    QCOMPARE(qAlpha(icon.pixel(0, 31)), 0);
+    QCOMPARE(icon.pixel(1, 10), qRgb(0, 128, 0));
+}
+
+QTEST_MAIN(CardPhotoTest)
+#include "tst_cardphoto.moc"

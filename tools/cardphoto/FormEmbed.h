@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+// Stores a JPEG file as the Picture.Data property of one object in a text form description.
+namespace FormEmbed {
+
+// The property's bytes: length-prefixed class name "TJPEGImage", a 32-bit little-endian byte
+// count, then the JPEG file.
+QByteArray pictureData(const QByteArray &jpeg);
+
+// The property written out: "Picture.Data = {" then upper-case hex, 64 digits a line, indented
+// two spaces deeper, the last line closed with " }". Lines are joined with eol, no trailing eol.
+QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol);
+
+// Replaces the Picture.Data block of the object named objectName (case-insensitive, at any
+// nesting depth) or, when it has none, adds one after its last property. Keeps the file's line
+// endings. Throws std::runtime_error when the object is missing, named twice or not closed.
+QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg);
+
+} // namespace FormEmbed
