@@ -18,6 +18,5 @@ void ExceptionReport::show(const QString &message)
     if (!text.isEmpty() && text.back() > QLatin1Char('.'))
         text += QLatin1Char('.');
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    MessageBoxService::show(text, title,
-                            MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONSTOP);
+    MessageBoxService::show(text, title, MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONSTOP);
 }

@@ -11,8 +11,7 @@ public:
     FormError(int line, const QString &message)
         : std::runtime_error(QStringLiteral("Line %1: %2").arg(line).arg(message).toStdString()),
           m_line(line), m_message(message)
-    {
-    }
+    {}
 
     int line() const { return m_line; }
     const QString &message() const { return m_message; }

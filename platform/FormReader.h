@@ -37,18 +37,18 @@ public:
     template <typename... Args> static void registerEventType()
     {
         using Fn = std::function<void(Args...)>;
-        registerEventBinder(QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
-                            [](QObject *target, int methodIndex) {
-                                QPointer<QObject> guard(target);
-                                return QVariant::fromValue(Fn([guard, methodIndex](Args... args) {
-                                    if (!guard)
-                                        return;
-                                    void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(
-                                                                 std::addressof(args)))...};
-                                    guard->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex,
-                                                       argv);
-                                }));
-                            });
+        registerEventBinder(
+            QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
+            [](QObject *target, int methodIndex) {
+                QPointer<QObject> guard(target);
+                return QVariant::fromValue(Fn([guard, methodIndex](Args... args) {
+                    if (!guard)
+                        return;
+                    void *argv[] = {nullptr, const_cast<void *>(static_cast<const void *>(
+                                                 std::addressof(args)))...};
+                    guard->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex, argv);
+                }));
+            });
     }
 
     using EventBinder = std::function<QVariant(QObject *target, int methodIndex)>;

@@ -29,7 +29,8 @@ QMessageBox::Icon iconFor(unsigned flags)
     }
 }
 
-struct ButtonAnswer {
+struct ButtonAnswer
+{
     QMessageBox::StandardButton button;
     int answer;
 };
@@ -44,7 +45,8 @@ QList<ButtonAnswer> buttonsFor(unsigned flags)
                 {QMessageBox::Retry, IDRETRY},
                 {QMessageBox::Ignore, IDIGNORE}};
     case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        return {
+            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_YESNO:
         return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
     case MB_RETRYCANCEL:

@@ -34,7 +34,8 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 class MessageBoxService
 {
 public:
-    struct Request {
+    struct Request
+    {
         QString text;
         QString caption;
         unsigned flags = 0;

@@ -5,7 +5,8 @@
 #include <QScreen>
 
 namespace {
-struct Overrides {
+struct Overrides
+{
     std::optional<QPoint> cursorPos;
     std::optional<QRect> screenRect;
     std::optional<int> pixelsPerInch;

@@ -1,7 +1,6 @@
 #include "StandardClasses.h"
 
 #include "ClassRegistry.h"
-#include "FormReader.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
@@ -11,8 +10,6 @@ void registerAll()
 {
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
     ClassRegistry::registerClass<TMenuItem>("TMenuItem");
-    FormReader::registerEventType<QObject *>();
-    FormReader::registerEventType<QObject *, QChar &>();
 }
 
 } // namespace StandardClasses

@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the platform's own component classes and event types known to form descriptions.
+// Makes the platform's own component classes known to form descriptions.
 namespace StandardClasses {
 void registerAll();
 }

@@ -7,7 +7,8 @@ namespace TColors {
 
 std::optional<TColor> fromIdent(const QByteArray &ident)
 {
-    static const struct {
+    static const struct
+    {
         const char *name;
         TColor value;
     } table[] = {

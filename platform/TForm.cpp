@@ -190,7 +190,8 @@ void TForm::applyRestoredBounds()
     }
     const QSize extra = frameExtra();
     move(bounds.topLeft());
-    resize(std::max(0, bounds.width() - extra.width()), std::max(0, bounds.height() - extra.height()));
+    resize(std::max(0, bounds.width() - extra.width()),
+           std::max(0, bounds.height() - extra.height()));
 }
 
 QSize TForm::frameExtra() const

@@ -15,8 +15,7 @@ public:
 
     explicit TMessage(Type message, qintptr wParam = 0, qintptr lParam = 0)
         : QEvent(message), m_wParam(wParam), m_lParam(lParam)
-    {
-    }
+    {}
 
     qintptr wParam() const { return m_wParam; }
     qintptr lParam() const { return m_lParam; }

@@ -156,8 +156,9 @@ void TBoardImage::UpdateFromPicture()
     if (TGraphic *graphic = m_picture->graphic()) {
         if (!graphic->isMetafileOrIcon())
             graphic->setTransparent(m_transparent);
-        const bool opaque = !graphic->transparent() &&
-                            (m_stretch || (graphic->width() >= width() && graphic->height() >= height()));
+        const bool opaque =
+            !graphic->transparent() &&
+            (m_stretch || (graphic->width() >= width() && graphic->height() >= height()));
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
         // A paint cannot be nested in Qt, so the immediate repaint becomes a scheduled one.
         if (NotifyPaletteChange() && m_painting)
@@ -231,7 +232,8 @@ void TBoardImage::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
     }
-    struct PaintingScope {
+    struct PaintingScope
+    {
         bool &flag;
         bool saved;
         explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }

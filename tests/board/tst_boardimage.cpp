@@ -16,7 +16,10 @@ public:
     QByteArray className() const override { return "TSolidGraphic"; }
     int width() const override { return m_w; }
     int height() const override { return m_h; }
-    void draw(QPainter &painter, const QRect &dest) const override { painter.fillRect(dest, m_color); }
+    void draw(QPainter &painter, const QRect &dest) const override
+    {
+        painter.fillRect(dest, m_color);
+    }
     void readData(const QByteArray &) override {}
     QByteArray writeData() const override { return {}; }
     std::unique_ptr<TGraphic> clone() const override
@@ -245,8 +248,10 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("run time, alNone") << false << int(Controls::alNone) << QSize(0, 0);
-        QTest::newRow("run time, alTop keeps width") << false << int(Controls::alTop) << QSize(70, 0);
-        QTest::newRow("run time, alLeft keeps height") << false << int(Controls::alLeft) << QSize(0, 80);
+        QTest::newRow("run time, alTop keeps width")
+            << false << int(Controls::alTop) << QSize(70, 0);
+        QTest::newRow("run time, alLeft keeps height")
+            << false << int(Controls::alLeft) << QSize(0, 80);
         QTest::newRow("run time, alClient") << false << int(Controls::alClient) << QSize(70, 80);
         QTest::newRow("design time") << true << int(Controls::alNone) << QSize(70, 80);
     }
