@@ -17,7 +17,7 @@ private slots:
         bar.insertComponent(file);
         QVERIFY(!file->menu());
         auto *exit = new TMenuItem;
-        auto *open = new TMenuItem;
+        auto *open = new TMenuItem(file);
         file->insertComponent(exit);
         file->insert(0, open);
         QVERIFY(file->menu());
