@@ -1,10 +1,12 @@
 // The bare-Qt baseline: a maximised main window that decodes the card photograph with Qt's own
-// JPEG reader, shows it centred, and quits after its first paint.
+// JPEG reader, shows it centred, and quits after its first paint. Built a second time with a
+// two-entry menu bar, to tell what the menu's text costs (font loading) from what ours adds.
 #include "FirstPaintQuit.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace {
@@ -34,6 +36,10 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Setup"));
     auto *photo = new Photo(&window);
     window.setCentralWidget(photo);
+#ifdef BASELINE_WITH_MENU
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"));
+#endif
     new FirstPaintQuit(photo);
     window.showMaximized();
     return app.exec();

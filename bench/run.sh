@@ -5,8 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 base="$build/bench/bench-baseline"
+menu="$build/bench/bench-baseline-menu"
 ours="$build/bench/bench-mainform"
-[ -x "$base" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
+[ -x "$base" ] && [ -x "$menu" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
 runs=${RUNS:-20}
 
 . "$root/tests/e2e/xsession.sh"
@@ -15,7 +16,7 @@ xs_start
 
 echo "== cold start to first complete paint (hyperfine, $runs runs each)"
 hyperfine --warmup 3 --runs "$runs" --export-markdown "$XS_TMP/time.md" \
-    -n baseline "$base" -n mainform "$ours" >/dev/null
+    -n baseline "$base" -n baseline-menu "$menu" -n mainform "$ours" >/dev/null
 cat "$XS_TMP/time.md"
 
 peak() {
@@ -27,6 +28,10 @@ peak() {
 echo
 echo "== peak resident memory, median of $runs runs (/usr/bin/time)"
 b=$(peak "$base")
+m=$(peak "$menu")
 o=$(peak "$ours")
-printf '| program | peak RSS (KiB) |\n|:---|---:|\n| baseline | %s |\n| mainform | %s |\n' "$b" "$o"
-awk -v b="$b" -v o="$o" 'BEGIN { printf "\nmainform / baseline: %.2fx\n", o / b }'
+printf '| program | peak RSS (KiB) | mainform / program |\n|:---|---:|---:|\n'
+for row in "baseline $b" "baseline-menu $m" "mainform $o"; do
+    set -- $row
+    awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.2fx |\n", n, v, o / v }'
+done

@@ -446,9 +446,12 @@ private:
     {
         const int line = m_line;
         // With no closing brace anywhere, a stray word is the form's own text after the data.
-        const bool closed = m_text.indexOf('}', m_pos) >= 0;
+        const qsizetype close = m_text.indexOf('}', m_pos);
         ++m_pos;
-        QByteArray digits;
+        // A picture's data runs to tens of thousands of digits: decode as it is read.
+        QByteArray bytes;
+        bytes.reserve(close > m_pos ? (close - m_pos) / 2 : 0);
+        int high = -1;
         for (;;) {
             const char c = peek();
             if (c == '}') {
@@ -458,17 +461,23 @@ private:
             if (c == '\n') {
                 ++m_line;
             } else if (isHexDigit(c)) {
-                digits += c;
+                const int nibble = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+                if (high < 0) {
+                    high = nibble;
+                } else {
+                    bytes.append(char(high << 4 | nibble));
+                    high = -1;
+                }
             } else if (c != ' ' && c != '\t' && c != '\r') {
-                if (!closed)
+                if (close < 0)
                     fail(line, QStringLiteral("unterminated binary data"));
                 fail(m_line, QStringLiteral("invalid character in binary data"));
             }
             ++m_pos;
         }
-        if (digits.size() % 2 != 0)
+        if (high >= 0)
             fail(line, QStringLiteral("odd number of hex digits in binary data"));
-        return QByteArray::fromHex(digits);
+        return bytes;
     }
 
     const QByteArray &m_text;
