@@ -12,7 +12,9 @@ namespace {
 class SolidGraphic : public TGraphic
 {
 public:
-    SolidGraphic(int w, int h, QColor color) : m_w(w), m_h(h), m_color(color) {}
+    SolidGraphic(int w, int h, QColor color, QList<QRgb> palette = {})
+        : m_w(w), m_h(h), m_color(color), m_palette(palette)
+    {}
     QByteArray className() const override { return "TSolidGraphic"; }
     int width() const override { return m_w; }
     int height() const override { return m_h; }
@@ -24,13 +26,15 @@ public:
     QByteArray writeData() const override { return {}; }
     std::unique_ptr<TGraphic> clone() const override
     {
-        return std::make_unique<SolidGraphic>(m_w, m_h, m_color);
+        return std::make_unique<SolidGraphic>(m_w, m_h, m_color, m_palette);
     }
+    QList<QRgb> palette() const override { return m_palette; }
 
 private:
     int m_w;
     int m_h;
     QColor m_color;
+    QList<QRgb> m_palette;
 };
 
 void setSolidPicture(TBoardImage &image, int w, int h, QColor color = Qt::red)
@@ -280,6 +284,34 @@ private slots:
         QVERIFY(image.testAttribute(Qt::WA_OpaquePaintEvent));
         image.Picture()->setGraphic(nullptr);
         QVERIFY(!image.testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    void shouldAnnouncePaletteChangeOnlyWhenItCan_data()
+    {
+        QTest::addColumn<bool>("hasPalette");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("stillPending");
+        // Deep displays have no palettes: the change is simply forgotten.
+        QTest::newRow("no palette") << false << false << false << false;
+        QTest::newRow("palette, form not active") << true << false << false << true;
+        QTest::newRow("palette, loading") << true << true << false << true;
+    }
+    void shouldAnnouncePaletteChangeOnlyWhenItCan()
+    {
+        QFETCH(bool, hasPalette);
+        QFETCH(bool, loading);
+        QFETCH(bool, announced);
+        QFETCH(bool, stillPending);
+        QWidget form;
+        auto *image = new TBoardImage(&form);
+        image->Picture()->setGraphic(std::make_unique<SolidGraphic>(
+            10, 10, Qt::red, hasPalette ? QList<QRgb>{qRgb(1, 2, 3)} : QList<QRgb>{}));
+        TGraphic *graphic = image->Picture()->graphic();
+        graphic->setPaletteModified(true);
+        ComponentState::setLoading(image, loading);
+        QCOMPARE(image->NotifyPaletteChange(), announced);
+        QCOMPARE(graphic->paletteModified(), stillPending);
     }
 
     void shouldIgnoreTourWithoutFirst()
