@@ -18,10 +18,13 @@ xs_start
 XS_PIDS+=($!)
 xs_wait 20 xdotool search --onlyvisible --name '^Setup$'
 wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-maximised() { xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED_HORZ; }
-xs_wait 10 maximised || true
-# The window paints right after it is mapped and maximised; give the paint a moment to land.
-sleep 1
 shot="${SCREENSHOT:-$root/build/screenshot.png}"
+# Done once the window is maximised and the photograph shows at its middle.
+painted() {
+    xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || return 1
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    xs_shot "$shot" && [ "$(xs_pixel "$shot" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))" != "255 255 255" ]
+}
+xs_wait 20 painted || echo "The window did not finish painting; the screenshot shows it as it was." >&2
 xs_shot "$shot"
 echo "Screenshot: $shot"
