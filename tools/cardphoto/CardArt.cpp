@@ -117,14 +117,30 @@ void setSilkPen(QPainter &p, double width = 0.8)
     p.setBrush(Qt::NoBrush);
 }
 
+QRectF centredRect(double halfWidth, double halfHeight)
+{
+    return QRectF(-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight);
+}
+
 // Light falls from the top left of the photograph whatever the painter's rotation.
-QLinearGradient screenLight(const QPainter &p, const QRectF &local)
+void setLitBrush(QPainter &p, const QRectF &local, const QGradientStops &stops)
 {
     const QTransform toScreen = p.transform();
     const QRectF s = toScreen.mapRect(local);
     const QTransform toLocal = toScreen.inverted();
-    return QLinearGradient(toLocal.map(s.topLeft()),
-                           toLocal.map(QPointF(s.left() + s.width() * 0.25, s.bottom())));
+    QLinearGradient g(toLocal.map(s.topLeft()),
+                      toLocal.map(QPointF(s.left() + s.width() * 0.25, s.bottom())));
+    g.setStops(stops);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+}
+
+// The notch on the left marks the end where pin 1 is.
+void dipOutline(QPainter &p, QPointF centre, double halfLength, double halfWidth)
+{
+    setSilkPen(p);
+    p.drawRect(centredRect(halfLength, halfWidth).translated(centre));
+    p.drawArc(QRectF(centre.x() - halfLength - 2, centre.y() - 2, 4, 4), -90 * 16, 180 * 16);
 }
 
 void pad(QPainter &p, QPointF c, double r, bool square = false, bool drilled = false)
@@ -171,37 +187,46 @@ struct Part
 
 using Parts = std::vector<std::unique_ptr<Part>>;
 
-struct Dip : Part
+// A part laid along x about its centre, or turned a quarter when vertical.
+struct PlacedPart : Part
 {
     QPointF centre;
-    int pins = 14;
-    bool wide = false;
     bool vertical = false;
-    QString mark;
-    QString code;
     QString ref;
     QPointF refAt;
 
+    PlacedPart(QPointF c, bool v, QString r, QPointF at)
+        : centre(c), vertical(v), ref(std::move(r)), refAt(at)
+    {}
+
+    template <typename Draw> void inFrame(QPainter &p, Draw draw) const
+    {
+        p.save();
+        p.translate(centre);
+        if (vertical)
+            p.rotate(90);
+        draw();
+        p.restore();
+    }
+};
+
+struct Dip : PlacedPart
+{
+    int pins = 14;
+    bool wide = false;
+    QString mark;
+    QString code;
+
     Dip(QPointF c, int n, bool w, bool v, QString m, QString d, QString r, QPointF at)
-        : centre(c), pins(n), wide(w), vertical(v), mark(std::move(m)), code(std::move(d)),
-          ref(std::move(r)), refAt(at)
+        : PlacedPart(c, v, std::move(r), at), pins(n), wide(w), mark(std::move(m)),
+          code(std::move(d))
     {}
 
     double halfSpan() const { return (pins / 2 - 1) * P / 2; }
     double halfRows() const { return wide ? 3 * P : 1.5 * P; }
     double halfLength() const { return halfSpan() + 0.62 * P; }
     double halfWidth() const { return wide ? 2.75 * P : 1.28 * P; }
-    QRectF bodyRect() const
-    {
-        return QRectF(-halfLength(), -halfWidth(), 2 * halfLength(), 2 * halfWidth());
-    }
-
-    void enter(QPainter &p) const
-    {
-        p.translate(centre);
-        if (vertical)
-            p.rotate(90);
-    }
+    QRectF bodyRect() const { return centredRect(halfLength(), halfWidth()); }
 
     // Pin 1 sits at the notch end of the bottom row; numbering runs anticlockwise.
     QPointF localPin(int n) const
@@ -214,165 +239,124 @@ struct Dip : Part
 
     void copper(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        for (int n = 1; n <= pins; ++n)
-            pad(p, localPin(n), 1.55, n == 1);
-        p.restore();
+        inFrame(p, [&] {
+            for (int n = 1; n <= pins; ++n)
+                pad(p, localPin(n), 1.55, n == 1);
+        });
     }
 
     void silk(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        setSilkPen(p);
-        const double hl = halfLength() + 1.4;
-        const double hw = halfRows() - 2.4;
-        p.drawRect(QRectF(-hl, -hw, 2 * hl, 2 * hw));
-        p.drawArc(QRectF(-hl - 2, -2, 4, 4), -90 * 16, 180 * 16);
-        p.restore();
+        inFrame(p, [&] { dipOutline(p, {}, halfLength() + 1.4, halfRows() - 2.4); });
         silkText(p, refAt, ref);
     }
 
     void shadow(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        p.drawRoundedRect(bodyRect(), 1, 1);
-        p.restore();
+        inFrame(p, [&] { p.drawRoundedRect(bodyRect(), 1, 1); });
     }
 
     void body(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        for (int n = 1; n <= pins; ++n) {
-            const QPointF pin = localPin(n);
-            const double sign = pin.y() > 0 ? 1 : -1;
-            const double inner = sign * halfWidth();
-            const double outer = sign * (halfRows() + 0.9);
-            QRectF leg(pin.x() - 0.85, std::min(inner, outer), 1.7, std::abs(outer - inner));
-            QRectF shoulder(pin.x() - 1.35, std::min(inner, inner + sign * 1.2), 2.7, 1.2);
-            QLinearGradient g = screenLight(p, leg);
-            g.setColorAt(0, TinLight);
-            g.setColorAt(1, TinDark);
-            p.setPen(Qt::NoPen);
-            p.setBrush(g);
-            p.drawRect(leg);
-            p.drawRect(shoulder);
-        }
-        const QRectF b = bodyRect();
-        QLinearGradient g = screenLight(p, b);
-        g.setColorAt(0, QColor(66, 66, 70));
-        g.setColorAt(0.18, QColor(36, 36, 39));
-        g.setColorAt(1, QColor(17, 17, 19));
-        p.setBrush(g);
-        p.drawRoundedRect(b, 1, 1);
-        p.setBrush(QColor(31, 31, 34));
-        p.drawRect(b.adjusted(1.0, 1.0, -1.0, -1.0));
-        p.save();
-        p.setClipRect(b);
-        p.setBrush(QColor(12, 12, 13));
-        p.drawEllipse(QPointF(b.left(), 0), 1.8, 1.8);
-        p.restore();
-        if (wide) {
-            p.setBrush(QColor(24, 24, 26));
-            p.setPen(QPen(QColor(52, 52, 56), 0.4));
-            p.drawEllipse(QPointF(b.left() + 3.6, b.bottom() - 3.6), 1.4, 1.4);
-        }
-        const QColor ink(188, 188, 182, 225);
-        p.setPen(ink);
-        if (wide) {
-            p.setFont(silkFont(5.4, false));
-            centredText(p, {1.5, -2.6}, mark);
-            p.setFont(silkFont(4.4, false));
-            centredText(p, {1.5, 3.4}, code);
-        } else {
-            p.setFont(silkFont(3.9, false));
-            centredText(p, {1.0, -1.5}, mark);
-            p.setFont(silkFont(3.3, false));
-            centredText(p, {1.0, 2.5}, code);
-        }
-        p.restore();
+        inFrame(p, [&] {
+            for (int n = 1; n <= pins; ++n) {
+                const QPointF pin = localPin(n);
+                const double sign = pin.y() > 0 ? 1 : -1;
+                const double inner = sign * halfWidth();
+                const double outer = sign * (halfRows() + 0.9);
+                QRectF leg(pin.x() - 0.85, std::min(inner, outer), 1.7, std::abs(outer - inner));
+                QRectF shoulder(pin.x() - 1.35, std::min(inner, inner + sign * 1.2), 2.7, 1.2);
+                setLitBrush(p, leg, {{0, TinLight}, {1, TinDark}});
+                p.drawRect(leg);
+                p.drawRect(shoulder);
+            }
+            const QRectF b = bodyRect();
+            setLitBrush(
+                p, b,
+                {{0, QColor(66, 66, 70)}, {0.18, QColor(36, 36, 39)}, {1, QColor(17, 17, 19)}});
+            p.drawRoundedRect(b, 1, 1);
+            p.setBrush(QColor(31, 31, 34));
+            p.drawRect(b.adjusted(1.0, 1.0, -1.0, -1.0));
+            p.save();
+            p.setClipRect(b);
+            p.setBrush(QColor(12, 12, 13));
+            p.drawEllipse(QPointF(b.left(), 0), 1.8, 1.8);
+            p.restore();
+            if (wide) {
+                p.setBrush(QColor(24, 24, 26));
+                p.setPen(QPen(QColor(52, 52, 56), 0.4));
+                p.drawEllipse(QPointF(b.left() + 3.6, b.bottom() - 3.6), 1.4, 1.4);
+            }
+            const QColor ink(188, 188, 182, 225);
+            p.setPen(ink);
+            if (wide) {
+                p.setFont(silkFont(5.4, false));
+                centredText(p, {1.5, -2.6}, mark);
+                p.setFont(silkFont(4.4, false));
+                centredText(p, {1.5, 3.4}, code);
+            } else {
+                p.setFont(silkFont(3.9, false));
+                centredText(p, {1.0, -1.5}, mark);
+                p.setFont(silkFont(3.3, false));
+                centredText(p, {1.0, 2.5}, code);
+            }
+        });
     }
 };
 
 // Single-in-line resistor network, lying along its row of pins.
-struct Sip : Part
+struct Sip : PlacedPart
 {
-    QPointF centre;
     int pins = 10;
-    bool vertical = false;
     QColor colour;
     QColor ink;
     QString mark;
-    QString ref;
-    QPointF refAt;
 
     Sip(QPointF c, int n, bool v, QColor col, QColor i, QString m, QString r, QPointF at)
-        : centre(c), pins(n), vertical(v), colour(col), ink(i), mark(std::move(m)),
-          ref(std::move(r)), refAt(at)
+        : PlacedPart(c, v, std::move(r), at), pins(n), colour(col), ink(i), mark(std::move(m))
     {}
 
     double halfSpan() const { return (pins - 1) * P / 2; }
     double halfLength() const { return halfSpan() + 2.0; }
     static constexpr double HalfThick = 2.5;
-
-    void enter(QPainter &p) const
-    {
-        p.translate(centre);
-        if (vertical)
-            p.rotate(90);
-    }
+    QRectF bodyRect() const { return centredRect(halfLength(), HalfThick); }
 
     void copper(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        for (int n = 0; n < pins; ++n)
-            pad(p, {-halfSpan() + n * P, 0}, 1.5, n == 0);
-        p.restore();
+        inFrame(p, [&] {
+            for (int n = 0; n < pins; ++n)
+                pad(p, {-halfSpan() + n * P, 0}, 1.5, n == 0);
+        });
     }
 
     void silk(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        setSilkPen(p);
-        const double hl = halfLength() + 1.2;
-        const double ht = HalfThick + 1.3;
-        p.drawRect(QRectF(-hl, -ht, 2 * hl, 2 * ht));
-        p.drawLine(QPointF(-halfSpan() + P / 2, -ht), QPointF(-halfSpan() + P / 2, ht));
-        p.restore();
+        inFrame(p, [&] {
+            setSilkPen(p);
+            const double ht = HalfThick + 1.3;
+            p.drawRect(centredRect(halfLength() + 1.2, ht));
+            p.drawLine(QPointF(-halfSpan() + P / 2, -ht), QPointF(-halfSpan() + P / 2, ht));
+        });
         silkText(p, refAt, ref);
     }
 
     void shadow(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        p.drawRoundedRect(QRectF(-halfLength(), -HalfThick, 2 * halfLength(), 2 * HalfThick), 2, 2);
-        p.restore();
+        inFrame(p, [&] { p.drawRoundedRect(bodyRect(), 2, 2); });
     }
 
     void body(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        const QRectF b(-halfLength(), -HalfThick, 2 * halfLength(), 2 * HalfThick);
-        QLinearGradient g = screenLight(p, b);
-        g.setColorAt(0, colour.lighter(150));
-        g.setColorAt(0.35, colour);
-        g.setColorAt(1, colour.darker(170));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(b, 2.3, 2.3);
-        p.setBrush(ink);
-        p.drawEllipse(QPointF(b.left() + 2.2, 0), 0.8, 0.8);
-        p.setPen(ink);
-        p.setFont(silkFont(3.9, false));
-        centredText(p, {1.5, 0.1}, mark);
-        p.restore();
+        inFrame(p, [&] {
+            const QRectF b = bodyRect();
+            setLitBrush(p, b, {{0, colour.lighter(150)}, {0.35, colour}, {1, colour.darker(170)}});
+            p.drawRoundedRect(b, 2.3, 2.3);
+            p.setBrush(ink);
+            p.drawEllipse(QPointF(b.left() + 2.2, 0), 0.8, 0.8);
+            p.setPen(ink);
+            p.setFont(silkFont(3.9, false));
+            centredText(p, {1.5, 0.1}, mark);
+        });
     }
 };
 
@@ -499,16 +483,12 @@ struct DipSwitch : Part
     }
 };
 
-struct CeramicCap : Part
+struct CeramicCap : PlacedPart
 {
-    QPointF centre;
-    bool vertical;
     QColor colour;
-    QString ref;
-    QPointF refAt;
 
     CeramicCap(QPointF c, bool v, QColor col, QString r, QPointF at)
-        : centre(c), vertical(v), colour(col), ref(std::move(r)), refAt(at)
+        : PlacedPart(c, v, std::move(r), at), colour(col)
     {}
 
     QPointF axis() const { return vertical ? QPointF(0, P / 2) : QPointF(P / 2, 0); }
@@ -516,7 +496,7 @@ struct CeramicCap : Part
     {
         const double rx = vertical ? 2.1 : 3.2;
         const double ry = vertical ? 3.2 : 2.1;
-        return QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+        return centredRect(rx, ry).translated(centre);
     }
 
     void copper(QPainter &p) const override
@@ -586,62 +566,46 @@ struct ElectrolyticCap : Part
     }
 };
 
-struct Resistor : Part
+struct Resistor : PlacedPart
 {
-    QPointF centre;
-    bool vertical;
     std::array<QColor, 4> bands;
-    QString ref;
-    QPointF refAt;
 
     Resistor(QPointF c, bool v, std::array<QColor, 4> b, QString r, QPointF at)
-        : centre(c), vertical(v), bands(b), ref(std::move(r)), refAt(at)
+        : PlacedPart(c, v, std::move(r), at), bands(b)
     {}
 
-    void enter(QPainter &p) const
-    {
-        p.translate(centre);
-        if (vertical)
-            p.rotate(90);
-    }
+    static QRectF bodyRect() { return centredRect(5.6, 1.9); }
 
     void copper(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        pad(p, {-2 * P, 0}, 1.4);
-        pad(p, {2 * P, 0}, 1.4);
-        p.restore();
+        inFrame(p, [&] {
+            pad(p, {-2 * P, 0}, 1.4);
+            pad(p, {2 * P, 0}, 1.4);
+        });
     }
     void silk(QPainter &p) const override { silkText(p, refAt, ref, 5.0); }
     void shadow(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        p.drawRoundedRect(QRectF(-5.6, -1.9, 11.2, 3.8), 1.5, 1.5);
-        p.restore();
+        inFrame(p, [&] { p.drawRoundedRect(bodyRect(), 1.5, 1.5); });
     }
     void body(QPainter &p) const override
     {
-        p.save();
-        enter(p);
-        p.setPen(QPen(Tin, 0.8));
-        p.drawLine(QPointF(-2 * P, 0), QPointF(2 * P, 0));
-        const QRectF b(-5.6, -1.9, 11.2, 3.8);
-        QLinearGradient g = screenLight(p, b);
-        g.setColorAt(0, QColor(246, 226, 186));
-        g.setColorAt(0.4, QColor(214, 190, 146));
-        g.setColorAt(1, QColor(150, 122, 86));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(b, 1.6, 1.6);
-        p.setClipRect(b.adjusted(0.3, 0.3, -0.3, -0.3));
-        const std::array<double, 4> at{-3.4, -1.9, -0.4, 2.8};
-        for (int i = 0; i < 4; ++i) {
-            p.setBrush(bands[i]);
-            p.drawRect(QRectF(at[i] - 0.5, -2, 1.0, 4));
-        }
-        p.restore();
+        inFrame(p, [&] {
+            p.setPen(QPen(Tin, 0.8));
+            p.drawLine(QPointF(-2 * P, 0), QPointF(2 * P, 0));
+            const QRectF b = bodyRect();
+            setLitBrush(p, b,
+                        {{0, QColor(246, 226, 186)},
+                         {0.4, QColor(214, 190, 146)},
+                         {1, QColor(150, 122, 86)}});
+            p.drawRoundedRect(b, 1.6, 1.6);
+            p.setClipRect(b.adjusted(0.3, 0.3, -0.3, -0.3));
+            const std::array<double, 4> at{-3.4, -1.9, -0.4, 2.8};
+            for (int i = 0; i < 4; ++i) {
+                p.setBrush(bands[i]);
+                p.drawRect(QRectF(at[i] - 0.5, -2, 1.0, 4));
+            }
+        });
     }
 };
 
@@ -665,10 +629,7 @@ struct EmptyDip : Part
     }
     void silk(QPainter &p) const override
     {
-        const double hl = (pins / 2 - 1) * P / 2 + 3.6;
-        setSilkPen(p);
-        p.drawRect(QRectF(centre.x() - hl, centre.y() - 4.4, 2 * hl, 8.8));
-        p.drawArc(QRectF(centre.x() - hl - 2, centre.y() - 2, 4, 4), -90 * 16, 180 * 16);
+        dipOutline(p, centre, (pins / 2 - 1) * P / 2 + 3.6, 4.4);
         silkText(p, centre + QPointF(0.5, 0.2), ref, 5.0);
     }
 };

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# fuzz.sh [SECONDS]: builds the fuzz targets with clang and libFuzzer and runs each for SECONDS
+# (default 600). Inputs that reach new code are merged into tests/fuzz/corpus/<target>/, which the
+# ordinary test run replays; a crash leaves its input in build-fuzz/ and ends with an error.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-600}
+"$root/scripts/deps.sh"
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DSETUP_FUZZ=ON \
+    -DSETUP_BUILD_BENCH=OFF --fresh >/dev/null
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
+for target in formreader jpeg; do
+    fuzzer="$root/build-fuzz/tests/fuzz/fuzz_$target"
+    corpus="$root/tests/fuzz/corpus/$target"
+    found="$root/build-fuzz/found-$target"
+    mkdir -p "$found"
+    echo "== fuzz_$target for $seconds s"
+    (cd "$root/build-fuzz" && "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+        -max_len=8192 -print_final_stats=1 "$found" "$corpus" 2>&1 | grep -E '^(Done|stat::|==)' )
+    "$fuzzer" -merge=1 "$corpus" "$found" >/dev/null 2>&1
+done

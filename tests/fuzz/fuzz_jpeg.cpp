@@ -1,0 +1,42 @@
+// Feeds arbitrary bytes to the JPEG graphic, both as a file and as a picture's stored data: each
+// either decodes or throws EGraphicError, and a failure leaves the picture as it was.
+#include "TJPEGImage.h"
+#include "TPicture.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    try {
+        const QImage image = TJPEGImage::decode(bytes);
+        if (image.isNull() || image.width() * qint64(image.height()) > TJPEGImage::MaxPixels)
+            std::abort();
+    } catch (const EGraphicError &) {
+    }
+
+    TPicture picture;
+    QByteArray stored = QByteArray("\x0aTJPEGImage", 11);
+    const quint32 count = quint32(size);
+    stored.append(reinterpret_cast<const char *>(&count), 4);
+    stored.append(bytes);
+    try {
+        picture.setData(stored);
+        if (picture.width() <= 0 || picture.height() <= 0)
+            std::abort();
+    } catch (const EGraphicError &) {
+        if (picture.graphic())
+            std::abort();
+    }
+    return 0;
+}
