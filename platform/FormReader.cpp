@@ -445,38 +445,34 @@ private:
     QByteArray parseBinary()
     {
         const int line = m_line;
-        // With no closing brace anywhere, a stray word is the form's own text after the data.
         const qsizetype close = m_text.indexOf('}', m_pos);
-        ++m_pos;
-        // A picture's data runs to tens of thousands of digits: decode as it is read.
-        QByteArray bytes;
-        bytes.reserve(close > m_pos ? (close - m_pos) / 2 : 0);
+        if (close < 0)
+            fail(line, QStringLiteral("unterminated binary data"));
+        // A picture's data runs to tens of thousands of digits: decode in one tight pass.
+        QByteArray bytes((close - m_pos) / 2, Qt::Uninitialized);
+        char *out = bytes.data();
+        const char *text = m_text.constData();
         int high = -1;
-        for (;;) {
-            const char c = peek();
-            if (c == '}') {
-                ++m_pos;
-                break;
-            }
-            if (c == '\n') {
-                ++m_line;
-            } else if (isHexDigit(c)) {
+        for (++m_pos; m_pos < close; ++m_pos) {
+            const char c = text[m_pos];
+            if (isHexDigit(c)) {
                 const int nibble = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
                 if (high < 0) {
                     high = nibble;
                 } else {
-                    bytes.append(char(high << 4 | nibble));
+                    *out++ = char(high << 4 | nibble);
                     high = -1;
                 }
+            } else if (c == '\n') {
+                ++m_line;
             } else if (c != ' ' && c != '\t' && c != '\r') {
-                if (close < 0)
-                    fail(line, QStringLiteral("unterminated binary data"));
                 fail(m_line, QStringLiteral("invalid character in binary data"));
             }
-            ++m_pos;
         }
+        ++m_pos;
         if (high >= 0)
             fail(line, QStringLiteral("odd number of hex digits in binary data"));
+        bytes.truncate(out - bytes.constData());
         return bytes;
     }
 
