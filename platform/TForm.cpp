@@ -15,9 +15,7 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
     setCentralWidget(client);
     connect(m_font, &TFont::changed, this, &TForm::applyFont);
     applyFont();
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, TColors::toQColor(m_color));
-    client->setPalette(palette);
+    applyColor();
 }
 
 TForm::~TForm() = default;
@@ -75,8 +73,13 @@ void TForm::setColor(TColor color)
     if (m_color == color)
         return;
     m_color = color;
+    applyColor();
+}
+
+void TForm::applyColor()
+{
     QPalette palette = clientArea()->palette();
-    palette.setColor(QPalette::Window, TColors::toQColor(color));
+    palette.setColor(QPalette::Window, TColors::toQColor(m_color));
     clientArea()->setPalette(palette);
 }
 

@@ -77,6 +77,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void applyColor();
     void applyFont();
     void applyRestoredBounds();
     QSize frameExtra() const;
