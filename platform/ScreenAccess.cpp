@@ -40,12 +40,6 @@ int ScreenAccess::pixelsPerInch()
     return screen ? qRound(screen->logicalDotsPerInch()) : 96;
 }
 
-int ScreenAccess::colorDepth()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->depth() : 32;
-}
-
 void ScreenAccess::setCursorPosOverride(std::optional<QPoint> pos)
 {
     overrides().cursorPos = pos;

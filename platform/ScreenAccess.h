@@ -13,7 +13,6 @@ public:
     static QPoint cursorPos();
     static QRect screenRect();
     static int pixelsPerInch();
-    static int colorDepth();
 
     static void setCursorPosOverride(std::optional<QPoint> pos);
     static void setScreenRectOverride(std::optional<QRect> rect);

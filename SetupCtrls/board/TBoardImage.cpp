@@ -2,7 +2,6 @@
 
 #include "ComponentState.h"
 #include "TForm.h"
-#include "TMainMenu.h"
 #include "TMessage.h"
 #include "TPicture.h"
 
@@ -21,27 +20,12 @@ TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent), m_picture(new TPict
 
 TBoardImage::~TBoardImage() = default;
 
-TMainMenu *TBoardImage::Menu() const
-{
-    return m_menu;
-}
-
-void TBoardImage::setMenu(TMainMenu *menu)
-{
-    m_menu = menu;
-}
-
 void TBoardImage::setScale(bool scale)
 {
     if (m_scale == scale)
         return;
     m_scale = scale;
     UpdateFromPicture();
-}
-
-void TBoardImage::setAlign(Controls::TAlign align)
-{
-    m_align = align;
 }
 
 void TBoardImage::setAutoSize(bool autoSize)

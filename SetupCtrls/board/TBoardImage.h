@@ -35,8 +35,8 @@ public:
     QWidget *First() const { return m_first; }
     void setFirst(QWidget *first) { m_first = first; }
     // The main menu into which the markers put their entries. Not owned.
-    TMainMenu *Menu() const;
-    void setMenu(TMainMenu *menu);
+    TMainMenu *Menu() const { return m_menu; }
+    void setMenu(TMainMenu *menu) { m_menu = menu; }
     // Defaults to true; takes effect at the next paint.
     bool CenterOnForm() const { return m_centerOnForm; }
     void setCenterOnForm(bool center) { m_centerOnForm = center; }
@@ -44,7 +44,7 @@ public:
     bool Scale() const { return m_scale; }
     void setScale(bool scale);
     Controls::TAlign Align() const { return m_align; }
-    void setAlign(Controls::TAlign align);
+    void setAlign(Controls::TAlign align) { m_align = align; }
     // Defaults to true.
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);

@@ -56,7 +56,9 @@ awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown is not 
 
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 xdotool key --window "$wid" alt+f
-xs_wait 5 xdotool search --onlyvisible --class setup-utility --name '^$' || true
+# The drop-down is a second visible window of the program.
+menu_open() { [ "$(xdotool search --onlyvisible --class setup-utility | wc -l)" -ge 2 ]; }
+xs_wait 5 menu_open || fail "File menu did not open"
 xdotool key e
 
 exited() { ! kill -0 "$app" 2>/dev/null; }
