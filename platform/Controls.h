@@ -28,6 +28,11 @@ enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut =
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
+enum TAnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
+Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
+Q_FLAG_NS(TAnchors)
+
 } // namespace Controls
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TAnchors)

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "AutoSize.h"
 #include "ScreenAccess.h"
 #include "TFont.h"
 #include "TMainMenu.h"
@@ -66,6 +67,40 @@ void TForm::setHeight(int height)
     m_restored.setHeight(height);
     if (m_shownOnce)
         resize(width(), std::max(0, height - frameExtra().height()));
+}
+
+int TForm::ClientWidth() const
+{
+    return Width() - frameExtra().width();
+}
+
+void TForm::setClientWidth(int width)
+{
+    setWidth(width + frameExtra().width());
+    // Anchors set before the first show measure the client area, which only the layout sizes.
+    if (!m_shownOnce)
+        clientArea()->resize(width, clientArea()->height());
+}
+
+int TForm::ClientHeight() const
+{
+    return Height() - frameExtra().height() - menuHeight();
+}
+
+void TForm::setClientHeight(int height)
+{
+    setHeight(height + menuHeight() + frameExtra().height());
+    if (!m_shownOnce)
+        clientArea()->resize(clientArea()->width(), height);
+}
+
+void TForm::fitClientToControls()
+{
+    const QSize box = AutoSize::fitChildren(clientArea());
+    if (box.isEmpty())
+        return;
+    setClientWidth(box.width());
+    setClientHeight(box.height());
 }
 
 void TForm::setColor(TColor color)
@@ -200,4 +235,11 @@ void TForm::applyRestoredBounds()
 QSize TForm::frameExtra() const
 {
     return frameGeometry().size() - geometry().size();
+}
+
+int TForm::menuHeight() const
+{
+    if (!m_menu)
+        return 0;
+    return m_shownOnce ? m_menu->height() : m_menu->sizeHint().height();
 }

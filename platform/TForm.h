@@ -18,6 +18,8 @@ class TForm : public QMainWindow, public ComponentHost
     Q_PROPERTY(int Top READ Top WRITE setTop)
     Q_PROPERTY(int Width READ Width WRITE setWidth)
     Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(int Color READ Color WRITE setColor)
     Q_PROPERTY(TFont *Font READ Font)
@@ -41,6 +43,14 @@ public:
     void setWidth(int width);
     int Height() const;
     void setHeight(int height);
+    // The size of the client area; setting it sizes the window around it.
+    int ClientWidth() const;
+    void setClientWidth(int width);
+    int ClientHeight() const;
+    void setClientHeight(int height);
+    // Switching auto-size on and at once off again: the visible controls move together to the
+    // client area's top-left corner and the client area takes the size of their bounding box.
+    void fitClientToControls();
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
     TColor Color() const { return m_color; }
@@ -81,6 +91,7 @@ private:
     void applyFont();
     void applyRestoredBounds();
     QSize frameExtra() const;
+    int menuHeight() const;
 
     TColor m_color = TColors::clBtnFace;
     TFont *m_font;
