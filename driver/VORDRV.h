@@ -1,0 +1,21 @@
+#pragma once
+
+#include "EntryPoints.h"
+
+// Binding of the maker's card driver library, loaded at run time and never linked. Each entry
+// point is unset until a binding has found all of them; an unset entry point is never called.
+namespace VORDRV {
+
+#define VORDRV_DECLARE_POINTER(name, result, parameters) extern result(*name) parameters;
+VORDRV_ENTRY_POINTS(VORDRV_DECLARE_POINTER)
+#undef VORDRV_DECLARE_POINTER
+
+// True once a binding found every entry point; it then stays true.
+extern bool DriverBound;
+
+// Loads the library by its base name through the system's library search path (never the
+// current directory) and looks up every entry point. After a failed binding the next call tries
+// again; after a successful one it does nothing. The library is never unloaded.
+void BindDriverLibrary();
+
+} // namespace VORDRV
