@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config desktop-file-utils
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libjpeg62-turbo-dev
     clang libclang-rt-14-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the project and runs every test, then builds it again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test once more.
+# UndefinedBehaviorSanitizer and runs every test once more. In between, the Debian package is built,
+# installed and started.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 
 "$root/scripts/build.sh" "$root/build"
 (cd "$root/build" && ctest --output-on-failure)
+"$root/scripts/package-test.sh"
 
 "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON -DSETUP_BUILD_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
