@@ -1,14 +1,20 @@
 #include "StandardClasses.h"
 
 #include "ClassRegistry.h"
+#include "TButton.h"
+#include "TLabel.h"
 #include "TMainMenu.h"
+#include "TMemo.h"
 #include "TMenuItem.h"
 
 namespace StandardClasses {
 
 void registerAll()
 {
+    ClassRegistry::registerClass<TButton>("TButton");
+    ClassRegistry::registerClass<TLabel>("TLabel");
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
+    ClassRegistry::registerClass<TMemo>("TMemo");
     ClassRegistry::registerClass<TMenuItem>("TMenuItem");
 }
 

@@ -1,0 +1,49 @@
+#include "TButton.h"
+
+#include <QShortcut>
+
+namespace {
+QShortcut *windowShortcut(TButton *button, Qt::Key key)
+{
+    auto *shortcut = new QShortcut(QKeySequence(key), button);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+    return shortcut;
+}
+} // namespace
+
+TButton::TButton(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] {
+        // The handler may replace itself while it runs; the copy keeps it alive until it returns.
+        if (const TNotifyEvent handler = m_onClick)
+            handler(this);
+    });
+}
+
+void TButton::setDefault(bool isDefault)
+{
+    if (Default() == isDefault)
+        return;
+    if (isDefault) {
+        m_enter = windowShortcut(this, Qt::Key_Enter);
+        m_return = windowShortcut(this, Qt::Key_Return);
+    } else {
+        delete m_enter;
+        delete m_return;
+        m_enter = m_return = nullptr;
+    }
+    QPushButton::setDefault(isDefault);
+}
+
+void TButton::setCancel(bool isCancel)
+{
+    if (Cancel() == isCancel)
+        return;
+    if (isCancel) {
+        m_escape = windowShortcut(this, Qt::Key_Escape);
+    } else {
+        delete m_escape;
+        m_escape = nullptr;
+    }
+}

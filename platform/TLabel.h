@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A text label of the component model.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+};
