@@ -1,6 +1,7 @@
 #include "StandardClasses.h"
 
 #include "ClassRegistry.h"
+#include "TEdit.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
@@ -8,6 +9,7 @@ namespace StandardClasses {
 
 void registerAll()
 {
+    ClassRegistry::registerClass<TEdit>("TEdit");
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
     ClassRegistry::registerClass<TMenuItem>("TMenuItem");
 }
