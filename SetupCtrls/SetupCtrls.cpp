@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "StandardClasses.h"
+#include "TBaseAddress.h"
 #include "TBoardImage.h"
 
 namespace SetupCtrls {
@@ -10,6 +11,7 @@ void registerClasses()
 {
     StandardClasses::registerAll();
     ClassRegistry::registerClass<TBoardImage>("TBoardImage");
+    ClassRegistry::registerClass<TBaseAddress>("TBaseAddress");
 }
 
 } // namespace SetupCtrls

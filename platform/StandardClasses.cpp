@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "TButton.h"
+#include "TEdit.h"
 #include "TLabel.h"
 #include "TMainMenu.h"
 #include "TMemo.h"
@@ -13,6 +14,7 @@ void registerAll()
 {
     ClassRegistry::registerClass<TButton>("TButton");
     ClassRegistry::registerClass<TLabel>("TLabel");
+    ClassRegistry::registerClass<TEdit>("TEdit");
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
     ClassRegistry::registerClass<TMemo>("TMemo");
     ClassRegistry::registerClass<TMenuItem>("TMenuItem");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+// Types shared by the address switch drawing and the base-address entry.
+namespace AddressSwitch {
+Q_NAMESPACE
+
+// The side of the drawn switch on which its ON edge lies.
+enum TOrientationType : quint8 { otUp, otDown, otLeft, otRight };
+Q_ENUM_NS(TOrientationType)
+
+} // namespace AddressSwitch

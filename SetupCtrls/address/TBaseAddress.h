@@ -1,0 +1,115 @@
+#pragma once
+
+#include "AddressSwitch.h"
+#include "TColor.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A picture of the card's I/O-address DIP switch set for one base address: a black body with
+// "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
+// strip naming each switch's address line. The switches carry address lines 10 - NumSwitches to
+// 9. The picture can be turned so that it looks like the switch on the card.
+class TBaseAddress : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int SwitchColor READ SwitchColor WRITE setSwitchColor)
+    Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE setOnIsOne)
+    Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE setLeftToRight)
+    Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
+    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
+    Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
+
+public:
+    // Switches beyond the tenth would stand for address lines below A0; they are not drawn.
+    static constexpr int MaxSwitches = 10;
+
+    // The layout of the upright drawing, in which the switches run along the width.
+    struct Geometry
+    {
+        int Y2 = 0; // top of the label strip
+        int YB = 0; // bottom of the wells
+        int Half = 0;
+        int RockerHeight = 0;
+        int SwitchWidth = 0;
+        int Gap = 0;   // space before each well
+        int count = 0; // switches drawn
+
+        // Left edge of switch i's well.
+        int X(int i) const { return Gap + 1 + i * (SwitchWidth + Gap); }
+    };
+
+    // The wells start below the "ON" text.
+    static constexpr int WellTop = 13;
+
+    explicit TBaseAddress(QWidget *parent = nullptr);
+
+    // Colour of the rockers, $00BBGGRR. Defaults to white.
+    TColor SwitchColor() const { return m_switchColor; }
+    void setSwitchColor(TColor color);
+    // Defaults to false: a switch set ON stands for a 0 bit.
+    bool OnIsOne() const { return m_onIsOne; }
+    void setOnIsOne(bool onIsOne);
+    // Defaults to false: the switch of the lowest address line at the left. True puts the bits in
+    // the opposite order under the same labels.
+    bool LeftToRight() const { return m_leftToRight; }
+    void setLeftToRight(bool leftToRight);
+    // Defaults to otUp. A change between the upright and the sideways orientations exchanges
+    // Width and Height at the next paint, once the control has been painted.
+    AddressSwitch::TOrientationType Orientation() const { return m_orientation; }
+    void setOrientation(AddressSwitch::TOrientationType orientation);
+    // Defaults to 7 (A3 to A9). Changing it neither re-masks the address nor rewrites its text.
+    // Throws std::out_of_range outside 0 to 255.
+    int NumSwitches() const { return m_numSwitches; }
+    void setNumSwitches(int numSwitches);
+    // The address as hexadecimal text: upper-case digits, no leading zeros. "0" at first.
+    QString BaseAddressStr() const { return m_baseAddressStr; }
+    // Keeps the hexadecimal digits of `text` (either case, anything else dropped) and stores the
+    // bits the switches carry. A text without a digit is ignored; more than eight significant
+    // digits throw EConvertError and change nothing.
+    void setBaseAddressStr(const QString &text);
+
+    // The address as drawn: only the bits that the switches carry.
+    qint32 AddressBits() const { return m_addressBits; }
+    bool SwapPending() const { return m_swapPending; }
+    // False until the end of the first paint.
+    bool Painted() const { return m_painted; }
+
+    // The picture as the control shows it: the upright drawing turned to Orientation, sized
+    // for the control's current width and height. Null for an empty control.
+    QImage render() const;
+
+    // The pixel height of the 8-point label font at `pixelsPerInch`.
+    static int labelHeight(int pixelsPerInch);
+    // The layout of an upright drawing of size `drawing`; at most MaxSwitches are laid out.
+    static Geometry uprightGeometry(QSize drawing, int numSwitches, int labelHeight);
+    // The bits the switches carry.
+    static quint32 carriedMask(int numSwitches);
+    // The address line that switch i of `count` drawn is labelled with, counted from the left of
+    // the upright drawing.
+    static int switchLine(int i, int count);
+    // The bit of the address that switch i of `count` drawn shows.
+    static int switchBit(int i, int count, bool leftToRight);
+    static bool isSideways(AddressSwitch::TOrientationType orientation);
+    // The upright drawing's size for a control of `size`.
+    static QSize uprightSize(QSize size, AddressSwitch::TOrientationType orientation);
+    static QImage turned(const QImage &upright, AddressSwitch::TOrientationType orientation);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage drawUpright(QSize size) const;
+    bool rockerAtOnEdge(int i, int count) const;
+    void applyPendingSwap();
+
+    AddressSwitch::TOrientationType m_orientation = AddressSwitch::otUp;
+    quint8 m_numSwitches = 7;
+    qint32 m_addressBits = 0;
+    QString m_baseAddressStr = QStringLiteral("0");
+    TColor m_switchColor = TColors::clWhite;
+    bool m_onIsOne = false;
+    bool m_leftToRight = false;
+    bool m_swapPending = false;
+    bool m_painted = false;
+};

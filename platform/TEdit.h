@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Events.h"
+
+#include <QLineEdit>
+
+// The single-line edit box of the component model. OnKeyPress sees every key that yields a
+// character before the box acts on it, with control keys as their classic character codes
+// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). The handler may change the
+// character, which the box then acts on instead, or set it to QChar() to swallow it. Keys that
+// yield no character (arrows, Home, End, Delete, function keys) never reach the handler.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE setText)
+    Q_PROPERTY(TKeyPressEvent OnKeyPress READ OnKeyPress WRITE setOnKeyPress)
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    QString Text() const { return text(); }
+
+    TKeyPressEvent OnKeyPress() const { return m_onKeyPress; }
+    void setOnKeyPress(TKeyPressEvent handler) { m_onKeyPress = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void actOn(QChar key, QKeyEvent *event);
+
+    TKeyPressEvent m_onKeyPress;
+};

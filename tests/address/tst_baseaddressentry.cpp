@@ -1,0 +1,199 @@
+#include "BaseAddressEntry.h"
+#include "ScreenAccess.h"
+#include "TBaseAddress.h"
+#include "TEdit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr char16_t Backspace = 8;
+constexpr char16_t Enter = 13;
+
+// The entry field and the switch drawing as the base-address panel holds them.
+struct Panel
+{
+    QWidget window;
+    TEdit *field = new TEdit(&window);
+    TBaseAddress *drawing = new TBaseAddress(&window);
+
+    Panel()
+    {
+        field->setText(QStringLiteral("200"));
+        drawing->setBaseAddressStr(QStringLiteral("200"));
+        field->setOnKeyPress(
+            [this](QObject *, QChar &key) { BaseAddressEntry::keyPress(*field, *drawing, key); });
+    }
+};
+} // namespace
+
+class tst_BaseAddressEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ScreenAccess::setPixelsPerInchOverride(96); }
+
+    void shouldNormaliseToMultipleOfEightInRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("200 stays") << "200"
+                                   << "200";
+        QTest::newRow("64.5 goes down to even") << "204"
+                                                << "200";
+        QTest::newRow("65.5 goes up to even") << "20C"
+                                              << "210";
+        QTest::newRow("66.5 goes down to even") << "214"
+                                                << "210";
+        QTest::newRow("88.375 goes to 88") << "2C3"
+                                           << "2C0";
+        QTest::newRow("lower-case digits") << "2c3"
+                                           << "2C0";
+        QTest::newRow("33.5 goes up just above the lowest") << "10C"
+                                                            << "110";
+        QTest::newRow("FF rounds up to the lowest") << "FF"
+                                                    << "100";
+        QTest::newRow("F4 rounds to 240, raised") << "F4"
+                                                  << "100";
+        QTest::newRow("0 raised") << "0"
+                                  << "100";
+        QTest::newRow("126.5 goes to 126") << "3F4"
+                                           << "3F0";
+        QTest::newRow("127 times 8 lowered") << "3F5"
+                                             << "3F0";
+        QTest::newRow("12345 lowered") << "12345"
+                                       << "3F0";
+        QTest::newRow("pasted 2x0 reads 20") << "2x0"
+                                             << "100";
+        QTest::newRow("pasted a 1 c reads A1C") << "a 1 c"
+                                                << "3F0";
+        QTest::newRow("only the first eight digits count") << "123456789"
+                                                           << "3F0";
+        QTest::newRow("the ninth digit is the one dropped") << "100000200"
+                                                            << "3F0";
+        QTest::newRow("leading zeros are not significant") << "0000000000208"
+                                                           << "208";
+        QTest::newRow("eight Fs read negative") << "FFFFFFFF"
+                                                << "100";
+        QTest::newRow("80000000 reads negative") << "80000000"
+                                                 << "100";
+        QTest::newRow("largest positive") << "7FFFFFFF"
+                                          << "3F0";
+        QTest::newRow("empty gives the lowest") << ""
+                                                << "100";
+        QTest::newRow("no digit gives the lowest") << "x-y z"
+                                                   << "100";
+    }
+    void shouldNormaliseToMultipleOfEightInRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(BaseAddressEntry::normalised(text), shown);
+    }
+
+    void shouldLetOnlyHexadecimalDigitsThrough_data()
+    {
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QChar>("result");
+        QTest::newRow("0") << QChar(u'0') << QChar(u'0');
+        QTest::newRow("9") << QChar(u'9') << QChar(u'9');
+        QTest::newRow("A") << QChar(u'A') << QChar(u'A');
+        QTest::newRow("F") << QChar(u'F') << QChar(u'F');
+        QTest::newRow("a to upper case") << QChar(u'a') << QChar(u'A');
+        QTest::newRow("c to upper case") << QChar(u'c') << QChar(u'C');
+        QTest::newRow("f to upper case") << QChar(u'f') << QChar(u'F');
+        QTest::newRow("Backspace") << QChar(Backspace) << QChar(Backspace);
+        QTest::newRow("g") << QChar(u'g') << QChar();
+        QTest::newRow("G") << QChar(u'G') << QChar();
+        QTest::newRow("x") << QChar(u'x') << QChar();
+        QTest::newRow("blank") << QChar(u' ') << QChar();
+        QTest::newRow("minus") << QChar(u'-') << QChar();
+        QTest::newRow("dollar") << QChar(u'$') << QChar();
+        QTest::newRow("Escape") << QChar(27) << QChar();
+        QTest::newRow("Ctrl+C") << QChar(3) << QChar();
+        QTest::newRow("Ctrl+V") << QChar(22) << QChar();
+        QTest::newRow("Ctrl+X") << QChar(24) << QChar();
+        QTest::newRow("Ctrl+Z") << QChar(26) << QChar();
+        QTest::newRow("non-ASCII digit") << QChar(u'\u0663') << QChar();
+        QTest::newRow("full-width A") << QChar(u'\uFF21') << QChar();
+    }
+    void shouldLetOnlyHexadecimalDigitsThrough()
+    {
+        QFETCH(QChar, key);
+        QFETCH(QChar, result);
+        TEdit field;
+        field.setText(QStringLiteral("2c3"));
+        TBaseAddress drawing;
+        BaseAddressEntry::keyPress(field, drawing, key);
+        QCOMPARE(key, result);
+        QCOMPARE(field.text(), QStringLiteral("2c3"));
+        QCOMPARE(drawing.BaseAddressStr(), QStringLiteral("0"));
+    }
+
+    void shouldWriteAddressBackAndSetSwitchOnEnter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("200") << "200"
+                             << "200";
+        QTest::newRow("2C3") << "2C3"
+                             << "2C0";
+        QTest::newRow("empty") << ""
+                               << "100";
+    }
+    void shouldWriteAddressBackAndSetSwitchOnEnter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        TEdit field;
+        field.setText(text);
+        TBaseAddress drawing;
+        QChar key(Enter);
+        BaseAddressEntry::keyPress(field, drawing, key);
+        QCOMPARE(key, QChar());
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(drawing.BaseAddressStr(), shown);
+        QCOMPARE(drawing.AddressBits(), shown.toInt(nullptr, 16));
+    }
+
+    void shouldFilterTypingAndApplyEnterInTheField()
+    {
+        Panel panel;
+        QSignalSpy returnPressed(panel.field, &QLineEdit::returnPressed);
+        panel.field->clear();
+        QTest::keyClicks(panel.field, QStringLiteral("2g -c3"));
+        QCOMPARE(panel.field->text(), QStringLiteral("2C3"));
+        QTest::keyClick(panel.field, Qt::Key_Return);
+        QCOMPARE(panel.field->text(), QStringLiteral("2C0"));
+        QCOMPARE(panel.drawing->BaseAddressStr(), QStringLiteral("2C0"));
+        QCOMPARE(returnPressed.count(), 0);
+    }
+
+    void shouldKeepEditingKeysButSwallowClipboardKeys()
+    {
+        Panel panel;
+        QGuiApplication::clipboard()->setText(QStringLiteral("3F0"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("3F0"))
+            QSKIP("This platform has no clipboard");
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        panel.field->selectAll();
+        QTest::keyClick(panel.field, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(panel.field, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3F0"));
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_Backspace);
+        QCOMPARE(panel.field->text(), QStringLiteral("20"));
+        QTest::keyClick(panel.field, Qt::Key_Home);
+        QTest::keyClick(panel.field, Qt::Key_Delete);
+        QCOMPARE(panel.field->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_BaseAddressEntry)
+#include "tst_baseaddressentry.moc"

@@ -1,0 +1,223 @@
+#include "FormReader.h"
+#include "MessageBoxService.h"
+#include "StandardClasses.h"
+#include "TEdit.h"
+#include "TForm.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <stdexcept>
+
+class TEditForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    QObject *sender = nullptr;
+    QString typed;
+
+public slots:
+    void EditKeyPress(QObject *Sender, QChar &Key)
+    {
+        sender = Sender;
+        typed += Key;
+    }
+};
+
+namespace {
+bool haveClipboard(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    return QGuiApplication::clipboard()->text() == text;
+}
+} // namespace
+
+class tst_Edit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StandardClasses::registerAll(); }
+    void cleanup() { MessageBoxService::setAnswerer({}); }
+
+    void shouldGiveHandlerClassicCharacterCodes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << int('a');
+        QTest::newRow("blank") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << int(' ');
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << 8;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 13;
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 13;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 27;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 3;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 22;
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 24;
+        QTest::newRow("Ctrl+Shift+Z")
+            << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+            << 26;
+    }
+    void shouldGiveHandlerClassicCharacterCodes()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, code);
+        TEdit edit;
+        QList<int> seen;
+        QObject *sender = nullptr;
+        edit.setOnKeyPress([&](QObject *s, QChar &k) {
+            sender = s;
+            seen << k.unicode();
+        });
+        QTest::keyClick(&edit, Qt::Key(key), modifiers);
+        QCOMPARE(seen, QList<int>{code});
+        QCOMPARE(sender, &edit);
+    }
+
+    void shouldLeaveKeysWithoutCharacterToTheEdit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("Left") << int(Qt::Key_Left) << "abc" << 0;
+        QTest::newRow("Right") << int(Qt::Key_Right) << "abc" << 2;
+        QTest::newRow("Home") << int(Qt::Key_Home) << "abc" << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << "abc" << 3;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << "ac" << 1;
+        QTest::newRow("F2") << int(Qt::Key_F2) << "abc" << 1;
+    }
+    void shouldLeaveKeysWithoutCharacterToTheEdit()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        TEdit edit;
+        edit.setText(QStringLiteral("abc"));
+        edit.setCursorPosition(1);
+        int calls = 0;
+        edit.setOnKeyPress([&](QObject *, QChar &k) {
+            ++calls;
+            k = QChar();
+        });
+        QTest::keyClick(&edit, Qt::Key(key));
+        QCOMPARE(calls, 0);
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.cursorPosition(), cursor);
+    }
+
+    void shouldSwallowKeySetToNull_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("unfiltered");
+        QTest::newRow("letter") << int(Qt::Key_D) << Qt::KeyboardModifiers() << "abcd";
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "ab";
+        QTest::newRow("Ctrl+V pastes")
+            << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "abcxyz";
+    }
+    void shouldSwallowKeySetToNull()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, unfiltered);
+        if (!haveClipboard(QStringLiteral("xyz")))
+            QSKIP("This platform has no clipboard");
+        TEdit edit;
+        edit.setText(QStringLiteral("abc"));
+        QTest::keyClick(&edit, Qt::Key(key), modifiers);
+        QCOMPARE(edit.text(), unfiltered);
+
+        edit.setText(QStringLiteral("abc"));
+        edit.setOnKeyPress([](QObject *, QChar &k) { k = QChar(); });
+        QTest::keyClick(&edit, Qt::Key(key), modifiers);
+        QCOMPARE(edit.text(), QStringLiteral("abc"));
+    }
+
+    void shouldNotReportSwallowedEnter()
+    {
+        TEdit edit;
+        QSignalSpy returnPressed(&edit, &QLineEdit::returnPressed);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(returnPressed.count(), 1);
+        edit.setOnKeyPress([](QObject *, QChar &k) { k = QChar(); });
+        QTest::keyClick(&edit, Qt::Key_Return);
+        QCOMPARE(returnPressed.count(), 1);
+    }
+
+    void shouldActOnChangedKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QChar>("replacement");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case to upper case") << int(Qt::Key_C) << QChar(u'C') << "abC";
+        QTest::newRow("letter to Backspace") << int(Qt::Key_X) << QChar(8) << "a";
+        QTest::newRow("Escape to a letter") << int(Qt::Key_Escape) << QChar(u'e') << "abe";
+        QTest::newRow("letter to Ctrl+A, selecting all") << int(Qt::Key_Q) << QChar(1) << "ab";
+    }
+    void shouldActOnChangedKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QChar, replacement);
+        QFETCH(QString, text);
+        TEdit edit;
+        edit.setText(QStringLiteral("ab"));
+        edit.setOnKeyPress([&](QObject *, QChar &k) { k = replacement; });
+        QTest::keyClick(&edit, Qt::Key(key));
+        QCOMPARE(edit.text(), text);
+        QCOMPARE(edit.hasSelectedText(), replacement == QChar(1));
+    }
+
+    void shouldReportHandlerExceptionAndDropTheKey()
+    {
+        QList<MessageBoxService::Request> shown;
+        MessageBoxService::setAnswerer([&](const MessageBoxService::Request &request) {
+            shown << request;
+            return int(MessageBoxFlags::IDOK);
+        });
+        TEdit edit;
+        edit.setText(QStringLiteral("ab"));
+        edit.setOnKeyPress([](QObject *, QChar &) {
+            throw std::runtime_error("'$123456789' is not a valid integer value");
+        });
+        QTest::keyClick(&edit, Qt::Key_C);
+        QCOMPARE(edit.text(), QStringLiteral("ab"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("'$123456789' is not a valid integer value."));
+        QVERIFY(shown.first().flags & MessageBoxFlags::MB_ICONSTOP);
+    }
+
+    void shouldReadFromFormDescription()
+    {
+        TEditForm form;
+        FormReader::read(&form, "object Form: TEditForm\n"
+                                "  object BaseEdit: TEdit\n"
+                                "    Left = 56\n"
+                                "    Top = 8\n"
+                                "    Width = 41\n"
+                                "    Height = 21\n"
+                                "    TabOrder = 0\n"
+                                "    Text = '200'\n"
+                                "    OnKeyPress = EditKeyPress\n"
+                                "  end\n"
+                                "end\n");
+        auto *edit = form.findChild<TEdit *>(QStringLiteral("BaseEdit"));
+        QVERIFY(edit);
+        QCOMPARE(edit->geometry(), QRect(56, 8, 41, 21));
+        QCOMPARE(edit->Text(), QStringLiteral("200"));
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(form.sender, edit);
+        QCOMPARE(form.typed, QStringLiteral("5"));
+        QCOMPARE(edit->Text(), QStringLiteral("2005"));
+    }
+};
+
+QTEST_MAIN(tst_Edit)
+#include "tst_edit.moc"
