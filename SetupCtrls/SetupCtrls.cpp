@@ -2,7 +2,9 @@
 
 #include "ClassRegistry.h"
 #include "StandardClasses.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TRadioPanel.h"
 
 namespace SetupCtrls {
 
@@ -10,6 +12,8 @@ void registerClasses()
 {
     StandardClasses::registerAll();
     ClassRegistry::registerClass<TBoardImage>("TBoardImage");
+    ClassRegistry::registerClass<TBoardHighlight>("TBoardHighlight");
+    ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
 }
 
 } // namespace SetupCtrls
