@@ -3,7 +3,9 @@
 #include "ClassRegistry.h"
 #include "StandardClasses.h"
 #include "TBaseAddress.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TRadioPanel.h"
 
 namespace SetupCtrls {
 
@@ -12,6 +14,8 @@ void registerClasses()
     StandardClasses::registerAll();
     ClassRegistry::registerClass<TBoardImage>("TBoardImage");
     ClassRegistry::registerClass<TBaseAddress>("TBaseAddress");
+    ClassRegistry::registerClass<TBoardHighlight>("TBoardHighlight");
+    ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
 }
 
 } // namespace SetupCtrls

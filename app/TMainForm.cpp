@@ -1,10 +1,15 @@
 #include "TMainForm.h"
 
+#include "BaseAddressEntry.h"
 #include "FormComponent.h"
 #include "FormReader.h"
+#include "TBaseAddress.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TEdit.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "TRadioPanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,11 +35,28 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
     Exit2 = formComponent<TMenuItem>(this, "Exit2");
     TechnicalSupport1 = formComponent<TMenuItem>(this, "TechnicalSupport1");
     BoardImage1 = formComponent<TBoardImage>(this, "BoardImage1");
+    BasePanel = formComponent<TRadioPanel>(this, "BasePanel");
+    BaseBA = formComponent<TBaseAddress>(this, "BaseBA");
+    BaseEdit = formComponent<TEdit>(this, "BaseEdit");
+    Base = formComponent<TBoardHighlight>(this, "Base");
+    PullHighlightA = formComponent<TBoardHighlight>(this, "PullHighlightA");
+    PullHighlightB = formComponent<TBoardHighlight>(this, "PullHighlightB");
+    PullHighlightC = formComponent<TBoardHighlight>(this, "PullHighlightC");
+    PullPanel = formComponent<TRadioPanel>(this, "PullPanel");
+    BoardHighlight1 = formComponent<TBoardHighlight>(this, "BoardHighlight1");
+    BoardHighlight2 = formComponent<TBoardHighlight>(this, "BoardHighlight2");
+    BoardHighlight3 = formComponent<TBoardHighlight>(this, "BoardHighlight3");
+    COSPanel = formComponent<TRadioPanel>(this, "COSPanel");
 }
 
 void TMainForm::Exit2Click(QObject *)
 {
     close();
+}
+
+void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
+{
+    BaseAddressEntry::keyPress(*BaseEdit, *BaseBA, Key);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -2,9 +2,13 @@
 
 #include "TForm.h"
 
+class TBaseAddress;
+class TBoardHighlight;
 class TBoardImage;
 class TMainMenu;
 class TMenuItem;
+class TEdit;
+class TRadioPanel;
 
 // The main window of the settings program. Everything that makes it describe one card lives in
 // its form description; the class itself only holds the component references and the handlers.
@@ -22,9 +26,22 @@ public:
     TMenuItem *Exit2;
     TMenuItem *TechnicalSupport1;
     TBoardImage *BoardImage1;
+    TRadioPanel *BasePanel;
+    TBaseAddress *BaseBA;
+    TEdit *BaseEdit;
+    TBoardHighlight *Base;
+    TBoardHighlight *PullHighlightA;
+    TBoardHighlight *PullHighlightB;
+    TBoardHighlight *PullHighlightC;
+    TRadioPanel *PullPanel;
+    TBoardHighlight *BoardHighlight1;
+    TBoardHighlight *BoardHighlight2;
+    TBoardHighlight *BoardHighlight3;
+    TRadioPanel *COSPanel;
 
 public slots:
     void Exit2Click(QObject *Sender);
+    void BaseEditKeyPress(QObject *Sender, QChar &Key);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

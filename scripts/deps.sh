@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libjpeg62-turbo-dev
     clang libclang-rt-14-dev
     xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
-    hyperfine time
+    hyperfine time libbenchmark-dev
 )
 
 missing=()

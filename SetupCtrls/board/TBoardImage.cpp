@@ -158,25 +158,21 @@ bool TBoardImage::event(QEvent *event)
 {
     if (event->type() == TMessage::WM_STARTTOUR) {
         const auto *message = static_cast<TMessage *>(event);
-        startTour(message->wParam(), message->lParam());
+        startTour(message->wParam() == 1);
         return true;
     }
     return QWidget::event(event);
 }
 
-void TBoardImage::startTour(qintptr wParam, qintptr lParam)
+void TBoardImage::startTour(bool relayed)
 {
     // Each step may change what First names, so it is read again before every one.
-    if (!m_first)
-        return;
-    TMessage enter(TMessage::CM_MOUSEENTER, wParam, lParam);
-    QCoreApplication::sendEvent(m_first, &enter);
     if (m_first)
-        QMetaObject::invokeMethod(m_first, "Click", Qt::DirectConnection);
-    if (m_first) {
-        TMessage leave(TMessage::CM_MOUSELEAVE, wParam, lParam);
-        QCoreApplication::sendEvent(m_first, &leave);
-    }
+        m_first->MouseEnter(relayed);
+    if (m_first)
+        m_first->Click();
+    if (m_first)
+        m_first->MouseLeave(relayed);
 }
 
 bool TBoardImage::rememberHomeAndCentre()
@@ -200,9 +196,10 @@ bool TBoardImage::rememberHomeAndCentre()
 void TBoardImage::paintEvent(QPaintEvent *)
 {
     // Qt paints a widget into the place it had when the paint began, and drops updates asked for
-    // while it paints: after a move the picture is drawn by a fresh paint at the new place.
+    // while it paints: after a move the picture is drawn by a fresh paint at the new place. The
+    // markers on it paint opaquely, so a repaint of the image alone would leave them out.
     if (rememberHomeAndCentre()) {
-        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TBoardImage::repaintWithChildren, Qt::QueuedConnection);
         return;
     }
     QPainter painter(this);
@@ -225,6 +222,13 @@ void TBoardImage::paintEvent(QPaintEvent *)
     } scope(m_painting);
     if (const TGraphic *graphic = m_picture->graphic())
         graphic->draw(painter, PictureRect());
+}
+
+void TBoardImage::repaintWithChildren()
+{
+    update();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->update();
 }
 
 void TBoardImage::mouseReleaseEvent(QMouseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "TBoardHighlight.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
 
@@ -14,7 +15,7 @@
 class TBoardImage : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QWidget *First READ First WRITE setFirst)
+    Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE setScale)
@@ -32,8 +33,8 @@ public:
     ~TBoardImage() override;
 
     // The marker at which the guided tour starts. Not owned; cleared when the marker goes away.
-    QWidget *First() const { return m_first; }
-    void setFirst(QWidget *first) { m_first = first; }
+    TBoardHighlight *First() const { return m_first; }
+    void setFirst(TBoardHighlight *first) { m_first = first; }
     // The main menu into which the markers put their entries. Not owned.
     TMainMenu *Menu() const { return m_menu; }
     void setMenu(TMainMenu *menu) { m_menu = menu; }
@@ -94,7 +95,8 @@ private:
     void UpdateFromPicture();
     // True when the control moved.
     bool rememberHomeAndCentre();
-    void startTour(qintptr wParam, qintptr lParam);
+    void startTour(bool relayed);
+    void repaintWithChildren();
 
     TPicture *m_picture;
     bool m_stretch = false;
@@ -106,7 +108,7 @@ private:
     QPointer<TMainMenu> m_menu;
     bool m_centerOnForm = true;
     bool m_homeRemembered = false;
-    QPointer<QWidget> m_first;
+    QPointer<TBoardHighlight> m_first;
     int m_homeLeft = 0;
     int m_homeTop = 0;
     Controls::TAlign m_align = Controls::alNone;

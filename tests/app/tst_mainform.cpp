@@ -1,10 +1,14 @@
 #include "SetupCtrls.h"
+#include "TBaseAddress.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
+#include "TEdit.h"
 #include "TFont.h"
 #include "TMainForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "TRadioPanel.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -66,6 +70,138 @@ private slots:
         QCOMPARE(image->Picture()->height(), 220);
         QCOMPARE(image->Picture()->graphic()->className(), QByteArray("TJPEGImage"));
         QCOMPARE(image->AspectRatio(), 0.36666666666666664);
+    }
+
+    void shouldPlaceMarkersOnBoardImage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("title");
+        const QString pull = QStringLiteral("&Pull Up/Down");
+        const QString option = QStringLiteral("Option C");
+        QTest::newRow("Base") << "Base" << QRect(438, 108, 43, 26) << "BasePanel"
+                              << "Base &Address";
+        QTest::newRow("PullHighlightA")
+            << "PullHighlightA" << QRect(7, 37, 17, 119) << "PullPanel" << pull;
+        QTest::newRow("PullHighlightB")
+            << "PullHighlightB" << QRect(134, 37, 19, 119) << "PullPanel" << pull;
+        QTest::newRow("PullHighlightC")
+            << "PullHighlightC" << QRect(255, 36, 18, 122) << "PullPanel" << pull;
+        QTest::newRow("BoardHighlight1")
+            << "BoardHighlight1" << QRect(384, 136, 17, 33) << "COSPanel" << option;
+        QTest::newRow("BoardHighlight2")
+            << "BoardHighlight2" << QRect(456, 136, 41, 25) << "COSPanel" << option;
+        QTest::newRow("BoardHighlight3")
+            << "BoardHighlight3" << QRect(472, 16, 73, 81) << "COSPanel" << option;
+    }
+    void shouldPlaceMarkersOnBoardImage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, panel);
+        QFETCH(QString, title);
+        TMainForm form;
+        auto *marker = form.findChild<TBoardHighlight *>(name);
+        QVERIFY(marker);
+        QCOMPARE(marker->parentWidget(), form.BoardImage1);
+        QCOMPARE(marker->geometry(), bounds);
+        QCOMPARE(marker->RadioPanel()->objectName(), panel);
+        QCOMPARE(marker->Title(), title);
+        QCOMPARE(marker->HighlightType(), TBoardHighlight::htSettings);
+        QVERIFY(marker->CreatePopup());
+        QCOMPARE(form.BoardImage1->First(), form.Base);
+    }
+
+    void shouldKeepRadioPanelsHiddenWithTheirTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("BasePanel")
+            << "BasePanel" << QRect(608, 40, 151, 113)
+            << "Enter the base address(in hex, from 100 to 3F0) on the top and hit Enter; then "
+               "set the card's address switch to match the one on the bottom.";
+        QTest::newRow("PullPanel")
+            << "PullPanel" << QRect(8, 104, 200, 8)
+            << "Each of the ports on the TRN-36 can be accessed through these 50 pin headers. "
+               "For the pin out information please consult your manual.";
+        QTest::newRow("COSPanel")
+            << "COSPanel" << QRect(216, 104, 362, 7)
+            << "The card pictured does not include Option \"C\", Change-of-State.  If your "
+               "board includes option \"C\", please select an IRQ by installing a jumper in the "
+               "location shown for the IRQ you desire to use.";
+    }
+    void shouldKeepRadioPanelsHiddenWithTheirTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, line);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *panel = form.findChild<TRadioPanel *>(name);
+        QVERIFY(panel);
+        QCOMPARE(panel->parentWidget(), form.clientArea());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(panel->geometry(), bounds);
+        QCOMPARE(panel->BevelOuter(), TRadioPanel::bvNone);
+        QCOMPARE(panel->Lines()->Strings(), QStringList{line});
+    }
+
+    void shouldHoldReferencesToItsComponents()
+    {
+        TMainForm form;
+        const QList<QPair<QObject *, const char *>> references{
+            {form.BasePanel, "BasePanel"},
+            {form.BaseBA, "BaseBA"},
+            {form.BaseEdit, "BaseEdit"},
+            {form.Base, "Base"},
+            {form.PullHighlightA, "PullHighlightA"},
+            {form.PullHighlightB, "PullHighlightB"},
+            {form.PullHighlightC, "PullHighlightC"},
+            {form.PullPanel, "PullPanel"},
+            {form.BoardHighlight1, "BoardHighlight1"},
+            {form.BoardHighlight2, "BoardHighlight2"},
+            {form.BoardHighlight3, "BoardHighlight3"},
+            {form.COSPanel, "COSPanel"},
+        };
+        for (const auto &[component, name] : references)
+            QCOMPARE(component->objectName(), QString::fromLatin1(name));
+    }
+
+    void shouldAddSettingsMenuAtFirstPaint()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.MainMenu1->count(), 3);
+        TMenuItem *settings = form.MainMenu1->item(1);
+        QCOMPARE(settings->Caption(), QStringLiteral("&Settings"));
+        QCOMPARE(form.MainMenu1->item(2), form.Help1);
+        QTRY_COMPARE(settings->count(), 3);
+        QCOMPARE(settings->item(0)->Caption(), QStringLiteral("Base &Address"));
+        QCOMPARE(settings->item(1)->Caption(), QStringLiteral("&Pull Up/Down"));
+        QCOMPARE(settings->item(2)->Caption(), QStringLiteral("Option C"));
+    }
+
+    void shouldTurnTypedAddressIntoSwitchSetting()
+    {
+        TMainForm form;
+        QCOMPARE(form.BaseBA->parentWidget(), form.BasePanel);
+        QCOMPARE(form.BaseEdit->parentWidget(), form.BasePanel);
+        QCOMPARE(form.BaseBA->BaseAddressStr(), QStringLiteral("200"));
+        QCOMPARE(form.BaseBA->Orientation(), AddressSwitch::otDown);
+        form.BasePanel->show();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.BaseEdit->setFocus();
+        form.BaseEdit->selectAll();
+        QTest::keyClicks(form.BaseEdit, QStringLiteral("2cx3"));
+        QCOMPARE(form.BaseEdit->text(), QStringLiteral("2C3"));
+        QTest::keyClick(form.BaseEdit, Qt::Key_Return);
+        QCOMPARE(form.BaseEdit->text(), QStringLiteral("2C0"));
+        QCOMPARE(form.BaseBA->BaseAddressStr(), QStringLiteral("2C0"));
     }
 
     void shouldCloseOnExit()

@@ -1,69 +1,15 @@
+#include "BoardFixture.h"
 #include "ComponentState.h"
+#include "ScreenAccess.h"
+#include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "TPopupForm.h"
 
 #include <QPainter>
 #include <QTest>
-
-namespace {
-// A plain-colour graphic, so the board image is tested apart from JPEG decoding.
-class SolidGraphic : public TGraphic
-{
-public:
-    SolidGraphic(int w, int h, QColor color, QList<QRgb> palette = {})
-        : m_w(w), m_h(h), m_color(color), m_palette(palette)
-    {}
-    QByteArray className() const override { return "TSolidGraphic"; }
-    int width() const override { return m_w; }
-    int height() const override { return m_h; }
-    void draw(QPainter &painter, const QRect &dest) const override
-    {
-        painter.fillRect(dest, m_color);
-    }
-    void readData(const QByteArray &) override {}
-    QByteArray writeData() const override { return {}; }
-    std::unique_ptr<TGraphic> clone() const override
-    {
-        return std::make_unique<SolidGraphic>(m_w, m_h, m_color, m_palette);
-    }
-    QList<QRgb> palette() const override { return m_palette; }
-
-private:
-    int m_w;
-    int m_h;
-    QColor m_color;
-    QList<QRgb> m_palette;
-};
-
-void setSolidPicture(TBoardImage &image, int w, int h, QColor color = Qt::red)
-{
-    image.Picture()->setGraphic(std::make_unique<SolidGraphic>(w, h, color));
-}
-
-// Records how the tour reaches the marker it starts on.
-class TourStop : public QWidget
-{
-    Q_OBJECT
-public:
-    QStringList calls;
-    Q_INVOKABLE void Click() { calls << QStringLiteral("click"); }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == TMessage::CM_MOUSEENTER || event->type() == TMessage::CM_MOUSELEAVE) {
-            const auto *message = static_cast<TMessage *>(event);
-            calls << QStringLiteral("%1:%2")
-                         .arg(event->type() == TMessage::CM_MOUSEENTER ? "enter" : "leave")
-                         .arg(message->wParam());
-            return true;
-        }
-        return QWidget::event(event);
-    }
-};
-} // namespace
 
 class tst_BoardImage : public QObject
 {
@@ -324,20 +270,27 @@ private slots:
 
     void shouldStartTourOnFirstWithEnterClickLeave()
     {
+        // Entry opens the popup, the click pins it, so the leave that follows keeps it open
+        // although the cursor is far away; any other order leaves it closed or unpinned.
+        ScreenAccess::setCursorPosOverride(QPoint(-1000, -1000));
         TBoardImage image;
-        auto *first = new TourStop;
-        first->setParent(&image);
+        auto *first = new TBoardHighlight(&image);
         image.setFirst(first);
+        QList<bool> hotAtClick;
+        first->setOnClick([&](QObject *) { hotAtClick << first->Hot(); });
         TMessage message(TMessage::WM_STARTTOUR);
         QCoreApplication::sendEvent(&image, &message);
-        QCOMPARE(first->calls, QStringList({"enter:0", "click", "leave:0"}));
+        ScreenAccess::setCursorPosOverride(std::nullopt);
+        QCOMPARE(hotAtClick, QList<bool>{true});
+        QVERIFY(first->Popup() && first->Popup()->isVisible());
+        QVERIFY(first->Pinned());
         QCOMPARE(message.result(), 0);
     }
 
     void shouldForgetFirstWhenItIsDestroyed()
     {
         TBoardImage image;
-        auto *first = new TourStop;
+        auto *first = new TBoardHighlight(&image);
         image.setFirst(first);
         delete first;
         QCOMPARE(image.First(), nullptr);

@@ -51,7 +51,8 @@ centre_y=$((menu + py + 110))
 convert "$shot" -crop "600x220+$((X + px))+$((Y + menu + py))" +repage "$XS_TMP/photo.png"
 rmse=$(compare -metric RMSE "$XS_TMP/photo.png" "$here/../../app/resources/card.jpg" null: 2>&1 |
     sed 's/.*(\(.*\)).*/\1/')
-awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown is not the card photograph (RMSE $rmse)"
+# The markers' rings tint parts of it.
+awk -v e="$rmse" 'BEGIN { exit !(e < 0.05) }' || fail "the picture shown is not the card photograph (RMSE $rmse)"
 [ -n "${E2E_SHOT:-}" ] && cp "$shot" "$E2E_SHOT"
 
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1

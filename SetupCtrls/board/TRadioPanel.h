@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Controls.h"
+#include "Events.h"
+#include "TColor.h"
+#include "TStringList.h"
+
+#include <QWidget>
+
+using TRadioPanelChangeEvent = TNotifyEvent;
+
+// The carrier of one marker popup's content. It sits hidden on the main window until a marker's
+// popup takes it in, together with its child controls; the popup's memo shows its Lines.
+class TRadioPanel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE setRadioEnabled)
+    Q_PROPERTY(TStringList *Lines READ Lines WRITE setLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE setMemoHeight)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors FinalAnchors READ FinalAnchors WRITE setFinalAnchors)
+    Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
+    Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(int Color READ Color WRITE setColor)
+    Q_PROPERTY(TRadioPanelChangeEvent OnRadioChange READ OnRadioChange WRITE setOnRadioChange)
+    Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE setOnActivate)
+    Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE setOnDeactivate)
+
+public:
+    enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+    Q_ENUM(TBevelCut)
+
+    explicit TRadioPanel(QWidget *parent = nullptr);
+    ~TRadioPanel() override;
+
+    // Defaults to false; nothing reads it.
+    bool RadioEnabled() const { return m_radioEnabled; }
+    void setRadioEnabled(bool enabled) { m_radioEnabled = enabled; }
+    // The text of the popup's memo. Setting it copies the given lines.
+    TStringList *Lines() const { return m_lines; }
+    void setLines(TStringList *lines) { m_lines->assign(lines); }
+    // Height of the popup's memo. Defaults to 58.
+    int MemoHeight() const { return m_memoHeight; }
+    void setMemoHeight(int height) { m_memoHeight = height; }
+    Controls::TAlign Align() const { return m_align; }
+    void setAlign(Controls::TAlign align) { m_align = align; }
+    // The anchors the panel takes once a popup holds it. Defaults to [akLeft, akTop].
+    Controls::TAnchors FinalAnchors() const { return m_finalAnchors; }
+    void setFinalAnchors(Controls::TAnchors anchors);
+    TBevelCut BevelInner() const { return m_bevelInner; }
+    void setBevelInner(TBevelCut bevel);
+    // The constructor sets bvNone.
+    TBevelCut BevelOuter() const { return m_bevelOuter; }
+    void setBevelOuter(TBevelCut bevel);
+    int BevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int width);
+    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int width);
+    // Defaults to clBtnFace.
+    TColor Color() const { return m_color; }
+    void setColor(TColor color);
+
+    // Stored only; never fired.
+    TRadioPanelChangeEvent OnRadioChange() const { return m_onRadioChange; }
+    void setOnRadioChange(TRadioPanelChangeEvent handler) { m_onRadioChange = std::move(handler); }
+    // Become the popup window's activation events; the popup is the sender.
+    TNotifyEvent OnActivate() const { return m_onActivate; }
+    void setOnActivate(TNotifyEvent handler) { m_onActivate = std::move(handler); }
+    TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
+    void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
+
+    // True for good once a popup has taken the panel in.
+    bool InPopup() const { return m_inPopup; }
+    void setInPopup() { m_inPopup = true; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_radioEnabled = false;
+    TRadioPanelChangeEvent m_onRadioChange;
+    TStringList *m_lines;
+    int m_memoHeight = 58;
+    bool m_designHidden = false;
+    TNotifyEvent m_onActivate;
+    TNotifyEvent m_onDeactivate;
+    Controls::TAnchors m_finalAnchors = Controls::akLeft | Controls::akTop;
+    bool m_inPopup = false;
+    Controls::TAlign m_align = Controls::alNone;
+    TBevelCut m_bevelInner = bvNone;
+    TBevelCut m_bevelOuter = bvNone;
+    int m_bevelWidth = 1;
+    int m_borderWidth = 0;
+    TColor m_color = TColors::clBtnFace;
+};

@@ -1,0 +1,115 @@
+// The markers' costs, with Google Benchmark on Qt's offscreen platform: building the ring images
+// of the main window's seven markers once, and one repaint of a lit marker against a bare widget
+// that paints an image of the same size.
+#include "TBoardHighlight.h"
+#include "TBoardImage.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// The markers of the main window: where they lie on the photograph.
+const QRect markerBounds[] = {{438, 108, 43, 26}, {7, 37, 17, 119},   {134, 37, 19, 119},
+                              {255, 36, 18, 122}, {384, 136, 17, 33}, {456, 136, 41, 25},
+                              {472, 16, 73, 81}};
+const QRect largest = markerBounds[6];
+
+QImage photograph()
+{
+    static const QImage photo =
+        QImage(QStringLiteral(":/card.jpg")).convertToFormat(QImage::Format_RGB32);
+    return photo;
+}
+
+// What a marker does at its first paint: the photograph beneath it, tinted into three images.
+void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
+{
+    const QImage photo = photograph();
+    TBoardHighlight marker;
+    for (auto _ : state) {
+        for (const QRect &bounds : markerBounds) {
+            QImage rest = photo.copy(bounds);
+            QImage glow = rest;
+            QImage lit = rest;
+            TBoardHighlight::TintRing(rest, marker.RingColor(), marker.RestAlpha(), false);
+            TBoardHighlight::TintRing(glow, marker.RingColor(), marker.GlowAlpha(), true);
+            TBoardHighlight::TintRing(lit, marker.RingColor(), marker.LitAlpha(), false);
+            benchmark::DoNotOptimize(rest.constBits());
+            benchmark::DoNotOptimize(glow.constBits());
+            benchmark::DoNotOptimize(lit.constBits());
+        }
+    }
+}
+BENCHMARK(BM_BuildRingsOfSevenMarkers);
+
+void BM_RepaintLitMarker(benchmark::State &state)
+{
+    QWidget window;
+    window.resize(700, 300);
+    auto *image = new TBoardImage(&window);
+    image->setAutoSize(false);
+    image->setCenterOnForm(false);
+    image->setStretch(true);
+    image->setGeometry(0, 0, 600, 220);
+    auto *marker = new TBoardHighlight(image);
+    marker->setGeometry(largest);
+    marker->setCreatePopup(false);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("window not exposed");
+    marker->repaint();
+    marker->MouseEnter(false);
+    for (auto _ : state)
+        marker->repaint();
+}
+BENCHMARK(BM_RepaintLitMarker);
+
+// The least a widget can do to show a prepared image.
+class BareImage : public QWidget
+{
+public:
+    explicit BareImage(QWidget *parent) : QWidget(parent), m_image(photograph().copy(largest))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_image); }
+
+private:
+    QImage m_image;
+};
+
+void BM_RepaintBareDrawImage(benchmark::State &state)
+{
+    // At the depth of a marker: window, photograph, marker.
+    QWidget window;
+    window.resize(700, 300);
+    auto *photo = new QWidget(&window);
+    photo->setAttribute(Qt::WA_OpaquePaintEvent);
+    photo->setGeometry(0, 0, 600, 220);
+    auto *bare = new BareImage(photo);
+    bare->setGeometry(largest);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("window not exposed");
+    bare->repaint();
+    for (auto _ : state)
+        bare->repaint();
+}
+BENCHMARK(BM_RepaintBareDrawImage);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,399 @@
+#include "BoardFixture.h"
+#include "ComponentState.h"
+#include "FormReader.h"
+#include "MessageBoxService.h"
+#include "ScreenAccess.h"
+#include "SetupCtrls.h"
+#include "TBoardHighlight.h"
+#include "TPopupForm.h"
+#include "TRadioPanel.h"
+
+#include <QTest>
+
+using Type = TBoardHighlight::THighlightType;
+
+namespace {
+enum Image { Rest, Lit, Glow };
+
+// A grey 17 x 17 fixture: column 15 of row 8 lies exactly on radius 0.875, and the grey 102
+// turns several results into exact halves.
+QImage tinted(Type type, Image which)
+{
+    TBoardHighlight marker;
+    marker.setHighlightType(type);
+    QImage image(17, 17, QImage::Format_RGB32);
+    image.fill(qRgb(102, 102, 102));
+    const float alpha = which == Rest  ? marker.RestAlpha()
+                        : which == Lit ? marker.LitAlpha()
+                                       : marker.GlowAlpha();
+    TBoardHighlight::TintRing(image, marker.RingColor(), alpha, which == Glow);
+    return image;
+}
+} // namespace
+
+class tst_BoardHighlight : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetupCtrls::registerClasses(); }
+
+    void cleanup()
+    {
+        ScreenAccess::setCursorPosOverride(std::nullopt);
+        MessageBoxService::setAnswerer({});
+    }
+
+    void shouldLoadFromDescription()
+    {
+        TForm form;
+        FormReader::read(&form, "object F: TForm\n"
+                                "  object Image: TBoardImage\n"
+                                "    First = Jumper\n"
+                                "    object Jumper: TBoardHighlight\n"
+                                "      Left = 5\n"
+                                "      Top = 6\n"
+                                "      Width = 7\n"
+                                "      Height = 8\n"
+                                "      CreatePopup = False\n"
+                                "      HighlightType = htCalibration\n"
+                                "      RadioPanel = Panel\n"
+                                "      Title = 'J&1'\n"
+                                "    end\n"
+                                "  end\n"
+                                "  object Panel: TRadioPanel\n"
+                                "  end\n"
+                                "end\n");
+        auto *marker = form.findChild<TBoardHighlight *>(QStringLiteral("Jumper"));
+        QVERIFY(marker);
+        QCOMPARE(form.findChild<TBoardImage *>()->First(), marker);
+        QCOMPARE(marker->geometry(), QRect(5, 6, 7, 8));
+        QVERIFY(!marker->CreatePopup());
+        QCOMPARE(marker->HighlightType(), TBoardHighlight::htCalibration);
+        QCOMPARE(marker->RingColor(), TColors::clRed);
+        QCOMPARE(marker->RadioPanel(), form.findChild<TRadioPanel *>(QStringLiteral("Panel")));
+        QCOMPARE(marker->PopupCaption(), QStringLiteral("J1"));
+    }
+
+    void shouldTintRingPixels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("expected");
+        const QColor grey(102, 102, 102);
+        const auto row = [](const char *name, Type type, Image image, QPoint pixel, QColor c) {
+            QTest::newRow(name) << int(type) << int(image) << pixel << c;
+        };
+        using B = TBoardHighlight;
+        // Inside radius 0.77: weight 0.16 times the image's strength.
+        row("settings rest, centre", B::htSettings, Rest, {8, 8}, QColor(114, 114, 94));
+        row("settings lit, centre", B::htSettings, Lit, {8, 8}, QColor(120, 120, 90));
+        row("settings glow, centre", B::htSettings, Glow, {8, 8}, QColor(126, 126, 86));
+        row("options rest, centre", B::htOptions, Rest, {8, 8}, QColor(98, 98, 108));
+        row("calibration rest, centre", B::htCalibration, Rest, {8, 8}, QColor(114, 94, 94));
+        // On radius 0.875 the weight is 1; halves go to the even integer.
+        row("settings rest, on ring", B::htSettings, Rest, {15, 8}, QColor(178, 178, 51));
+        row("settings lit, on ring", B::htSettings, Lit, {15, 8}, QColor(217, 217, 26));
+        row("options rest, on ring", B::htOptions, Rest, {15, 8}, QColor(76, 76, 140));
+        row("options lit, on ring", B::htOptions, Lit, {15, 8}, QColor(51, 51, 178));
+        row("calibration lit, on ring", B::htCalibration, Lit, {15, 8}, QColor(217, 26, 26));
+        // The glow's core turns to pure white on the ring.
+        row("settings glow, on ring", B::htSettings, Glow, {15, 8}, QColor(Qt::white));
+        row("options glow, on ring", B::htOptions, Glow, {15, 8}, QColor(Qt::white));
+        // Between the radii: 1 - 8 |r - 0.875|, doubled for the glow.
+        row("settings rest, between", B::htSettings, Rest, {15, 11}, QColor(131, 131, 82));
+        row("settings glow, between", B::htSettings, Glow, {15, 11}, QColor(220, 220, 24));
+        row("options glow, between", B::htOptions, Glow, {15, 11}, QColor(24, 24, 220));
+        row("calibration glow, between", B::htCalibration, Glow, {15, 11}, QColor(220, 24, 24));
+        // On and outside the inscribed ellipse the photograph stays as it is.
+        row("settings glow, on ellipse", B::htSettings, Glow, {16, 8}, grey);
+        row("options lit, corner", B::htOptions, Lit, {0, 0}, grey);
+        row("calibration rest, corner", B::htCalibration, Rest, {16, 16}, grey);
+    }
+    void shouldTintRingPixels()
+    {
+        QFETCH(int, type);
+        QFETCH(int, image);
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, expected);
+        QCOMPARE(QColor(tinted(Type(type), Image(image)).pixel(pixel)), expected);
+    }
+
+    void shouldTintOnePixelSideAsItsCentreLine_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one wide") << QSize(1, 5);
+        QTest::newRow("one high") << QSize(5, 1);
+        QTest::newRow("one pixel") << QSize(1, 1);
+    }
+    void shouldTintOnePixelSideAsItsCentreLine()
+    {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(102, 102, 102));
+        TBoardHighlight::TintRing(image, TColors::clYellow, 0.5f, false);
+        const QPoint centre(size.width() / 2, size.height() / 2);
+        QCOMPARE(QColor(image.pixel(centre)), QColor(114, 114, 94));
+        if (size != QSize(1, 1))
+            QCOMPARE(QColor(image.pixel(0, 0)), QColor(102, 102, 102));
+    }
+
+    void shouldBuildImagesOnceFromPhotographAndMarkersBelow()
+    {
+        BoardWindow board;
+        auto *below = board.addMarker("Below", QRect(10, 10, 17, 17), QStringLiteral("A"));
+        // The upper marker's corner lies over the lower one's centre.
+        auto *above = board.addMarker("Above", QRect(18, 18, 17, 17), QStringLiteral("B"));
+        QVERIFY(board.showPainted());
+        QCOMPARE(QColor(below->RestImage().pixel(0, 0)), QColor(102, 102, 102));
+        QCOMPARE(QColor(below->RestImage().pixel(8, 8)), QColor(114, 114, 94));
+        QCOMPARE(QColor(above->RestImage().pixel(0, 0)), QColor(114, 114, 94));
+        QCOMPARE(above->RestImage().size(), QSize(17, 17));
+
+        // Later paints copy the prepared images: a new photograph changes nothing.
+        setSolidPicture(*board.image, 300, 200, Qt::black);
+        const qint64 key = below->RestImage().cacheKey();
+        below->repaint();
+        QCOMPARE(below->RestImage().cacheKey(), key);
+        QCOMPARE(QColor(below->grab().toImage().pixel(0, 0)), QColor(102, 102, 102));
+    }
+
+    void shouldShowImageByHotAndPopupActive_data()
+    {
+        QTest::addColumn<bool>("hot");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QColor>("centre");
+        QTest::newRow("rest") << false << false << QColor(114, 114, 94);
+        QTest::newRow("hot") << true << false << QColor(120, 120, 90);
+        QTest::newRow("popup active") << false << true << QColor(120, 120, 90);
+        QTest::newRow("both: glow") << true << true << QColor(126, 126, 86);
+    }
+    void shouldShowImageByHotAndPopupActive()
+    {
+        QFETCH(bool, hot);
+        QFETCH(bool, active);
+        QFETCH(QColor, centre);
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 17, 17), QStringLiteral("A"));
+        marker->setCreatePopup(false);
+        QVERIFY(board.showPainted());
+        if (hot)
+            marker->MouseEnter(false);
+        marker->SetPopupActive(active, false);
+        QCOMPARE(QColor(marker->grab().toImage().pixel(8, 8)), centre);
+    }
+
+    void shouldDeriveCaptionAndIdentFromTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("ident");
+        QTest::newRow("base address") << "Base &Address"
+                                      << "Base Address"
+                                      << "BaseAddress";
+        QTest::newRow("pull up/down") << "&Pull Up/Down"
+                                      << "Pull Up/Down"
+                                      << "PullUpDown";
+        QTest::newRow("option c") << "Option C"
+                                  << "Option C"
+                                  << "OptionC";
+        QTest::newRow("digit and blank first") << "1 Jumper"
+                                               << "1 Jumper"
+                                               << "Jumper";
+        QTest::newRow("only ampersands") << "&&&"
+                                         << ""
+                                         << "";
+        QTest::newRow("doubled ampersand") << "A&&B"
+                                           << "AB"
+                                           << "AB";
+        QTest::newRow("already an identifier") << "_Jp12"
+                                               << "_Jp12"
+                                               << "_Jp12";
+        QTest::newRow("not ASCII")
+            << QString::fromUtf8("Straße 2") << QString::fromUtf8("Straße 2") << "Strae2";
+    }
+    void shouldDeriveCaptionAndIdentFromTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QFETCH(QString, ident);
+        TBoardHighlight marker;
+        marker.setTitle(title);
+        QCOMPARE(marker.PopupCaption(), caption);
+        QCOMPARE(marker.TitleIdent(), ident);
+    }
+
+    void shouldLightLinkedMarkersTogetherWithOnePopup()
+    {
+        BoardWindow board;
+        const QString title = QStringLiteral("&Pull Up/Down");
+        auto *a = board.addMarker("A", QRect(10, 10, 20, 60), title);
+        auto *other = board.addMarker("Other", QRect(40, 10, 20, 60), QStringLiteral("Else"));
+        auto *b = board.addMarker("B", QRect(70, 10, 20, 60), title);
+        auto *options =
+            board.addMarker("C", QRect(100, 10, 20, 60), title, TBoardHighlight::htOptions);
+        auto *c = board.addMarker("D", QRect(130, 10, 20, 60), title);
+        QVERIFY(board.showPainted());
+
+        b->MouseEnter(false);
+        QVERIFY(a->Hot() && b->Hot() && c->Hot());
+        QVERIFY(!other->Hot() && !options->Hot());
+        QVERIFY(b->Popup());
+        QVERIFY(!a->Popup() && !c->Popup());
+
+        // Leaving for anywhere but the popup closes it and darkens the whole group.
+        ScreenAccess::setCursorPosOverride(QPoint(-500, -500));
+        b->MouseLeave(false);
+        QVERIFY(b->Popup()->isHidden());
+        QVERIFY(!a->Hot() && !b->Hot() && !c->Hot());
+
+        // Entering another marker of the group brings the same popup up again.
+        c->MouseEnter(false);
+        QVERIFY(b->Popup()->isVisible());
+        QVERIFY(!c->Popup());
+    }
+
+    void shouldNotRelayRelayedOrRepeatedEntry()
+    {
+        BoardWindow board;
+        auto *a = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"));
+        a->setCreatePopup(false);
+        b->setCreatePopup(false);
+        a->MouseEnter(true);
+        QVERIFY(a->Hot());
+        QVERIFY(!b->Hot());
+        a->MouseEnter(false);
+        QVERIFY(!b->Hot());
+    }
+
+    void shouldPinWhenMouseMovesIntoPopup()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(popup && popup->isVisible());
+        ScreenAccess::setCursorPosOverride(popup->frameGeometry().topLeft());
+        marker->MouseLeave(false);
+        QVERIFY(popup->isVisible());
+        QVERIFY(marker->Pinned());
+        QVERIFY(popup->CloseOnLeave());
+        QVERIFY(board.menu->item(1)->item(0)->Checked());
+
+        // Clicking never unpins.
+        marker->Click();
+        marker->Click();
+        QVERIFY(marker->Pinned());
+        QVERIFY(popup->isVisible());
+    }
+
+    void shouldVisitEachLinkedMarkerOnceWhileRaisingThem()
+    {
+        BoardWindow board;
+        QList<TBoardHighlight *> linked;
+        QList<TBoardHighlight *> others;
+        for (int i = 0; i < 4; ++i) {
+            linked << board.addMarker("L", QRect(10 + 30 * i, 10, 20, 20), QStringLiteral("T"));
+            others << board.addMarker("O", QRect(10 + 30 * i, 40, 20, 20), QStringLiteral("U"));
+        }
+        linked.at(2)->SetPopupActive(true, true);
+        for (const TBoardHighlight *marker : std::as_const(linked))
+            QVERIFY(marker->PopupActive());
+        for (const TBoardHighlight *marker : std::as_const(others))
+            QVERIFY(!marker->PopupActive());
+        // Raised to the front: the linked markers now close the child list.
+        const QObjectList &children = board.image->children();
+        for (qsizetype i = children.size() - 4; i < children.size(); ++i)
+            QVERIFY(linked.contains(static_cast<TBoardHighlight *>(children.at(i))));
+    }
+
+    void shouldRefuseSharedPanelOfUnlinkedMarker_data()
+    {
+        QTest::addColumn<bool>("designing");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("run time: silent") << false << QStringList();
+        QTest::newRow("design time: error box")
+            << true << QStringList{"PanelX has already been assigned to First."};
+    }
+    void shouldRefuseSharedPanelOfUnlinkedMarker()
+    {
+        QFETCH(bool, designing);
+        QFETCH(QStringList, messages);
+        QStringList shown;
+        MessageBoxService::setAnswerer([&](const MessageBoxService::Request &request) {
+            shown << request.text;
+            return MessageBoxFlags::IDOK;
+        });
+        BoardWindow board;
+        TRadioPanel panel;
+        panel.setObjectName(QStringLiteral("PanelX"));
+        auto *first = board.addMarker("First", QRect(0, 0, 9, 9), QStringLiteral("A"),
+                                      TBoardHighlight::htSettings, &panel);
+        auto *linked = board.addMarker("Linked", QRect(0, 0, 9, 9), QStringLiteral("A"));
+        auto *other = board.addMarker("Other", QRect(0, 0, 9, 9), QStringLiteral("A"),
+                                      TBoardHighlight::htOptions);
+        ComponentState::setDesigning(board.image, designing);
+        other->setRadioPanel(&panel);
+        QCOMPARE(other->RadioPanel(), nullptr);
+        QCOMPARE(shown, messages);
+        linked->setRadioPanel(&panel);
+        QCOMPARE(linked->RadioPanel(), &panel);
+        QCOMPARE(first->RadioPanel(), &panel);
+    }
+
+    void shouldOfferToSynchroniseLinkedPanelsAtDesignTime_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("synchronised");
+        QTest::newRow("yes") << int(MessageBoxFlags::IDYES) << true;
+        QTest::newRow("no") << int(MessageBoxFlags::IDNO) << false;
+    }
+    void shouldOfferToSynchroniseLinkedPanelsAtDesignTime()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, synchronised);
+        QStringList asked;
+        MessageBoxService::setAnswerer([&](const MessageBoxService::Request &request) {
+            asked << request.text;
+            return answer;
+        });
+        BoardWindow board;
+        TRadioPanel panel;
+        auto *a = board.addMarker("MarkA", QRect(0, 0, 9, 9), QStringLiteral("A"));
+        auto *b = board.addMarker("MarkB", QRect(0, 0, 9, 9), QStringLiteral("A"));
+        board.addMarker("MarkC", QRect(0, 0, 9, 9), QStringLiteral("C"));
+        ComponentState::setDesigning(a, true);
+        a->setRadioPanel(&panel);
+        QCOMPARE(asked, QStringList{QStringLiteral(
+                            "MarkA's RadioPanel property changed. Synchronize linked component "
+                            "MarkB?")});
+        QCOMPARE(b->RadioPanel() == &panel, synchronised);
+
+        // Never while loading.
+        asked.clear();
+        TRadioPanel second;
+        ComponentState::setLoading(a, true);
+        a->setRadioPanel(&second);
+        QVERIFY(asked.isEmpty());
+    }
+
+    void shouldForgetDestroyedPanel()
+    {
+        BoardWindow board;
+        auto *panel = new TRadioPanel(&board.form);
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"),
+                                       TBoardHighlight::htSettings, panel);
+        delete panel;
+        QCOMPARE(marker->RadioPanel(), nullptr);
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        QVERIFY(marker->Popup());
+        QCOMPARE(marker->Popup()->ClientWidth(), 194);
+    }
+};
+
+QTEST_MAIN(tst_BoardHighlight)
+#include "tst_boardhighlight.moc"

@@ -1,0 +1,187 @@
+#include "BoardFixture.h"
+#include "ScreenAccess.h"
+#include "TMessage.h"
+#include "TPopupForm.h"
+
+#include <QTest>
+
+using Type = TBoardHighlight::THighlightType;
+
+namespace {
+// The names of the entries of a menu, in order.
+QStringList entryNames(const TMenuItem *menu)
+{
+    QStringList names;
+    for (int i = 0; i < menu->count(); ++i)
+        names << menu->item(i)->objectName();
+    return names;
+}
+
+bool shownPinned(const TBoardHighlight *marker)
+{
+    return marker->Popup() && marker->Popup()->isVisible() && marker->Pinned();
+}
+} // namespace
+
+class tst_HighlightMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ScreenAccess::setCursorPosOverride(QPoint(-500, -500)); }
+    void cleanup() { ScreenAccess::setCursorPosOverride(std::nullopt); }
+
+    void shouldAddOneSettingsMenuWithOneEntryPerGroup()
+    {
+        BoardWindow board;
+        const QString pull = QStringLiteral("&Pull Up/Down");
+        const QString option = QStringLiteral("Option C");
+        board.addMarker("Base", QRect(200, 100, 43, 26), QStringLiteral("Base &Address"));
+        board.addMarker("PullA", QRect(7, 37, 17, 119), pull);
+        board.addMarker("PullB", QRect(34, 37, 19, 119), pull);
+        board.addMarker("Option1", QRect(100, 136, 17, 33), option);
+        board.addMarker("PullC", QRect(55, 36, 18, 122), pull);
+        board.addMarker("Option2", QRect(150, 136, 41, 25), option);
+        QVERIFY(board.showPainted());
+        QCOMPARE(board.topCaptions(), QStringList({"&File", "&Settings", "&Help"}));
+        TMenuItem *settings = board.menu->item(1);
+        QCOMPARE(settings->objectName(), QStringLiteral("Settings1"));
+        QCOMPARE(settings->parent(), &board.form);
+        QCOMPARE(entryNames(settings), QStringList({"BaseAddress1", "PullUpDown1", "OptionC1"}));
+        QCOMPARE(settings->item(1)->Caption(), pull);
+    }
+
+    void shouldOrderTypeMenusWhateverOrderTypesAppear_data()
+    {
+        QTest::addColumn<QList<int>>("types");
+        using B = TBoardHighlight;
+        QTest::newRow("settings, calibration, options")
+            << QList<int>{B::htSettings, B::htCalibration, B::htOptions};
+        QTest::newRow("options, calibration, settings")
+            << QList<int>{B::htOptions, B::htCalibration, B::htSettings};
+        QTest::newRow("calibration, options, settings")
+            << QList<int>{B::htCalibration, B::htOptions, B::htSettings};
+        QTest::newRow("options, settings, calibration")
+            << QList<int>{B::htOptions, B::htSettings, B::htCalibration};
+    }
+    void shouldOrderTypeMenusWhateverOrderTypesAppear()
+    {
+        QFETCH(QList<int>, types);
+        BoardWindow board;
+        for (int i = 0; i < types.size(); ++i)
+            board.addMarker("M", QRect(10 + 30 * i, 10, 20, 20), QStringLiteral("T"),
+                            Type(types.at(i)));
+        QVERIFY(board.showPainted());
+        QCOMPARE(board.topCaptions(),
+                 QStringList({"&File", "&Settings", "&Calibration", "&Options", "&Help"}));
+    }
+
+    void shouldNameTypeMenuByFirstFreeNumber()
+    {
+        BoardWindow board;
+        QObject taken(&board.form);
+        taken.setObjectName(QStringLiteral("Settings1"));
+        board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        QCOMPARE(board.menu->item(1)->objectName(), QStringLiteral("Settings2"));
+    }
+
+    void shouldWrapAroundWithNextAndPrevious_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<int>("to");
+        QTest::newRow("next from first") << 0 << true << 1;
+        QTest::newRow("next from last wraps") << 2 << true << 0;
+        QTest::newRow("previous from first wraps") << 0 << false << 2;
+        QTest::newRow("previous from last") << 2 << false << 1;
+    }
+    void shouldWrapAroundWithNextAndPrevious()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, next);
+        QFETCH(int, to);
+        BoardWindow board;
+        QList<TBoardHighlight *> markers;
+        for (int i = 0; i < 3; ++i)
+            markers << board.addMarker("M", QRect(10 + 30 * i, 10, 20, 20),
+                                       QStringLiteral("Entry %1").arg(i));
+        // A marker of another type never joins the walk.
+        board.addMarker("O", QRect(10, 50, 20, 20), QStringLiteral("Other"),
+                        TBoardHighlight::htOptions);
+        QVERIFY(board.showPainted());
+        TMenuItem *settings = board.menu->item(1);
+        settings->item(from)->trigger();
+        QVERIFY(shownPinned(markers.at(from)));
+        QVERIFY(settings->item(from)->Checked());
+
+        const char *button = next ? "NextButton" : "PreviousButton";
+        QTest::mouseClick(markers.at(from)->Popup()->findChild<QWidget *>(button), Qt::LeftButton);
+        QVERIFY(markers.at(from)->Popup()->isHidden());
+        QVERIFY(!settings->item(from)->Checked());
+        QVERIFY(!markers.at(from)->Hot());
+        QVERIFY(shownPinned(markers.at(to)));
+        QVERIFY(settings->item(to)->Checked());
+    }
+
+    void shouldReopenSingleEntryWithNext()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Only"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        marker->NextButtonClick();
+        QVERIFY(shownPinned(marker));
+        QVERIFY(board.menu->item(1)->item(0)->Checked());
+    }
+
+    void shouldPinWithEntryAndCloseWithCheckedEntry()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        auto *linked = board.addMarker("L", QRect(40, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        TMenuItem *entry = board.menu->item(1)->item(0);
+        // The linked marker builds the popup; the entry belongs to the first one.
+        linked->MouseEnter(false);
+        QVERIFY(!linked->Pinned());
+        entry->trigger();
+        QVERIFY(shownPinned(linked));
+        QVERIFY(entry->Checked());
+        entry->trigger();
+        QVERIFY(linked->Popup()->isHidden());
+        QVERIFY(!entry->Checked());
+        QVERIFY(!marker->Hot() && !linked->Hot());
+    }
+
+    void shouldGiveEmptyTitleTypeMenuButNoEntry()
+    {
+        BoardWindow board;
+        auto *marker =
+            board.addMarker("M", QRect(10, 10, 20, 20), QString(), TBoardHighlight::htCalibration);
+        QVERIFY(board.showPainted());
+        QCOMPARE(board.topCaptions(), QStringList({"&File", "&Calibration", "&Help"}));
+        QCOMPARE(board.menu->item(1)->count(), 0);
+        marker->MouseEnter(false);
+        marker->NextButtonClick();
+        marker->PreviousButtonClick();
+        QVERIFY(marker->Popup()->isVisible());
+    }
+
+    void shouldStartTourPinnedWithCheckMark()
+    {
+        BoardWindow board;
+        board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("A"));
+        auto *second = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("B"));
+        board.image->setFirst(second);
+        QVERIFY(board.showPainted());
+        TMessage message(TMessage::WM_STARTTOUR);
+        QCoreApplication::sendEvent(board.image, &message);
+        QVERIFY(shownPinned(second));
+        QVERIFY(board.menu->item(1)->item(1)->Checked());
+        QVERIFY(!board.menu->item(1)->item(0)->Checked());
+    }
+};
+
+QTEST_MAIN(tst_HighlightMenu)
+#include "tst_highlightmenu.moc"
