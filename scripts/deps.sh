@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config desktop-file-utils
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libjpeg62-turbo-dev
     clang libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils imagemagick fonts-dejavu-core
+    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
     hyperfine time libbenchmark-dev
 )
 
