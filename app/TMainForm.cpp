@@ -1,10 +1,14 @@
 #include "TMainForm.h"
 
+#include "ExceptionReport.h"
 #include "FormComponent.h"
 #include "FormReader.h"
 #include "TBoardImage.h"
+#include "THelpForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,11 +34,36 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
     Exit2 = formComponent<TMenuItem>(this, "Exit2");
     TechnicalSupport1 = formComponent<TMenuItem>(this, "TechnicalSupport1");
     BoardImage1 = formComponent<TBoardImage>(this, "BoardImage1");
+    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject *)
+{
+    if (THelpForm *help = SetSup->HelpForm())
+        help->setVisible(true);
 }
 
 void TMainForm::Exit2Click(QObject *)
 {
     close();
+}
+
+void TMainForm::TechnicalSupport1Click(QObject *)
+{
+    if (TTechForm *tech = SetSup->TechForm())
+        tech->setVisible(true);
+}
+
+void TMainForm::FormActivate(QObject *)
+{
+    // An exception may not cross the event loop; it is reported, and the handler still detaches
+    // so that nothing is built twice.
+    try {
+        SetSup->Startup();
+    } catch (const std::exception &error) {
+        ExceptionReport::show(error);
+    }
+    setOnActivate(nullptr);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

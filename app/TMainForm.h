@@ -5,6 +5,7 @@
 class TBoardImage;
 class TMainMenu;
 class TMenuItem;
+class TSetupSupporter;
 
 // The main window of the settings program. Everything that makes it describe one card lives in
 // its form description; the class itself only holds the component references and the handlers.
@@ -22,9 +23,14 @@ public:
     TMenuItem *Exit2;
     TMenuItem *TechnicalSupport1;
     TBoardImage *BoardImage1;
+    TSetupSupporter *SetSup;
 
 public slots:
+    void Howtousethisprogram1Click(QObject *Sender);
     void Exit2Click(QObject *Sender);
+    void TechnicalSupport1Click(QObject *Sender);
+    // Runs the supporter's Startup at the first activation, then detaches itself.
+    void FormActivate(QObject *Sender);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
