@@ -1,15 +1,19 @@
 #include "TMainForm.h"
 
 #include "BaseAddressEntry.h"
+#include "ExceptionReport.h"
 #include "FormComponent.h"
 #include "FormReader.h"
 #include "TBaseAddress.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TEdit.h"
+#include "THelpForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,10 +47,17 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
     PullHighlightB = formComponent<TBoardHighlight>(this, "PullHighlightB");
     PullHighlightC = formComponent<TBoardHighlight>(this, "PullHighlightC");
     PullPanel = formComponent<TRadioPanel>(this, "PullPanel");
+    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
     BoardHighlight1 = formComponent<TBoardHighlight>(this, "BoardHighlight1");
     BoardHighlight2 = formComponent<TBoardHighlight>(this, "BoardHighlight2");
     BoardHighlight3 = formComponent<TBoardHighlight>(this, "BoardHighlight3");
     COSPanel = formComponent<TRadioPanel>(this, "COSPanel");
+}
+
+void TMainForm::Howtousethisprogram1Click(QObject *)
+{
+    if (THelpForm *help = SetSup->HelpForm())
+        help->setVisible(true);
 }
 
 void TMainForm::Exit2Click(QObject *)
@@ -54,9 +65,27 @@ void TMainForm::Exit2Click(QObject *)
     close();
 }
 
+void TMainForm::TechnicalSupport1Click(QObject *)
+{
+    if (TTechForm *tech = SetSup->TechForm())
+        tech->setVisible(true);
+}
+
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
 {
     BaseAddressEntry::keyPress(*BaseEdit, *BaseBA, Key);
+}
+
+void TMainForm::FormActivate(QObject *)
+{
+    // An exception may not cross the event loop; it is reported, and the handler still detaches
+    // so that nothing is built twice.
+    try {
+        SetSup->Startup();
+    } catch (const std::exception &error) {
+        ExceptionReport::show(error);
+    }
+    setOnActivate(nullptr);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -1,18 +1,25 @@
+#include "MessageBoxService.h"
 #include "SetupCtrls.h"
 #include "TBaseAddress.h"
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 #include "TEdit.h"
 #include "TFont.h"
+#include "THelpForm.h"
 #include "TMainForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
 #include "TRadioPanel.h"
+#include "TSetupSupporter.h"
+#include "TTechForm.h"
 
+#include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 class tst_MainForm : public QObject
 {
@@ -220,6 +227,74 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Setup"));
         QVERIFY(form.windowState() & Qt::WindowMaximized);
+    }
+
+    void shouldGiveSupporterItsValues()
+    {
+        TMainForm form;
+        TSetupSupporter *supporter = form.SetSup;
+        QCOMPARE(supporter->parent(), &form);
+        QCOMPARE(supporter->CompanyName(), u"VORTA"_qs);
+        QCOMPARE(supporter->CardNameA(), u"TRN-36"_qs);
+        QCOMPARE(supporter->CardNameB(), u"TRN36Q"_qs);
+        QVERIFY(supporter->CallHow().contains(u"555"_qs));
+        QVERIFY(supporter->MultiPort());
+        QVERIFY(supporter->ChangeButtons());
+        QVERIFY(!supporter->UseCardNameB());
+        QCOMPARE(supporter->Channels(), 8);
+        QVERIFY(supporter->bSeries());
+        QVERIFY(!supporter->OnGetCardString());
+    }
+
+    void shouldStartSupporterOnceAtFirstActivation()
+    {
+        QStringList reported;
+        MessageBoxService::setAnswerer([&reported](const MessageBoxService::Request &request) {
+            reported << request.text;
+            return MessageBoxFlags::IDOK;
+        });
+        TMainForm form;
+        QVERIFY(form.OnActivate());
+        QVERIFY(!form.SetSup->HelpForm());
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        QVERIFY(!form.OnActivate());
+        QVERIFY(form.SetSup->HelpForm());
+        QCoreApplication::sendEvent(&form, &activate);
+        const auto labels = form.clientArea()->findChildren<QLabel *>(u"HeaderLabel"_qs);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first()->text(), u"TRN-36 Series Settings Program"_qs);
+        QCOMPARE(form.findChildren<THelpForm *>().size(), 1);
+        QCOMPARE(form.findChildren<TTechForm *>().size(), 1);
+        QCOMPARE(form.Caption(), u"Setup"_qs);
+        QTRY_VERIFY(form.SetSup->HelpForm()->isVisible());
+        QVERIFY(reported.isEmpty());
+        MessageBoxService::setAnswerer({});
+    }
+
+    void shouldShowWindowsFromHelpMenu()
+    {
+        TMainForm form;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        THelpForm *help = form.SetSup->HelpForm();
+        TTechForm *tech = form.SetSup->TechForm();
+        QTRY_VERIFY(help->isVisible());
+        const QString text = help->HelpRich->toPlainText();
+        help->close();
+        QVERIFY(help->isHidden());
+        form.Howtousethisprogram1->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->HelpRich->toPlainText(), text);
+
+        QVERIFY(tech->isHidden());
+        form.TechnicalSupport1->trigger();
+        QVERIFY(tech->isVisible());
+        QVERIFY(tech->TechMemo->toPlainText().contains(u"VORTA stands ready"_qs));
+        tech->close();
+        QVERIFY(tech->isHidden());
+        form.TechnicalSupport1->trigger();
+        QVERIFY(tech->isVisible());
     }
 };
 

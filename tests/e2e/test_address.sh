@@ -23,10 +23,10 @@ wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
 # The help window shows itself shortly after start; the window manager closes it, since Enter or
 # Escape in it would start the tour.
 help_title='^Instructions for Settings utility$'
-if xs_wait 3 xdotool search --onlyvisible --name "$help_title"; then
+if xs_wait 10 xdotool search --onlyvisible --name "$help_title"; then
     help=$(xdotool search --onlyvisible --name "$help_title" | head -n 1)
     xdotool windowactivate --sync "$help" >/dev/null 2>&1
-    xdotool key --window "$help" alt+F4
+    xdotool key alt+F4
     help_gone() { ! xdotool search --onlyvisible --name "$help_title"; }
     xs_wait 10 help_gone || fail "the help window did not close"
 fi

@@ -1,0 +1,201 @@
+#include "THelpForm.h"
+
+#include "Anchors.h"
+#include "RtfReader.h"
+#include "ScreenAccess.h"
+#include "TBoardImage.h"
+#include "TMessage.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace {
+
+// Text for the RTF body: the control characters of RTF are escaped and anything beyond ASCII
+// becomes \uN, so a name can neither break the document nor depend on a code page.
+QByteArray rtfText(const QString &text)
+{
+    QByteArray result;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            result += '\\';
+            result += char(c.unicode());
+        } else if (c.unicode() < 0x80) {
+            result += char(c.unicode());
+        } else {
+            result += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+        }
+    }
+    return result;
+}
+
+QWidget *controlsOf(QWidget *window)
+{
+    if (auto *form = qobject_cast<TForm *>(window))
+        return form->clientArea();
+    return window;
+}
+
+} // namespace
+
+THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TForm(mainWindow)
+{
+    setObjectName(QStringLiteral("HelpForm"));
+    setCaption(QStringLiteral("Instructions for Settings utility"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setPosition(Controls::poMainFormCenter);
+
+    HelpLabel = new QLabel(clientArea());
+    HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
+    HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    HelpLabel->setText(QStringLiteral("How to use this program"));
+    TFont font;
+    font.setSize(12);
+    font.setName(QStringLiteral("Verdana"));
+    font.setStyle(Controls::fsBold);
+    HelpLabel->setFont(font.toQFont());
+    // Aligned to the top: a strip across the client area as high as its text.
+    HelpLabel->setGeometry(0, 0, clientArea()->width(), HelpLabel->sizeHint().height());
+    Anchors::set(HelpLabel, Controls::akLeft | Controls::akTop | Controls::akRight);
+
+    HelpRich = new QTextEdit(clientArea());
+    HelpRich->setObjectName(QStringLiteral("HelpRich"));
+    HelpRich->setGeometry(0, 24, 305, 73);
+    HelpRich->setReadOnly(true);
+    HelpRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HelpRich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = HelpRich->palette();
+    palette.setColor(QPalette::Base, TColors::toQColor(TColor(0xDDDDDD)));
+    HelpRich->setPalette(palette);
+    RtfReader::read(helpDocument, HelpRich->document());
+    // Loading moved the edit's cursor to the end; the reader starts at the top.
+    HelpRich->moveCursor(QTextCursor::Start);
+
+    StartButton = new QPushButton(clientArea());
+    StartButton->setObjectName(QStringLiteral("StartButton"));
+    StartButton->setDefault(true);
+    StartButton->setGeometry(0, 105, 173, 25);
+    StartButton->setText(QStringLiteral("Start"));
+    // First in the tab order: the button has the focus when the window opens.
+    StartButton->setFocus();
+    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+
+    setClientWidth(HelpRich->width());
+    fitClientToControls();
+    setClientHeight(ClientHeight() + 8);
+    Anchors::set(HelpRich,
+                 Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
+    StartButton->move((ClientWidth() - StartButton->width()) / 2, StartButton->y());
+    Anchors::set(StartButton, Controls::akBottom);
+    const QSize scaled = scaledClientSize(QSize(ClientWidth(), ClientHeight()),
+                                          scaleFactor(ScreenAccess::screenRect().size()));
+    setClientWidth(scaled.width());
+    setClientHeight(scaled.height());
+}
+
+QByteArray THelpForm::helpDocument(const QString &companyName, const QString &modelName,
+                                   bool bSeries, bool multiPort, bool cardsListed)
+{
+    const QByteArray model = rtfText(modelName);
+    QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+        "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
+        "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
+    rtf += rtfText(companyName) + ' ' + model;
+    if (bSeries)
+        rtf += " Series";
+    rtf += " Settings Program}\\par\\par\\fs24\r\n"
+           "This program will help you configure the option jumpers and settings associated "
+           "with this product. You should have the product in-hand when first using this "
+           "program.\\par\\par\r\n"
+           "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
+           "switches.\\par\\par\r\n"
+           "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on "
+           "standard and optional features of the product family.\\par\\par\r\n"
+           "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that "
+           "require actually controlling the hardware device. Run this settings program again "
+           "once the card is installed. "
+           "Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
+           "program, then perform the {\\cf3 calibration circles}.\\par\\par\r\n"
+           "Mouse over the highlight circles to see configuration or information popups for "
+           "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle "
+           "to make its popup remain on-screen. "
+           "You can have all or as many of these popups onscreen at the same time as you "
+           "desire.\\par\\par\r\n";
+    if (multiPort)
+        rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
+               "the configuration options for each port are handled identically; "
+               "this program only shows the setup once, but you need to perform this setup for "
+               "each group of options on your device.\\par\\par\r\n";
+    if (cardsListed)
+        rtf += "To see a list of " + model + " cards installed, click \"Display " + model +
+               " Cards Installed\" under the File menu.\\par\\par\r\n";
+    rtf += '}';
+    return rtf;
+}
+
+double THelpForm::scaleFactor(const QSize &screen)
+{
+    return std::max(1.0, std::min(screen.width() / 800.0, screen.height() / 450.0));
+}
+
+QSize THelpForm::scaledClientSize(const QSize &client, double factor)
+{
+    return {int(std::nearbyint(client.width() * factor)),
+            int(std::nearbyint(client.height() * factor))};
+}
+
+QPoint THelpForm::centredOver(const QRect &over, const QSize &outer)
+{
+    return {over.x() + (over.width() - outer.width()) / 2,
+            over.y() + (over.height() - outer.height()) / 2};
+}
+
+void THelpForm::setVisible(bool visible)
+{
+    if (visible && !m_placed && Position() == Controls::poMainFormCenter && parentWidget()) {
+        const QPoint topLeft =
+            centredOver(parentWidget()->frameGeometry(), QSize(Width(), Height()));
+        setLeft(topLeft.x());
+        setTop(topLeft.y());
+    }
+    if (visible)
+        m_placed = true;
+    TForm::setVisible(visible);
+}
+
+void THelpForm::StartButtonClick(QObject *)
+{
+    hide();
+    QWidget *mainWindow = parentWidget();
+    if (!mainWindow)
+        return;
+    // A board image counts also when it is of a derived class; only direct children are looked
+    // at, so one inside a panel is not found.
+    for (QObject *child : controlsOf(mainWindow)->children()) {
+        if (auto *image = qobject_cast<TBoardImage *>(child)) {
+            TMessage message(TMessage::WM_STARTTOUR, 0, 0);
+            QCoreApplication::sendEvent(image, &message);
+            return;
+        }
+    }
+}
+
+void THelpForm::keyPressEvent(QKeyEvent *event)
+{
+    // Start is both the default and the cancel button.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        StartButton->click();
+        return;
+    default:
+        TForm::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <QByteArray>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// The help window: explains the coloured marker circles in rich text; its Start button hides the
+// window and starts the guided tour on the main window's board image. Built in code, owned by the
+// main window, stays on top; closing it only hides it.
+class THelpForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    // mainWindow owns the window; helpDocument is the RTF text shown.
+    THelpForm(QWidget *mainWindow, const QByteArray &helpDocument);
+
+    QTextEdit *HelpRich;
+    QLabel *HelpLabel;
+    QPushButton *StartButton;
+
+    // The help document for a maker and model; the multi-port note and the sentence on the
+    // installed-cards menu item are optional.
+    static QByteArray helpDocument(const QString &companyName, const QString &modelName,
+                                   bool bSeries, bool multiPort, bool cardsListed);
+    // How much larger than its designed size the window is made on a screen: at least 1, else
+    // the smaller of width / 800 and height / 450.
+    static double scaleFactor(const QSize &screen);
+    // A client size times the factor, each side to the nearest integer with halves to even.
+    static QSize scaledClientSize(const QSize &client, double factor);
+    // Where a window of outer size `outer` stands when centred over `over`.
+    static QPoint centredOver(const QRect &over, const QSize &outer);
+
+    // At the first show the window is centred over the main window.
+    void setVisible(bool visible) override;
+
+public slots:
+    void StartButtonClick(QObject *Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_placed = false;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "Events.h"
+#include "THelpForm.h"
+#include "TTechForm.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// Host events of the setup supporter: the line to list for one installed card, and one
+// calibration channel's text (the handler may change ItsAllBad).
+using TPCIEvent = std::function<QString(QObject *Sender, int CardIndex)>;
+using TCalibEvent = std::function<QString(QObject *Sender, quint8 Channel, bool &ItsAllBad)>;
+
+Q_DECLARE_METATYPE(TPCIEvent)
+Q_DECLARE_METATYPE(TCalibEvent)
+
+// Raised when no timer can be had.
+class EOutOfResources : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when an object is not of the class a handler needs.
+class EInvalidCast : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The non-visual component that a settings program drops on its main window. At the main
+// window's first activation the host calls Startup, which adds the header label and builds the
+// help and support windows; 100 ms later the help window shows. The supporter must be owned by
+// the main window: the label and the windows are owned by that window, not by the supporter.
+class TSetupSupporter : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString CompanyName READ CompanyName WRITE setCompanyName)
+    Q_PROPERTY(QString CardNameA READ CardNameA WRITE setCardNameA)
+    Q_PROPERTY(QString CardNameB READ CardNameB WRITE setCardNameB)
+    Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE setUseCardNameB)
+    Q_PROPERTY(QString CallHow READ CallHow WRITE setCallHow)
+    Q_PROPERTY(bool MultiPort READ MultiPort WRITE setMultiPort)
+    Q_PROPERTY(int Channels READ Channels WRITE setChannels)
+    Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE setChangeButtons)
+    Q_PROPERTY(bool bSeries READ bSeries WRITE setBSeries)
+    Q_PROPERTY(TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE setOnBeginCalib)
+    Q_PROPERTY(TPCIEvent OnGetCardString READ OnGetCardString WRITE setOnGetCardString)
+    Q_PROPERTY(TCalibEvent OnGetCalibString READ OnGetCalibString WRITE setOnGetCalibString)
+    Q_PROPERTY(TNotifyEvent OnStopButtonClick READ OnStopButtonClick WRITE setOnStopButtonClick)
+    Q_PROPERTY(TNotifyEvent OnStartButtonClick READ OnStartButtonClick WRITE setOnStartButtonClick)
+
+public:
+    explicit TSetupSupporter(QObject *parent = nullptr);
+    ~TSetupSupporter() override;
+
+    // The maker's name, used in the help and support texts.
+    QString CompanyName() const { return m_companyName; }
+    void setCompanyName(const QString &name) { m_companyName = name; }
+    // The model name while UseCardNameB is false.
+    QString CardNameA() const { return m_cardNameA; }
+    void setCardNameA(const QString &name) { m_cardNameA = name; }
+    // The model name while UseCardNameB is true.
+    QString CardNameB() const { return m_cardNameB; }
+    void setCardNameB(const QString &name) { m_cardNameB = name; }
+    // Declared default false.
+    bool UseCardNameB() const { return m_useCardNameB; }
+    void setUseCardNameB(bool use) { m_useCardNameB = use; }
+    // Support hours and telephone number, as a phrase of the support text.
+    QString CallHow() const { return m_callHow; }
+    void setCallHow(const QString &callHow) { m_callHow = callHow; }
+    // Declared default false: true adds the multi-port note to the help text.
+    bool MultiPort() const { return m_multiPort; }
+    void setMultiPort(bool multiPort) { m_multiPort = multiPort; }
+    // Channels of a calibration pass, 0 to 255. Declared default 8; values outside are clamped.
+    int Channels() const { return m_channels; }
+    void setChannels(int channels);
+    // Declared default false, but a new supporter holds true, so a loaded one always ends true.
+    bool ChangeButtons() const { return m_changeButtons; }
+    void setChangeButtons(bool change) { m_changeButtons = change; }
+    // Declared default true: the model is named as a series in the header and the help heading.
+    bool bSeries() const { return m_bSeries; }
+    void setBSeries(bool series) { m_bSeries = series; }
+
+    // Called at the start of each calibration pass. Setting it runs UpdateTimer, which restarts
+    // a running timer's interval.
+    TNotifyEvent OnBeginCalib() const { return m_onBeginCalib; }
+    void setOnBeginCalib(TNotifyEvent handler);
+    // When assigned at Startup, the help text tells where to see the installed cards.
+    TPCIEvent OnGetCardString() const { return m_onGetCardString; }
+    void setOnGetCardString(TPCIEvent handler) { m_onGetCardString = std::move(handler); }
+    TCalibEvent OnGetCalibString() const { return m_onGetCalibString; }
+    void setOnGetCalibString(TCalibEvent handler) { m_onGetCalibString = std::move(handler); }
+    // Stored only; the supporter never calls it.
+    TNotifyEvent OnStopButtonClick() const { return m_onStopButtonClick; }
+    void setOnStopButtonClick(TNotifyEvent handler) { m_onStopButtonClick = std::move(handler); }
+    TNotifyEvent OnStartButtonClick() const { return m_onStartButtonClick; }
+    void setOnStartButtonClick(TNotifyEvent handler) { m_onStartButtonClick = std::move(handler); }
+
+    // Builds the header label and the help and support windows on the owning main window and
+    // arms the timer that shows the help window. Does nothing in design mode. Throws
+    // EOutOfResources when no timer can be had; everything else is built by then.
+    void Startup();
+    // Stops the timer, then starts it again for 100 ms while help is pending or calibration runs.
+    void UpdateTimer();
+    // Hides the window of the control that sent it; a sender that is not a control throws
+    // EInvalidCast.
+    void HideParentForm(QObject *Sender);
+
+    QLabel *HeaderLabel() const { return m_headerLabel; }
+    THelpForm *HelpForm() const { return m_helpForm; }
+    TTechForm *TechForm() const { return m_techForm; }
+    bool HelpPending() const { return m_helpPending; }
+    bool Calibrating() const { return m_calibrating; }
+    bool TimerRunning() const { return m_timerId != 0; }
+
+    // CardNameB when UseCardNameB is true, else CardNameA.
+    QString ModelName() const;
+    static QString headerCaption(const QString &modelName, bool bSeries, bool cardFound);
+
+private:
+    void TimerTick();
+
+    QString m_companyName;
+    QString m_cardNameA;
+    QString m_cardNameB;
+    bool m_useCardNameB = false;
+    QString m_callHow;
+    bool m_multiPort = false;
+    quint8 m_channels = 8;
+    bool m_changeButtons = true;
+    bool m_bSeries = true;
+    TPCIEvent m_onGetCardString;
+    TCalibEvent m_onGetCalibString;
+    TNotifyEvent m_onStopButtonClick;
+    TNotifyEvent m_onStartButtonClick;
+    bool m_helpPending = false;
+    bool m_calibrating = false;
+    QObject *m_timerWindow;
+    int m_timerId = 0;
+    TNotifyEvent m_onBeginCalib;
+    QPointer<QLabel> m_headerLabel;
+    QPointer<THelpForm> m_helpForm;
+    QPointer<TTechForm> m_techForm;
+};

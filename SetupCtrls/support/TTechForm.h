@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Events.h"
+#include "TForm.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The technical-support window: a read-only text on how to reach the maker and a Close button.
+// Built in code, owned by the main window, stays on top; closing it only hides it.
+class TTechForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    // mainWindow owns the window; closeClick handles the Close button, with it as the sender.
+    TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEvent closeClick);
+
+    QPlainTextEdit *TechMemo;
+    QPushButton *CloseButton;
+
+    // The memo's whole text; its paragraphs are separated by CR LF CR LF.
+    static QString supportText(const QString &companyName, const QString &callHow);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

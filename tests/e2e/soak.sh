@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# soak.sh PROGRAM [ROUNDS]: a bounded soak of the real program under Xvfb and openbox. Each round
+# hovers every marker group, pins a popup by clicking its marker, walks Next and Previous, closes
+# it with Done, opens and closes an entry of the "&Settings" menu, and types random text and Enter
+# into the address field. It fails when the program dies, when more top-level windows exist than
+# the main, help and support windows and one popup per marker group, when an address shown is not
+# a multiple of 8 from 100 to 3F0, or when resident memory grows by 2 MB or more after the first
+# tenth of the rounds (the first 100 rounds in a long run). SOAK_SEED fixes the random choices.
+set -u
+program=$1
+rounds=${2:-30}
+here=$(dirname "$0")
+. "$here/xsession.sh"
+trap xs_cleanup EXIT
+RANDOM=${SOAK_SEED:-36}
+
+fail() {
+    echo "FAIL (round ${round:-0}): $*" >&2
+    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
+    [ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
+    exit 1
+}
+
+xs_start || fail "no X session"
+"$program" >"$XS_TMP/program.log" 2>&1 &
+app=$!
+XS_PIDS+=($app)
+alive() { kill -0 "$app" 2>/dev/null || fail "the program died"; }
+
+xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
+wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
+help_title='^Instructions for Settings utility$'
+if xs_wait 10 xdotool search --onlyvisible --name "$help_title"; then
+    help=$(xdotool search --onlyvisible --name "$help_title" | head -n 1)
+    xdotool windowactivate --sync "$help" >/dev/null 2>&1
+    xdotool key alt+F4
+fi
+
+shot="$XS_TMP/shot.png"
+menu=40
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+photo_found() {
+    xs_shot "$shot" || return 1
+    read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
+        +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
+    [ "$pw" = 600 ] && [ "$ph" = 220 ]
+}
+xs_wait 20 photo_found || fail "no 600x220 photograph on the window"
+photo_x=$((X + ${px#+}))
+photo_y=$((Y + menu + ${py#+}))
+
+# One marker of each group, by the middle of its rectangle on the photograph, with its popup.
+titles=('Base Address' 'Pull Up/Down' 'Option C')
+spots=('459 121' '145 96' '508 56')
+away=(300 300)
+
+shown() { xdotool search --onlyvisible --name "^$1\$"; }
+hidden() { ! shown "$1" >/dev/null; }
+hover() {
+    local x y
+    read -r x y <<<"${spots[$1]}"
+    xdotool mousemove $((photo_x + x)) $((photo_y + y))
+}
+leave() { xdotool mousemove $((photo_x + away[0])) $((photo_y + away[1] - 40)); }
+client_origin() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "C_X=" $NF }
+        /Absolute upper-left Y/ { print "C_Y=" $NF } /^ *Width:/ { print "C_W=" $NF }
+        /^ *Height:/ { print "C_H=" $NF }')"
+}
+# Previous at the left, Next in the middle, Done at the right of a popup's button row.
+press() {
+    local w bx
+    w=$(shown "$1" | head -n 1)
+    [ -n "$w" ] || fail "no window '$1' to press $2 in"
+    client_origin "$w"
+    case $2 in
+    previous) bx=35 ;;
+    next) bx=$(((C_W - 58) / 2 + 29)) ;;
+    done) bx=$((C_W - 35)) ;;
+    esac
+    xdotool mousemove $((C_X + bx)) $((C_Y + C_H - 32)) click 1
+}
+any_popup() { local t; for t in "${titles[@]}"; do shown "$t" && return 0; done; return 1; }
+close_popups() {
+    local t
+    for t in "${titles[@]}"; do
+        if shown "$t" >/dev/null; then
+            press "$t" done
+            xs_wait 5 hidden "$t" || fail "Done left '$t' open"
+        fi
+    done
+}
+
+# Program windows that are not menus: main, help, support and the popups.
+windows() {
+    local n=0 w
+    for w in $(xdotool search --pid "$app" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q -E 'NORMAL|UTILITY|DIALOG' && n=$((n + 1))
+    done
+    echo "$n"
+}
+
+# The switch drawing at (16, 40) of the address popup, turned upside down: seven rockers, A9 at
+# the left, white in the upper half for a one.
+switch_address() {
+    client_origin "$1"
+    xs_shot "$shot" || return 1
+    local k address=0
+    for k in 0 1 2 3 4 5 6; do
+        [ "$(xs_pixel "$shot" $((C_X + 27 + 16 * k)) $((C_Y + 70)))" = "255 255 255" ] &&
+            address=$((address | 1 << (9 - k)))
+    done
+    echo "$address"
+}
+valid_address() { [ $(($1 % 8)) -eq 0 ] && [ "$1" -ge 256 ] && [ "$1" -le 1008 ]; }
+
+chars=(0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x g z G '$' ' ' '-' '+' '.')
+random_text() {
+    local n=$((RANDOM % 12)) s="" i
+    for ((i = 0; i < n; i++)); do s+=${chars[RANDOM % ${#chars[@]}]}; done
+    printf '%s' "$s"
+}
+
+rss() { awk '/VmRSS/ { print $2 }' "/proc/$app/status"; }
+settle=$((rounds / 10))
+[ "$settle" -gt 100 ] && settle=100
+[ "$settle" -lt 1 ] && settle=1
+most_windows=0
+start_time=$SECONDS
+
+for ((round = 1; round <= rounds; round++)); do
+    # Hover each group and leave it again.
+    for g in 0 1 2; do
+        hover "$g"
+        xs_wait 10 shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
+        leave
+        xs_wait 10 hidden "${titles[$g]}" || fail "leaving did not close '${titles[$g]}'"
+    done
+    alive
+
+    # Pin a random group by clicking its marker, walk Next and Previous, then Done.
+    g=$((RANDOM % 3))
+    hover "$g"
+    xs_wait 10 shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
+    xdotool click 1
+    leave
+    next=$(((g + 1) % 3))
+    press "${titles[$g]}" next
+    xs_wait 10 shown "${titles[$next]}" || fail "Next from '${titles[$g]}' opened no '${titles[$next]}'"
+    press "${titles[$next]}" previous
+    xs_wait 10 shown "${titles[$g]}" || fail "Previous from '${titles[$next]}' opened no '${titles[$g]}'"
+    close_popups
+    alive
+
+    # An entry of the Settings menu opens its popup pinned; Done closes it.
+    g=$((RANDOM % 3))
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    xdotool key --window "$wid" alt+s
+    for ((i = 0; i < g; i++)); do xdotool key Down; done
+    xdotool key Return
+    xs_wait 10 shown "${titles[$g]}" || fail "the menu entry opened no '${titles[$g]}'"
+    close_popups
+
+    # Random text and Enter in the address field.
+    hover 0
+    xs_wait 10 shown 'Base Address' || fail "hovering opened no 'Base Address'"
+    xdotool click 1
+    leave
+    popup=$(shown 'Base Address' | head -n 1)
+    client_origin "$popup"
+    xdotool mousemove $((C_X + 86)) $((C_Y + 18)) click 1
+    xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+    text=$(random_text)
+    [ -n "$text" ] && xdotool type --delay 5 -- "$text"
+    xdotool key Return
+    xdotool click --repeat 2 1
+    field=""
+    read_field() { field=$(xclip -o -selection primary 2>/dev/null) && [[ $field =~ ^[0-9A-F]+$ ]]; }
+    xs_wait 5 read_field || fail "no address in the field after '$text' and Enter: '$field'"
+    valid_address $((16#$field)) || fail "'$text' and Enter gave the address $field"
+    shown_address() { a=$(switch_address "$popup") && [ "$a" -eq $((16#$field)) ]; }
+    xs_wait 5 shown_address || fail "the switch shows $(printf '%X' "$a") while the field shows $field"
+    close_popups
+    alive
+
+    n=$(windows)
+    [ "$n" -gt "$most_windows" ] && most_windows=$n
+    [ "$n" -le 6 ] || fail "$n top-level windows"
+    [ "$round" -eq "$settle" ] && rss_settled=$(rss)
+done
+rss_end=$(rss)
+growth=$((rss_end - rss_settled))
+echo "soak: $rounds rounds in $((SECONDS - start_time)) s; at most $most_windows top-level windows;" \
+    "resident memory $rss_settled kB after round $settle, $rss_end kB at the end ($growth kB)"
+[ "$growth" -lt 2048 ] || fail "resident memory grew by $growth kB"
+echo "PASS: e2e_soak"

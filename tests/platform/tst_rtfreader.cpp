@@ -1,0 +1,178 @@
+#include "RtfReader.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+
+QString plainText(const QByteArray &rtf)
+{
+    QTextDocument document;
+    RtfReader::read(rtf, &document);
+    return document.toPlainText();
+}
+
+// The format of the first fragment whose text contains `text`.
+std::optional<QTextCharFormat> formatOf(const QTextDocument &document, const QString &text)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class tst_RtfReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldReadText_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("group") << QByteArray("{\\rtf1 Hello}") << u"Hello"_qs;
+        QTest::newRow("paragraphs")
+            << QByteArray("{\\rtf1 a\\par b\\par\\par c}") << u"a\nb\n\nc"_qs;
+        QTest::newRow("source line breaks") << QByteArray("{\\rtf1 a\r\nb}") << u"ab"_qs;
+        QTest::newRow("escaped symbols") << QByteArray("{\\rtf1 \\\\ \\{ \\}}") << u"\\ { }"_qs;
+        QTest::newRow("code page 1252 bytes")
+            << QByteArray("{\\rtf1 \\'80\\'e9\\'93x\\'FF}") << u"\u20AC\u00E9\u201Cx\u00FF"_qs;
+        QTest::newRow("raw byte in code page 1252") << QByteArray("{\\rtf1 \x80}") << u"\u20AC"_qs;
+        QTest::newRow("unicode skips one fallback")
+            << QByteArray("{\\rtf1\\uc1 \\u8364?x}") << u"\u20ACx"_qs;
+        QTest::newRow("unicode skips two fallbacks")
+            << QByteArray("{\\rtf1\\uc2 \\u8364\\'3f\\'3fx}") << u"\u20ACx"_qs;
+        QTest::newRow("fallback ends with its group")
+            << QByteArray("{\\rtf1\\uc3 {\\u8364?}xy}") << u"\u20ACxy"_qs;
+        QTest::newRow("negative unicode")
+            << QByteArray("{\\rtf1\\uc0 \\u-3913 x}") << u"\uF0B7x"_qs;
+        QTest::newRow("emdash keeps the second blank")
+            << QByteArray("{\\rtf1 a \\emdash  b}") << u"a \u2014 b"_qs;
+        QTest::newRow("ignorable destination")
+            << QByteArray("{\\rtf1 a{\\*\\foo hidden}b}") << u"ab"_qs;
+        QTest::newRow("tables are not text")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Verdana;}}{\\colortbl;\\red1\\green2"
+                          "\\blue3;}x}")
+            << u"x"_qs;
+        QTest::newRow("unknown word skipped")
+            << QByteArray("{\\rtf1 a\\foo12 b\\bar-3c}") << u"abc"_qs;
+        QTest::newRow("binary data skipped") << QByteArray("{\\rtf1 a\\bin3 x}yb}") << u"ab"_qs;
+        QTest::newRow("skipped destination")
+            << QByteArray("{\\rtf1{\\info{\\title T}}a}") << u"a"_qs;
+    }
+
+    void shouldReadText()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(plainText(rtf), text);
+    }
+
+    void shouldApplyGroupFormatting_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("family");
+        const QColor grey(64, 64, 64);
+        const QColor yellow(255, 255, 64);
+        QTest::newRow("heading") << u"Head"_qs << true << 16.0 << grey << u"Verdana"_qs;
+        QTest::newRow("body after heading group")
+            << u"body"_qs << false << 12.0 << grey << u"Verdana"_qs;
+        QTest::newRow("coloured group") << u"yellow"_qs << true << 12.0 << yellow << u"Verdana"_qs;
+        QTest::newRow("colour ends with group")
+            << u"after"_qs << false << 12.0 << grey << u"Verdana"_qs;
+        QTest::newRow("second font") << u"mono"_qs << false << 12.0 << grey << u"Courier"_qs;
+        QTest::newRow("plain resets to default font")
+            << u"plain"_qs << false << 12.0 << QColor() << u"Verdana"_qs;
+        QTest::newRow("colour index out of table")
+            << u"nocolour"_qs << false << 12.0 << QColor() << u"Verdana"_qs;
+    }
+
+    void shouldApplyGroupFormatting()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, bold);
+        QFETCH(double, points);
+        QFETCH(QColor, colour);
+        QFETCH(QString, family);
+        QTextDocument document;
+        RtfReader::read("{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}{\\f1 Courier;}}"
+                        "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;}"
+                        "\\f0\\fs32\\cf0\r\n{\\b Head}\\par\\fs24 body {\\cf1\\b yellow} after "
+                        "\\f1 mono \\plain plain \\cf9 nocolour}",
+                        &document);
+        const auto format = formatOf(document, word);
+        QVERIFY(format);
+        QCOMPARE(format->fontWeight() == QFont::Bold, bold);
+        QCOMPARE(format->fontPointSize(), points);
+        QCOMPARE(format->foreground().style() == Qt::NoBrush ? QColor()
+                                                             : format->foreground().color(),
+                 colour);
+        QCOMPARE(format->fontFamilies().toStringList().value(0), family);
+    }
+
+    // Whatever the input, reading ends and shows the text it could find.
+    void shouldSurviveMalformedInput_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("not rtf at all") << QByteArray("plain text") << u"plain text"_qs;
+        QTest::newRow("group never closed") << QByteArray("{\\rtf1 {\\b abc") << u"abc"_qs;
+        QTest::newRow("surplus closing braces") << QByteArray("{\\rtf1 a}}}b") << u"ab"_qs;
+        QTest::newRow("deep nesting")
+            << QByteArray(200000, '{') + "x" + QByteArray(200000, '}') << u"x"_qs;
+        QTest::newRow("deep nesting never closed") << QByteArray(200000, '{') + "\\b y" << u"y"_qs;
+        QTest::newRow("cut-off control word") << QByteArray("{\\rtf1 a\\") << u"a"_qs;
+        QTest::newRow("cut-off star") << QByteArray("{\\*") << QString();
+        QTest::newRow("cut-off hex byte") << QByteArray("{\\rtf1 a\\'4") << u"a"_qs;
+        QTest::newRow("hex byte without digits") << QByteArray("{\\rtf1 a\\'zzb}") << u"azzb"_qs;
+        QTest::newRow("huge parameters")
+            << QByteArray("{\\rtf1\\fs99999999999999999999 a\\cf-99999999999999 b\\uc99999999 c}")
+            << u"abc"_qs;
+        QTest::newRow("overlong control word")
+            << QByteArray("{\\rtf1 \\") + QByteArray(100000, 'a') + " x}" << u"x"_qs;
+        QTest::newRow("binary data beyond the end")
+            << QByteArray("{\\rtf1 a\\bin999999999 b}") << u"a"_qs;
+        QTest::newRow("negative binary length") << QByteArray("{\\rtf1 a\\bin-5 b}") << u"ab"_qs;
+        QTest::newRow("colour table never closed")
+            << QByteArray("{\\rtf1{\\colortbl\\red255;\\red") << QString();
+        QTest::newRow("control characters by number")
+            << QByteArray("{\\rtf1 a\\'00\\u1?\\u0?b}") << u"ab"_qs;
+        QTest::newRow("nul and control bytes")
+            << QByteArray("{\\rtf1 a\0\x01\x1f b}", 14) << u"a b"_qs;
+    }
+
+    void shouldSurviveMalformedInput()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        QCOMPARE(plainText(rtf), text);
+    }
+
+    void shouldCapHugeFontSize()
+    {
+        QTextDocument document;
+        RtfReader::read("{\\rtf1\\fs99999999999 a}", &document);
+        QCOMPARE(formatOf(document, u"a"_qs)->fontPointSize(), 1638.0);
+    }
+
+    void shouldReplaceEarlierContent()
+    {
+        QTextDocument document;
+        document.setPlainText(u"old"_qs);
+        RtfReader::read("{\\rtf1 new}", &document);
+        QCOMPARE(document.toPlainText(), u"new"_qs);
+    }
+};
+
+QTEST_MAIN(tst_RtfReader)
+#include "tst_rtfreader.moc"
