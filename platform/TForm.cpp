@@ -221,15 +221,32 @@ void TForm::applyFont()
 void TForm::applyRestoredBounds()
 {
     QRect bounds = m_restored;
-    if (m_position == Controls::poScreenCenter || m_position == Controls::poDesktopCenter) {
-        const QRect screen = ScreenAccess::screenRect();
-        bounds.moveTo(screen.x() + (screen.width() - bounds.width()) / 2,
-                      screen.y() + (screen.height() - bounds.height()) / 2);
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    switch (m_position) {
+    case Controls::poScreenCenter:
+    case Controls::poDesktopCenter:
+        bounds.moveTo(centredIn(ScreenAccess::screenRect(), bounds.size()));
+        break;
+    case Controls::poMainFormCenter:
+    case Controls::poOwnerFormCenter:
+        bounds.moveTo(
+            centredIn(owner ? owner->frameGeometry() : ScreenAccess::screenRect(), bounds.size()));
+        break;
+    default:
+        break;
     }
+    // The default positions leave the place to the window manager.
+    if (m_position != Controls::poDefault && m_position != Controls::poDefaultPosOnly)
+        move(bounds.topLeft());
     const QSize extra = frameExtra();
-    move(bounds.topLeft());
     resize(std::max(0, bounds.width() - extra.width()),
            std::max(0, bounds.height() - extra.height()));
+}
+
+QPoint TForm::centredIn(const QRect &area, const QSize &size)
+{
+    return {area.x() + (area.width() - size.width()) / 2,
+            area.y() + (area.height() - size.height()) / 2};
 }
 
 QSize TForm::frameExtra() const

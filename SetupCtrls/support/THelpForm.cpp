@@ -150,25 +150,6 @@ QSize THelpForm::scaledClientSize(const QSize &client, double factor)
             int(std::nearbyint(client.height() * factor))};
 }
 
-QPoint THelpForm::centredOver(const QRect &over, const QSize &outer)
-{
-    return {over.x() + (over.width() - outer.width()) / 2,
-            over.y() + (over.height() - outer.height()) / 2};
-}
-
-void THelpForm::setVisible(bool visible)
-{
-    if (visible && !m_placed && Position() == Controls::poMainFormCenter && parentWidget()) {
-        const QPoint topLeft =
-            centredOver(parentWidget()->frameGeometry(), QSize(Width(), Height()));
-        setLeft(topLeft.x());
-        setTop(topLeft.y());
-    }
-    if (visible)
-        m_placed = true;
-    TForm::setVisible(visible);
-}
-
 void THelpForm::StartButtonClick(QObject *)
 {
     hide();

@@ -32,18 +32,9 @@ public:
     static double scaleFactor(const QSize &screen);
     // A client size times the factor, each side to the nearest integer with halves to even.
     static QSize scaledClientSize(const QSize &client, double factor);
-    // Where a window of outer size `outer` stands when centred over `over`.
-    static QPoint centredOver(const QRect &over, const QSize &outer);
-
-    // At the first show the window is centred over the main window.
-    void setVisible(bool visible) override;
-
 public slots:
     void StartButtonClick(QObject *Sender);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    bool m_placed = false;
 };

@@ -27,6 +27,39 @@ private slots:
         QCOMPARE(form.frameGeometry().topLeft(), QPoint((1024 - 831) / 2, (768 - 645) / 2));
     }
 
+    void shouldPlaceOwnedWindowByPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("over the owner") << int(Controls::poMainFormCenter) << true;
+        QTest::newRow("left to the window manager") << int(Controls::poDefaultPosOnly) << false;
+    }
+
+    void shouldPlaceOwnedWindowByPosition()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, centred);
+        TForm owner;
+        owner.setLeft(100);
+        owner.setTop(100);
+        owner.setWidth(400);
+        owner.setHeight(300);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        TForm form(&owner);
+        form.setWindowFlag(Qt::Window);
+        form.setWidth(200);
+        form.setHeight(100);
+        form.setPosition(Controls::TPosition(position));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.testAttribute(Qt::WA_Moved), centred);
+        if (centred) {
+            const QPoint offset = form.frameGeometry().center() - owner.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString::number(offset.x())));
+        }
+    }
+
     void shouldPutControlsInClientAreaAndMenuInMenuBar()
     {
         TForm form;
