@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # soak.sh PROGRAM [ROUNDS]: a bounded soak of the real program under Xvfb and openbox. Each round
 # hovers every marker group, pins a popup by clicking its marker, walks Next and Previous, closes
-# it with Done, opens and closes an entry of the "&Settings" menu, and types random text and Enter
-# into the address field. It fails when the program dies, when more top-level windows exist than
+# it with Done, opens and closes an entry of the "&Settings" menu and of the "&Help" menu, and
+# types random text and Enter into the address field. It fails when the program dies, when more top-level windows exist than
 # the main, help and support windows and one popup per marker group, when an address shown is not
 # a multiple of 8 from 100 to 3F0, or when resident memory grows by 2 MB or more after the first
 # tenth of the rounds (the first 100 rounds in a long run). SOAK_SEED fixes the random choices.
@@ -91,7 +91,8 @@ close_popups() {
     done
 }
 
-# Program windows that are not menus: main, help, support and the popups.
+# Program windows on the screen that are not menus: main, help, support and the popups. Qt gives
+# up a hidden window's X window, so only shown ones count.
 windows() {
     local n=0 w
     for w in $(xdotool search --pid "$app" 2>/dev/null); do
@@ -121,6 +122,12 @@ random_text() {
     printf '%s' "$s"
 }
 
+check_windows() {
+    local n
+    n=$(windows)
+    [ "$n" -gt "$most_windows" ] && most_windows=$n
+    [ "$n" -le 6 ] || fail "$n top-level windows"
+}
 rss() { awk '/VmRSS/ { print $2 }' "/proc/$app/status"; }
 settle=$((rounds / 10))
 [ "$settle" -gt 100 ] && settle=100
@@ -149,6 +156,7 @@ for ((round = 1; round <= rounds; round++)); do
     xs_wait 10 shown "${titles[$next]}" || fail "Next from '${titles[$g]}' opened no '${titles[$next]}'"
     press "${titles[$next]}" previous
     xs_wait 10 shown "${titles[$g]}" || fail "Previous from '${titles[$next]}' opened no '${titles[$g]}'"
+    check_windows
     close_popups
     alive
 
@@ -159,7 +167,20 @@ for ((round = 1; round <= rounds; round++)); do
     for ((i = 0; i < g; i++)); do xdotool key Down; done
     xdotool key Return
     xs_wait 10 shown "${titles[$g]}" || fail "the menu entry opened no '${titles[$g]}'"
+    check_windows
     close_popups
+
+    # A Help entry shows the help or the support window; the window manager closes it again.
+    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$help_title; else key=t title='^Technical Support$'; fi
+    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    xdotool key --window "$wid" alt+h
+    xdotool key "$key"
+    xs_wait 10 xdotool search --onlyvisible --name "$title" || fail "the Help entry showed no '$title'"
+    check_windows
+    xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$title" | head -n 1)" >/dev/null 2>&1
+    xdotool key alt+F4
+    help_closed() { ! xdotool search --onlyvisible --name "$title"; }
+    xs_wait 10 help_closed || fail "'$title' did not close"
 
     # Random text and Enter in the address field.
     hover 0
@@ -183,9 +204,6 @@ for ((round = 1; round <= rounds; round++)); do
     close_popups
     alive
 
-    n=$(windows)
-    [ "$n" -gt "$most_windows" ] && most_windows=$n
-    [ "$n" -le 6 ] || fail "$n top-level windows"
     [ "$round" -eq "$settle" ] && rss_settled=$(rss)
 done
 rss_end=$(rss)
