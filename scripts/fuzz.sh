@@ -11,7 +11,7 @@ CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DSETUP_FUZZ=ON
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
-for target in formreader jpeg; do
+for target in formreader jpeg rtf address; do
     fuzzer="$root/build-fuzz/tests/fuzz/fuzz_$target"
     corpus="$root/tests/fuzz/corpus/$target"
     found="$root/build-fuzz/found-$target"
