@@ -51,6 +51,30 @@ public:
             });
     }
 
+    // The same for an event that returns a value; a handler declared without that result type
+    // gives the default value.
+    template <typename R, typename... Args> static void registerResultEventType()
+    {
+        using Fn = std::function<R(Args...)>;
+        registerEventBinder(
+            QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
+            [](QObject *target, int methodIndex) {
+                QPointer<QObject> guard(target);
+                const bool returnsR = target->metaObject()->method(methodIndex).returnMetaType() ==
+                                      QMetaType::fromType<R>();
+                return QVariant::fromValue(Fn([guard, methodIndex, returnsR](Args... args) {
+                    R result{};
+                    if (!guard)
+                        return result;
+                    void *argv[] = {
+                        returnsR ? &result : nullptr,
+                        const_cast<void *>(static_cast<const void *>(std::addressof(args)))...};
+                    guard->qt_metacall(QMetaObject::InvokeMetaMethod, methodIndex, argv);
+                    return result;
+                }));
+            });
+    }
+
     using EventBinder = std::function<QVariant(QObject *target, int methodIndex)>;
     static void registerEventBinder(QMetaType eventType, QList<QByteArray> parameterTypes,
                                     EventBinder binder);
