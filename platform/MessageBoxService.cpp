@@ -63,7 +63,8 @@ int showRealBox(const MessageBoxService::Request &request)
     const QList<ButtonAnswer> buttons = buttonsFor(request.flags);
     for (const ButtonAnswer &b : buttons)
         box.addButton(b.button);
-    box.setDefaultButton(buttons.first().button);
+    const qsizetype defaultIndex = (request.flags >> 8) & 0xF;
+    box.setDefaultButton(buttons.value(defaultIndex, buttons.first()).button);
     if (request.flags & MB_TOPMOST)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (request.flags & MB_SETFOREGROUND)

@@ -3,10 +3,17 @@
 #include "Anchors.h"
 #include "ComponentState.h"
 #include "ExceptionReport.h"
+#include "MessageBoxService.h"
+#include "TButton.h"
 #include "TFont.h"
 #include "TForm.h"
 #include "THelpForm.h"
+#include "TMainMenu.h"
+#include "TMemo.h"
+#include "TMenuItem.h"
+#include "TPCIForm.h"
 #include "TTechForm.h"
+#include "VORDRV.h"
 
 #include <QLabel>
 #include <QTimerEvent>
@@ -35,6 +42,9 @@ protected:
             m_onTimer();
         } catch (const std::exception &error) {
             ExceptionReport::show(error);
+        } catch (...) {
+            // A host handler may throw anything; nothing may cross the event loop.
+            ExceptionReport::show(QStringLiteral("Unknown exception"));
         }
     }
 
@@ -109,9 +119,11 @@ void TSetupSupporter::Startup()
     m_techForm = new TTechForm(mainWindow, TTechForm::supportText(m_companyName, m_callHow),
                                [this](QObject *Sender) { HideParentForm(Sender); });
 
-    // The installed-cards item and window, built when OnGetCardString is assigned, come with the
-    // card driver binding; until then every host counts as having found its card.
-    const bool cardFound = true;
+    bool cardFound = true;
+    if (m_onGetCardString)
+        cardFound = BuildCardsWindow(mainWindow, modelName);
+    else
+        m_pciForm = nullptr;
     label->setText(headerCaption(modelName, m_bSeries, cardFound));
     // Aligned to the top: a strip across the client area as high as its text.
     label->setGeometry(0, 0, mainWindow->clientArea()->width(), label->sizeHint().height());
@@ -120,6 +132,41 @@ void TSetupSupporter::Startup()
 
     m_helpPending = true;
     UpdateTimer();
+}
+
+bool TSetupSupporter::BuildCardsWindow(TForm *mainWindow, const QString &modelName)
+{
+    const QPointer<TSetupSupporter> guard(this);
+    if (TMainMenu *menu = mainWindow->Menu()) {
+        for (int i = 0; i < menu->count(); ++i) {
+            TMenuItem *file = menu->item(i);
+            if (!file || file->Caption() != QLatin1String("&File"))
+                continue;
+            auto *item = new TMenuItem(file);
+            item->setObjectName(QStringLiteral("DisplayPCI"));
+            item->setCaption(QStringLiteral("Display ") + modelName +
+                             QStringLiteral(" Cards Installed"));
+            item->setOnClick([guard](QObject *Sender) {
+                if (guard)
+                    guard->ShowCardsWindow(Sender);
+            });
+            file->insert(0, item);
+            break;
+        }
+    }
+
+    m_pciForm = new TPCIForm(mainWindow, modelName, [guard](QObject *Sender) {
+        if (guard)
+            guard->HideParentForm(Sender);
+    });
+
+    // A library that is missing or lacks an export is asked nothing: no card.
+    VORDRV::BindDriverLibrary();
+    const int count = VORDRV::DriverBound ? VORDRV::GetNumCards() : 0;
+    const QStringList lines = TPCIForm::cardLines(
+        count, [this](int CardIndex) { return m_onGetCardString(this, CardIndex); });
+    m_pciForm->listCards(lines);
+    return !lines.isEmpty();
 }
 
 void TSetupSupporter::UpdateTimer()
@@ -143,6 +190,50 @@ void TSetupSupporter::HideParentForm(QObject *Sender)
     control->window()->hide();
 }
 
+void TSetupSupporter::ShowCardsWindow(QObject *)
+{
+    if (!m_pciForm)
+        return;
+    m_pciForm->show();
+    m_pciForm->raise();
+}
+
+void TSetupSupporter::SetCalibrating(bool Value)
+{
+    if (m_calibrating == Value)
+        return;
+    m_calibrating = Value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::RestoreButtons()
+{
+    if (m_changeButtons) {
+        for (const TCalibRow &row : std::as_const(m_calibRows)) {
+            if (!row.RowButton || !*row.RowButton)
+                continue;
+            (*row.RowButton)->setOnClick(m_onStartButtonClick);
+            (*row.RowButton)->setCaption(QStringLiteral("Start"));
+        }
+    }
+    SetCalibrating(false);
+}
+
+void TSetupSupporter::ShowChannelResult(quint8 Channel, const QString &Text)
+{
+    const QString line =
+        QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
+    for (const TCalibRow &row : std::as_const(m_calibRows)) {
+        if (row.ResultLines && *row.ResultLines)
+            (*row.ResultLines)->Lines()->setString(Channel, line);
+    }
+}
+
+void TSetupSupporter::AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl)
+{
+    m_calibRows.append({ResultLines, RowButton, HiddenControl});
+}
+
 void TSetupSupporter::TimerTick()
 {
     if (m_helpPending) {
@@ -154,6 +245,51 @@ void TSetupSupporter::TimerTick()
         UpdateTimer();
         return;
     }
-    // Calibration passes run here once the calibration support exists; until then the timer
-    // only runs while help is pending.
+    // A failing pass would fail again at every tick, each time with a report of its own: it
+    // ends the run before the report is shown.
+    try {
+        CalibrationPass();
+    } catch (...) {
+        RestoreButtons();
+        throw;
+    }
+}
+
+void TSetupSupporter::CalibrationPass()
+{
+    using namespace MessageBoxFlags;
+    // A handler may replace an event while it runs; the copies keep the running ones alive.
+    if (const TNotifyEvent beginCalib = m_onBeginCalib)
+        beginCalib(this);
+    const TCalibEvent calibString = m_onGetCalibString;
+    if (!calibString) {
+        SetCalibrating(false);
+        MessageBoxService::show(
+            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
+            QStringLiteral("OnGetCalibString Not Assigned"),
+            MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+        RestoreButtons();
+        return;
+    }
+    for (const TCalibRow &row : std::as_const(m_calibRows)) {
+        if (row.HiddenControl && *row.HiddenControl)
+            (*row.HiddenControl)->hide();
+    }
+    bool itsAllBad = true;
+    const int channels = m_channels;
+    for (int channel = 0; channel < channels; ++channel)
+        ShowChannelResult(quint8(channel), calibString(this, quint8(channel), itsAllBad));
+    if (!itsAllBad)
+        return;
+    // The timer stops before the box opens, so no pass runs while it is up.
+    SetCalibrating(false);
+    const int answer = MessageBoxService::show(
+        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed "
+                       "at a different base address."),
+        QStringLiteral("Total A/D failure"),
+        MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
+    if (answer == IDRETRY)
+        SetCalibrating(true);
+    else
+        RestoreButtons();
 }

@@ -2,9 +2,11 @@
 
 #include "Events.h"
 #include "THelpForm.h"
+#include "TPCIForm.h"
 #include "TTechForm.h"
 
 #include <QLabel>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +21,22 @@ using TCalibEvent = std::function<QString(QObject *Sender, quint8 Channel, bool 
 
 Q_DECLARE_METATYPE(TPCIEvent)
 Q_DECLARE_METATYPE(TCalibEvent)
+
+class TButton;
+class TMemo;
+
+// One row that calibration passes write to. Each member points at the host's variable, not at
+// the object, so a pass reaches whatever the variable holds at that moment; a member or variable
+// that is null is passed over.
+struct TCalibRow
+{
+    // Line n of the memo shows channel n.
+    TMemo **ResultLines = nullptr;
+    // Gets the "Start" caption and the host's OnStartButtonClick back when a run ends.
+    TButton **RowButton = nullptr;
+    // Hidden at the start of every pass; the supporter never shows it again.
+    QWidget **HiddenControl = nullptr;
+};
 
 // Raised when no timer can be had.
 class EOutOfResources : public std::runtime_error
@@ -38,6 +56,12 @@ public:
 // window's first activation the host calls Startup, which adds the header label and builds the
 // help and support windows; 100 ms later the help window shows. The supporter must be owned by
 // the main window: the label and the windows are owned by that window, not by the supporter.
+//
+// Calibration: a host adds its rows with AddCalibRow and starts a run with SetCalibrating(true);
+// while it runs, every 100 ms tick is one pass over Channels channels through OnBeginCalib and
+// OnGetCalibString. A host ends a run with RestoreButtons (or SetCalibrating(false) to keep its
+// buttons as they are). A pass in which every channel failed stops the run and asks Retry or
+// Cancel; a pass that throws ends it as Cancel does, and the exception is reported.
 class TSetupSupporter : public QObject
 {
     Q_OBJECT
@@ -92,7 +116,8 @@ public:
     // a running timer's interval.
     TNotifyEvent OnBeginCalib() const { return m_onBeginCalib; }
     void setOnBeginCalib(TNotifyEvent handler);
-    // When assigned at Startup, the help text tells where to see the installed cards.
+    // When assigned at Startup: the "Display ... Cards Installed" item atop "&File", the
+    // installed-cards window, and the help text's pointer to them.
     TPCIEvent OnGetCardString() const { return m_onGetCardString; }
     void setOnGetCardString(TPCIEvent handler) { m_onGetCardString = std::move(handler); }
     TCalibEvent OnGetCalibString() const { return m_onGetCalibString; }
@@ -104,18 +129,35 @@ public:
     void setOnStartButtonClick(TNotifyEvent handler) { m_onStartButtonClick = std::move(handler); }
 
     // Builds the header label and the help and support windows on the owning main window and
-    // arms the timer that shows the help window. Does nothing in design mode. Throws
-    // EOutOfResources when no timer can be had; everything else is built by then.
+    // arms the timer that shows the help window; with OnGetCardString assigned also the
+    // installed-cards item and window, listing the cards the driver library reports (none when
+    // it cannot be bound). Does nothing in design mode. Throws EOutOfResources when no timer can
+    // be had; everything else is built by then.
     void Startup();
     // Stops the timer, then starts it again for 100 ms while help is pending or calibration runs.
     void UpdateTimer();
     // Hides the window of the control that sent it; a sender that is not a control throws
     // EInvalidCast.
     void HideParentForm(QObject *Sender);
+    // Shows the installed-cards window and brings it to the front.
+    void ShowCardsWindow(QObject *Sender);
+
+    // Starts (true) or ends (false) the calibration passes; the same value changes nothing.
+    void SetCalibrating(bool Value);
+    // With ChangeButtons, gives every row's button the caption "Start" and OnStartButtonClick as
+    // its click handler (also when unassigned); then ends the run.
+    void RestoreButtons();
+    // Writes "Channel <n>", a tab and Text into line n of every row; missing lines are added
+    // empty first.
+    void ShowChannelResult(quint8 Channel, const QString &Text);
+    // Adds a row for the passes to write to; the arguments point at the host's variables.
+    void AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl);
 
     QLabel *HeaderLabel() const { return m_headerLabel; }
     THelpForm *HelpForm() const { return m_helpForm; }
     TTechForm *TechForm() const { return m_techForm; }
+    // None when OnGetCardString was not assigned at Startup.
+    TPCIForm *PCIForm() const { return m_pciForm; }
     bool HelpPending() const { return m_helpPending; }
     bool Calibrating() const { return m_calibrating; }
     bool TimerRunning() const { return m_timerId != 0; }
@@ -126,6 +168,9 @@ public:
 
 private:
     void TimerTick();
+    void CalibrationPass();
+    // Returns whether a card was listed.
+    bool BuildCardsWindow(TForm *mainWindow, const QString &modelName);
 
     QString m_companyName;
     QString m_cardNameA;
@@ -148,4 +193,6 @@ private:
     QPointer<QLabel> m_headerLabel;
     QPointer<THelpForm> m_helpForm;
     QPointer<TTechForm> m_techForm;
+    QPointer<TPCIForm> m_pciForm;
+    QList<TCalibRow> m_calibRows;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Events.h"
+#include "TForm.h"
+
+#include <QStringList>
+
+#include <functional>
+
+class TButton;
+class TMemo;
+
+// The installed-cards window: one line per card that the driver reports and the host describes,
+// and a Close button. Built in code, owned by the main window, stays on top and opens at once;
+// closing it only hides it.
+class TPCIForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    // mainWindow owns the window; closeClick handles the Close button, with it as the sender.
+    TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent closeClick);
+
+    TMemo *PCIMemo;
+    TButton *CloseButton;
+
+    // The lines listed for count cards: the non-empty answers of cardString, in card order.
+    static QStringList cardLines(int count,
+                                 const std::function<QString(int CardIndex)> &cardString);
+    // Shows the lines, or "No Card Found" when there are none.
+    void listCards(const QStringList &lines);
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the project and starts the demonstration host with the simulated driver library on the
+# library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it starts its own Xvfb
+# and openbox, waits for the cards window, saves a screenshot, prints its path and ends.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh" "$root/build"
+program="$root/build/demo/setup-demo"
+export LD_LIBRARY_PATH="$root/build/simdriver${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+export VORDRV_SIM_CARDS="${VORDRV_SIM_CARDS:-3}"
+
+if [ -n "${DISPLAY:-}" ]; then
+    exec "$program"
+fi
+
+. "$root/tests/e2e/xsession.sh"
+trap xs_cleanup EXIT
+xs_start
+"$program" &
+XS_PIDS+=($!)
+xs_wait 20 xdotool search --onlyvisible --name 'Cards installed$'
+shot="${SCREENSHOT:-$root/build/demo-screenshot.png}"
+# The help window follows the cards window by about 100 ms.
+xs_wait 10 xdotool search --onlyvisible --name '^Instructions for Settings utility$' || true
+xs_shot "$shot"
+echo "Screenshot: $shot"

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# The demonstration host with the simulated driver library on the library path: the cards window
+# lists the simulated cards, Start writes "Channel n" lines, and with a failed card simulated the
+# total-failure prompt appears and its default answer, Cancel, gives the button "Start" back.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/xsession.sh"
+trap xs_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
+    exit 1
+}
+
+# keep_shot FILE NAME: keeps a screenshot where E2E_SHOT_DIR says, if it says.
+keep_shot() {
+    [ -n "${E2E_SHOT_DIR:-}" ] && mkdir -p "$E2E_SHOT_DIR" && cp "$1" "$E2E_SHOT_DIR/$2"
+    return 0
+}
+
+# origin WINDOW: sets O_X and O_Y to the window's client area on the screen.
+origin() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "O_X=" $NF }
+        /Absolute upper-left Y/ { print "O_Y=" $NF }')"
+}
+
+primary() { xclip -o -selection primary 2>/dev/null; }
+
+xs_start || fail "no X session"
+"$program" >"$XS_TMP/program.log" 2>&1 &
+app=$!
+XS_PIDS+=($app)
+
+xs_wait 20 xdotool search --onlyvisible --name '^Setup Demo$' || fail "no window captioned Setup Demo"
+main=$(xdotool search --onlyvisible --name '^Setup Demo$' | head -n 1)
+cards_title='^TRN-36 Cards installed$'
+xs_wait 10 xdotool search --onlyvisible --name "$cards_title" || fail "the cards window did not open"
+cards=$(xdotool search --onlyvisible --name "$cards_title" | head -n 1)
+
+help_title='^Instructions for Settings utility$'
+xs_wait 10 xdotool search --onlyvisible --name "$help_title" || fail "the help window did not open"
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$help_title" | head -n 1)"
+xdotool key alt+F4
+help_closed() { ! xdotool search --onlyvisible --name "$help_title"; }
+xs_wait 5 help_closed || fail "the help window did not close"
+
+# The memo fills the cards window from its top-left corner; a triple click selects a line.
+xdotool windowactivate --sync "$cards" >/dev/null 2>&1
+origin "$cards"
+xdotool mousemove $((O_X + 60)) $((O_Y + 8)) click --repeat 3 1
+first_line() { [ "$(primary)" = "Card 0: ID 0036 at 300h, IRQ 5" ]; }
+xs_wait 5 first_line || fail "the cards window's first line reads '$(primary)'"
+xdotool key ctrl+a
+all_cards() { [ "$(primary | grep -c '^Card [0-2]: ID 0036 at 3[024]0h, IRQ [5-7]$')" = 3 ]; }
+xs_wait 5 all_cards || fail "the cards window does not list three cards: '$(primary)'"
+xs_shot "$XS_TMP/cards.png"
+keep_shot "$XS_TMP/cards.png" cards.png
+
+# Esc presses Close, which hides the window; the first entry of the File menu shows it again.
+xdotool key Escape
+cards_hidden() { ! xdotool search --onlyvisible --name "$cards_title"; }
+xs_wait 5 cards_hidden || fail "Esc did not hide the cards window"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xdotool key alt+f
+# The drop-down is a second visible window of the program.
+file_open() { [ "$(xdotool search --onlyvisible --class setup-demo | wc -l)" -ge 2 ]; }
+xs_wait 5 file_open || fail "the File menu did not open"
+xdotool key Return
+xs_wait 5 xdotool search --onlyvisible --name "$cards_title" || fail "Display TRN-36 Cards Installed did not show the cards window"
+
+# The main window: below its menu bar the client area is white.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+origin "$main"
+xs_shot "$XS_TMP/main.png"
+menu=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
+    awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
+[ -n "$menu" ] || fail "no white client area below the menu bar"
+top=$((O_Y + menu))
+memo_x=$((O_X + 16 + 120))
+memo_mid=$((top + 68 + 75))
+button_x=$((O_X + 392 + 48))
+button_y=$((top + 68 + 12))
+
+# button_crop FILE: the Start button as shown now.
+button_crop() {
+    xs_shot "$XS_TMP/now.png" &&
+        convert "$XS_TMP/now.png" -crop "97x25+$((O_X + 392))+$((top + 68))" +repage "$1"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# focus_memo: the focus and the mouse in the memo, so the button shows neither.
+focus_memo() { xdotool mousemove "$memo_x" "$memo_mid" click 1; }
+# steady_crop FILE: a crop of the button that two shots agree on.
+steady_crop() { button_crop "$1" && button_crop "$XS_TMP/again.png" && same_picture "$1" "$XS_TMP/again.png"; }
+focus_memo
+xs_wait 5 steady_crop "$XS_TMP/start.png" || fail "the Start button does not settle"
+
+xdotool mousemove "$button_x" "$button_y" click 1
+channel_line() {
+    xdotool mousemove "$memo_x" "$memo_mid" click --repeat 3 1
+    primary | grep -Eq "^Channel [0-7]	$1\$"
+}
+xs_wait 10 channel_line '[0-9]+ counts, -?[0-9]\.[0-9]{3} V' || fail "no calibration reading in the memo: '$(primary)'"
+focus_memo
+changed() { button_crop "$XS_TMP/stop.png" && ! same_picture "$XS_TMP/start.png" "$XS_TMP/stop.png"; }
+xs_wait 5 changed || fail "the button did not change while running"
+xs_shot "$XS_TMP/running.png"
+keep_shot "$XS_TMP/running.png" calibration.png
+
+# A failed card: every channel fails and the run stops on the prompt.
+xdotool key alt+s
+box_title='^Total A/D failure$'
+xs_wait 10 xdotool search --onlyvisible --name "$box_title" || fail "no total-failure prompt"
+xs_shot "$XS_TMP/prompt.png"
+keep_shot "$XS_TMP/prompt.png" failure-prompt.png
+xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$box_title" | head -n 1)" >/dev/null 2>&1
+# Cancel is the default answer.
+xdotool key Return
+box_closed() { ! xdotool search --onlyvisible --name "$box_title"; }
+xs_wait 5 box_closed || fail "the prompt did not close"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_wait 5 channel_line 'no response' || fail "the failed pass wrote '$(primary)'"
+focus_memo
+restored() { button_crop "$XS_TMP/after.png" && same_picture "$XS_TMP/start.png" "$XS_TMP/after.png"; }
+xs_wait 5 restored || fail "Cancel did not give the button its Start caption back"
+
+# The button starts a run again, and with the card back the readings return.
+xdotool key alt+s
+xdotool mousemove "$button_x" "$button_y" click 1
+xs_wait 10 channel_line '[0-9]+ counts, -?[0-9]\.[0-9]{3} V' || fail "Start after Cancel ran no pass: '$(primary)'"
+
+xdotool key --window "$main" alt+F4
+exited() { ! kill -0 "$app" 2>/dev/null; }
+xs_wait 10 exited || fail "program still running after closing its window"
+wait "$app"
+code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "PASS: e2e_demo"
