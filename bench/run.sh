@@ -35,3 +35,21 @@ for row in "baseline $b" "baseline-menu $m" "mainform $o"; do
     set -- $row
     awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.2fx |\n", n, v, o / v }'
 done
+
+rings="$build/bench/bench-rings"
+address="$build/bench/bench-address"
+if [ -x "$rings" ] && [ -x "$address" ]; then
+    echo
+    echo "== markers and address entry (Google Benchmark, offscreen, medians of 20 repetitions)"
+    gb() {
+        "$1" --benchmark_repetitions=20 --benchmark_min_time=0.2 \
+            --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+            --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /_median"?$/ {
+                gsub(/"/, "", $1); sub(/_median$/, "", $1); printf "%s %.2f\n", $1, $4 / 1000 }'
+    }
+    results=$( { gb "$rings"; gb "$address"; } )
+    printf '| benchmark | CPU time (µs) |\n|:---|---:|\n'
+    awk '{ printf "| %s | %.2f |\n", $1, $2 }' <<<"$results"
+    awk '/BM_RepaintLitMarker/ { lit = $2 } /BM_RepaintBareDrawImage/ { bare = $2 }
+        END { printf "\nlit marker / bare drawImage: %.2fx\n", lit / bare }' <<<"$results"
+fi

@@ -4,12 +4,11 @@
 #include "RtfReader.h"
 #include "ScreenAccess.h"
 #include "TBoardImage.h"
+#include "TButton.h"
 #include "TMessage.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QTextEdit>
 
 #include <cmath>
@@ -76,14 +75,15 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     // Loading moved the edit's cursor to the end; the reader starts at the top.
     HelpRich->moveCursor(QTextCursor::Start);
 
-    StartButton = new QPushButton(clientArea());
+    StartButton = new TButton(clientArea());
     StartButton->setObjectName(QStringLiteral("StartButton"));
     StartButton->setDefault(true);
+    StartButton->setCancel(true);
     StartButton->setGeometry(0, 105, 173, 25);
-    StartButton->setText(QStringLiteral("Start"));
+    StartButton->setCaption(QStringLiteral("Start"));
     // First in the tab order: the button has the focus when the window opens.
     StartButton->setFocus();
-    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(StartButton); });
+    StartButton->setOnClick([this](QObject *sender) { StartButtonClick(sender); });
 
     setClientWidth(HelpRich->width());
     fitClientToControls();
@@ -164,19 +164,5 @@ void THelpForm::StartButtonClick(QObject *)
             QCoreApplication::sendEvent(image, &message);
             return;
         }
-    }
-}
-
-void THelpForm::keyPressEvent(QKeyEvent *event)
-{
-    // Start is both the default and the cancel button.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        StartButton->click();
-        return;
-    default:
-        TForm::keyPressEvent(event);
     }
 }

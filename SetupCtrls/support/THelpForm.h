@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 class QLabel;
-class QPushButton;
+class TButton;
 class QTextEdit;
 
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
@@ -21,7 +21,7 @@ public:
 
     QTextEdit *HelpRich;
     QLabel *HelpLabel;
-    QPushButton *StartButton;
+    TButton *StartButton;
 
     // The help document for a maker and model; the multi-port note and the sentence on the
     // installed-cards menu item are optional.
@@ -32,9 +32,7 @@ public:
     static double scaleFactor(const QSize &screen);
     // A client size times the factor, each side to the nearest integer with halves to even.
     static QSize scaledClientSize(const QSize &client, double factor);
+
 public slots:
     void StartButtonClick(QObject *Sender);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

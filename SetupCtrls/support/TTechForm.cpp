@@ -1,10 +1,9 @@
 #include "TTechForm.h"
 
 #include "Anchors.h"
+#include "TButton.h"
 
-#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEvent closeClick)
     : TForm(mainWindow)
@@ -23,16 +22,14 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     TechMemo->setPlainText(
         QString(supportText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
-    CloseButton = new QPushButton(clientArea());
+    CloseButton = new TButton(clientArea());
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setCancel(true);
     CloseButton->setGeometry(165, 105, 73, 25);
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setCaption(QStringLiteral("Close"));
     // First in the tab order: the button has the focus when the window opens.
     CloseButton->setFocus();
-    connect(CloseButton, &QPushButton::clicked, this, [this, closeClick = std::move(closeClick)] {
-        if (closeClick)
-            closeClick(CloseButton);
-    });
+    CloseButton->setOnClick(std::move(closeClick));
 
     fitClientToControls();
     Anchors::set(TechMemo,
@@ -51,14 +48,4 @@ QString TTechForm::supportText(const QString &companyName, const QString &callHo
            QStringLiteral("In order to provide the best and fastest support possible, we ask that "
                           "you be at your computer when you call, and have the ") +
            companyName + QStringLiteral(" product manual and Software Master CD at hand.");
-}
-
-void TTechForm::keyPressEvent(QKeyEvent *event)
-{
-    // Close is the cancel button.
-    if (event->key() == Qt::Key_Escape) {
-        CloseButton->click();
-        return;
-    }
-    TForm::keyPressEvent(event);
 }

@@ -4,7 +4,7 @@
 #include "TForm.h"
 
 class QPlainTextEdit;
-class QPushButton;
+class TButton;
 
 // The technical-support window: a read-only text on how to reach the maker and a Close button.
 // Built in code, owned by the main window, stays on top; closing it only hides it.
@@ -17,11 +17,8 @@ public:
     TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEvent closeClick);
 
     QPlainTextEdit *TechMemo;
-    QPushButton *CloseButton;
+    TButton *CloseButton;
 
     // The memo's whole text; its paragraphs are separated by CR LF CR LF.
     static QString supportText(const QString &companyName, const QString &callHow);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 };

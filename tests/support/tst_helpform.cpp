@@ -1,5 +1,6 @@
 #include "ScreenAccess.h"
 #include "TBoardImage.h"
+#include "TButton.h"
 #include "TForm.h"
 #include "THelpForm.h"
 #include "TMessage.h"

@@ -1,3 +1,4 @@
+#include "TButton.h"
 #include "TForm.h"
 #include "TTechForm.h"
 
