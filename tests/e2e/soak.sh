@@ -210,5 +210,11 @@ rss_end=$(rss)
 growth=$((rss_end - rss_settled))
 echo "soak: $rounds rounds in $((SECONDS - start_time)) s; at most $most_windows top-level windows;" \
     "resident memory $rss_settled kB after round $settle, $rss_end kB at the end ($growth kB)"
-[ "$growth" -lt 2048 ] || fail "resident memory grew by $growth kB"
+# AddressSanitizer keeps freed memory in quarantine, so there resident memory grows by design and
+# its leak checker watches leaks instead.
+if ldd "$program" | grep -q libasan; then
+    echo "soak: built with AddressSanitizer, the memory growth is not judged"
+else
+    [ "$growth" -lt 2048 ] || fail "resident memory grew by $growth kB"
+fi
 echo "PASS: e2e_soak"
