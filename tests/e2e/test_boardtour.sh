@@ -22,30 +22,12 @@ XS_PIDS+=($!)
 xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
 wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
 
-# The help window shows itself shortly after start; it is closed through the window manager,
-# since Enter or Escape in it would start the tour.
-help_title='^Instructions for Settings utility$'
-if xs_wait 10 xdotool search --onlyvisible --name "$help_title"; then
-    help=$(xdotool search --onlyvisible --name "$help_title" | head -n 1)
-    xdotool windowactivate --sync "$help" >/dev/null 2>&1
-    xdotool key alt+F4
-    help_gone() { ! xdotool search --onlyvisible --name "$help_title"; }
-    xs_wait 10 help_gone || fail "the help window did not close"
-fi
+xs_close_help || fail "the help window did not open, or did not close"
 
-# The photograph: everything below the menu bar that is not white.
 shot="$XS_TMP/shot.png"
-menu=40
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-photo_found() {
-    xs_shot "$shot" || return 1
-    read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
-        +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
-    [ "$pw" = 600 ] && [ "$ph" = 220 ]
-}
-xs_wait 20 photo_found || fail "no 600x220 photograph on the window"
-photo_x=$((X + ${px#+}))
-photo_y=$((Y + menu + ${py#+}))
+xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
+photo_x=$XS_PHOTO_X
+photo_y=$XS_PHOTO_Y
 
 # Screen pixel at a place of the photograph.
 pixel_at() { xs_shot "$shot" && xs_pixel "$shot" $((photo_x + $1)) $((photo_y + $2)); }

@@ -39,12 +39,7 @@ cards_title='^TRN-36 Cards installed$'
 xs_wait 10 xdotool search --onlyvisible --name "$cards_title" || fail "the cards window did not open"
 cards=$(xdotool search --onlyvisible --name "$cards_title" | head -n 1)
 
-help_title='^Instructions for Settings utility$'
-xs_wait 10 xdotool search --onlyvisible --name "$help_title" || fail "the help window did not open"
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$help_title" | head -n 1)"
-xdotool key alt+F4
-help_closed() { ! xdotool search --onlyvisible --name "$help_title"; }
-xs_wait 5 help_closed || fail "the help window did not close"
+xs_close_help || fail "the help window did not open, or did not close"
 
 # The memo fills the cards window from its top-left corner; a triple click selects a line.
 xdotool windowactivate --sync "$cards" >/dev/null 2>&1

@@ -28,12 +28,7 @@ maximised() {
 xs_wait 10 maximised || fail "window is not maximised: $(xprop -id "$wid" _NET_WM_STATE)"
 
 # The help window opens by itself shortly after start; closing it uncovers the photograph.
-help_title='^Instructions for Settings utility$'
-xs_wait 10 xdotool search --onlyvisible --name "$help_title" || fail "the help window did not open"
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$help_title" | head -n 1)"
-xdotool key alt+F4
-help_closed() { ! xdotool search --onlyvisible --name "$help_title"; }
-xs_wait 5 help_closed || fail "the help window did not close"
+xs_close_help || fail "the help window did not open, or did not close"
 
 # The photograph is centred on the window: below the menu bar, everything that is not white is
 # the photograph itself, at its natural size, about the window's middle.

@@ -53,3 +53,33 @@ xs_pixel() {
 xs_shot() {
     import -window root "$1"
 }
+
+XS_HELP_TITLE='^Instructions for Settings utility$'
+
+# xs_close_help: the help window shows itself shortly after start; the window manager closes it,
+# since Enter or Escape in it would start the tour. Fails when it does not show or does not close.
+xs_close_help() {
+    xs_wait 10 xdotool search --onlyvisible --name "$XS_HELP_TITLE" || return 1
+    xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$XS_HELP_TITLE" |
+        head -n 1)" >/dev/null 2>&1
+    xdotool key alt+F4
+    xs_wait 10 xs_not_shown "$XS_HELP_TITLE"
+}
+
+xs_not_shown() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# xs_find_photo WINDOW: waits for the 600 x 220 photograph below the window's menu bar (everything
+# there that is not white) and sets XS_PHOTO_X and XS_PHOTO_Y to its top-left corner on the screen.
+xs_find_photo() {
+    local menu=40 shot="$XS_TMP/photo-search.png" X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    found() {
+        xs_shot "$shot" || return 1
+        read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
+            +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
+        [ "$pw" = 600 ] && [ "$ph" = 220 ]
+    }
+    xs_wait 20 found || return 1
+    XS_PHOTO_X=$((X + ${px#+}))
+    XS_PHOTO_Y=$((Y + menu + ${py#+}))
+}
