@@ -29,25 +29,12 @@ alive() { kill -0 "$app" 2>/dev/null || fail "the program died"; }
 
 xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
 wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-help_title='^Instructions for Settings utility$'
-if xs_wait 10 xdotool search --onlyvisible --name "$help_title"; then
-    help=$(xdotool search --onlyvisible --name "$help_title" | head -n 1)
-    xdotool windowactivate --sync "$help" >/dev/null 2>&1
-    xdotool key alt+F4
-fi
+xs_close_help || fail "the help window did not open, or did not close"
 
 shot="$XS_TMP/shot.png"
-menu=40
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-photo_found() {
-    xs_shot "$shot" || return 1
-    read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
-        +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
-    [ "$pw" = 600 ] && [ "$ph" = 220 ]
-}
-xs_wait 20 photo_found || fail "no 600x220 photograph on the window"
-photo_x=$((X + ${px#+}))
-photo_y=$((Y + menu + ${py#+}))
+xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
+photo_x=$XS_PHOTO_X
+photo_y=$XS_PHOTO_Y
 
 # One marker of each group, by the middle of its rectangle on the photograph, with its popup.
 titles=('Base Address' 'Pull Up/Down' 'Option C')
@@ -171,7 +158,7 @@ for ((round = 1; round <= rounds; round++)); do
     close_popups
 
     # A Help entry shows the help or the support window; the window manager closes it again.
-    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$help_title; else key=t title='^Technical Support$'; fi
+    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$XS_HELP_TITLE; else key=t title='^Technical Support$'; fi
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1
     xdotool key --window "$wid" alt+h
     xdotool key "$key"
@@ -179,8 +166,7 @@ for ((round = 1; round <= rounds; round++)); do
     check_windows
     xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$title" | head -n 1)" >/dev/null 2>&1
     xdotool key alt+F4
-    help_closed() { ! xdotool search --onlyvisible --name "$title"; }
-    xs_wait 10 help_closed || fail "'$title' did not close"
+    xs_wait 10 xs_not_shown "$title" || fail "'$title' did not close"
 
     # Random text and Enter in the address field.
     hover 0
