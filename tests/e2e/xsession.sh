@@ -4,9 +4,10 @@
 XS_PIDS=()
 
 xs_cleanup() {
-    local pid
-    for pid in "${XS_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null
+    local pid i
+    # Last started first: the programs go before the X server they draw on.
+    for ((i = ${#XS_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${XS_PIDS[i]}" 2>/dev/null
     done
     for pid in "${XS_PIDS[@]}"; do
         wait "$pid" 2>/dev/null
