@@ -14,17 +14,8 @@ here=$(dirname "$0")
 trap xs_cleanup EXIT
 RANDOM=${SOAK_SEED:-36}
 
-fail() {
-    echo "FAIL (round ${round:-0}): $*" >&2
-    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
-    [ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
-    exit 1
-}
-
 xs_start || fail "no X session"
-"$program" >"$XS_TMP/program.log" 2>&1 &
-app=$!
-XS_PIDS+=($app)
+xs_launch "$program"
 alive() { kill -0 "$app" 2>/dev/null || fail "the program died"; }
 
 xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
@@ -123,6 +114,7 @@ most_windows=0
 start_time=$SECONDS
 
 for ((round = 1; round <= rounds; round++)); do
+    XS_CONTEXT="round $round"
     # Hover each group and leave it again.
     for g in 0 1 2; do
         hover "$g"
@@ -192,6 +184,7 @@ for ((round = 1; round <= rounds; round++)); do
 
     [ "$round" -eq "$settle" ] && rss_settled=$(rss)
 done
+XS_CONTEXT="after $rounds rounds"
 rss_end=$(rss)
 growth=$((rss_end - rss_settled))
 echo "soak: $rounds rounds in $((SECONDS - start_time)) s; at most $most_windows top-level windows;" \

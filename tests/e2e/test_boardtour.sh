@@ -8,16 +8,8 @@ here=$(dirname "$0")
 . "$here/xsession.sh"
 trap xs_cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
-    [ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
-    exit 1
-}
-
 xs_start || fail "no X session"
-"$program" >"$XS_TMP/program.log" 2>&1 &
-XS_PIDS+=($!)
+xs_launch "$program"
 
 xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
 wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)

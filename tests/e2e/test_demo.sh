@@ -8,12 +8,6 @@ here=$(dirname "$0")
 . "$here/xsession.sh"
 trap xs_cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
-    exit 1
-}
-
 # keep_shot FILE NAME: keeps a screenshot where E2E_SHOT_DIR says, if it says.
 keep_shot() {
     [ -n "${E2E_SHOT_DIR:-}" ] && mkdir -p "$E2E_SHOT_DIR" && cp "$1" "$E2E_SHOT_DIR/$2"
@@ -29,9 +23,7 @@ origin() {
 primary() { xclip -o -selection primary 2>/dev/null; }
 
 xs_start || fail "no X session"
-"$program" >"$XS_TMP/program.log" 2>&1 &
-app=$!
-XS_PIDS+=($app)
+xs_launch "$program"
 
 xs_wait 20 xdotool search --onlyvisible --name '^Setup Demo$' || fail "no window captioned Setup Demo"
 main=$(xdotool search --onlyvisible --name '^Setup Demo$' | head -n 1)

@@ -9,12 +9,6 @@ here=$(dirname "$0")
 . "$here/xsession.sh"
 trap xs_cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
-    exit 1
-}
-
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 hidden() { ! visible "$1"; }
 alive() { kill -0 "$app" 2>/dev/null; }
@@ -44,9 +38,7 @@ choose() {
 }
 
 xs_start || fail "no X session"
-"$program" >"$XS_TMP/program.log" 2>&1 &
-app=$!
-XS_PIDS+=($app)
+xs_launch "$program"
 
 xs_wait 20 visible '^Setup$' || fail "no window captioned Setup"
 main=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)

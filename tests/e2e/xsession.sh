@@ -3,6 +3,23 @@
 
 XS_PIDS=()
 
+# fail MESSAGE: ends the test with the message (after XS_CONTEXT when set), the program's output,
+# and a screenshot into E2E_SHOT when that is set.
+fail() {
+    echo "FAIL${XS_CONTEXT:+ ($XS_CONTEXT)}: $*" >&2
+    [ -f "$XS_TMP/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
+    [ -n "${E2E_SHOT:-}" ] && [ -n "${DISPLAY:-}" ] && xs_shot "$E2E_SHOT"
+    exit 1
+}
+
+# xs_launch PROGRAM [ARGUMENTS]: starts the program on the private display, its output kept for
+# fail; app is its process id.
+xs_launch() {
+    "$@" >"$XS_TMP/program.log" 2>&1 &
+    app=$!
+    XS_PIDS+=($app)
+}
+
 xs_cleanup() {
     local pid i
     # Last started first: the programs go before the X server they draw on.
