@@ -14,18 +14,9 @@ here=$(dirname "$0")
 trap xs_cleanup EXIT
 RANDOM=${SOAK_SEED:-36}
 
-xs_start || fail "no X session"
-xs_launch "$program"
+xs_open_board "$program"
 alive() { kill -0 "$app" 2>/dev/null || fail "the program died"; }
-
-xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
-wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-xs_close_help || fail "the help window did not open, or did not close"
-
 shot="$XS_TMP/shot.png"
-xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
-photo_x=$XS_PHOTO_X
-photo_y=$XS_PHOTO_Y
 
 # One marker of each group, by the middle of its rectangle on the photograph, with its popup.
 titles=('Base Address' 'Pull Up/Down' 'Option C')

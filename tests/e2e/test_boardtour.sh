@@ -8,18 +8,8 @@ here=$(dirname "$0")
 . "$here/xsession.sh"
 trap xs_cleanup EXIT
 
-xs_start || fail "no X session"
-xs_launch "$program"
-
-xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
-wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-
-xs_close_help || fail "the help window did not open, or did not close"
-
+xs_open_board "$program"
 shot="$XS_TMP/shot.png"
-xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
-photo_x=$XS_PHOTO_X
-photo_y=$XS_PHOTO_Y
 
 # Screen pixel at a place of the photograph.
 pixel_at() { xs_shot "$shot" && xs_pixel "$shot" $((photo_x + $1)) $((photo_y + $2)); }

@@ -101,3 +101,16 @@ xs_find_photo() {
     XS_PHOTO_X=$((X + ${px#+}))
     XS_PHOTO_Y=$((Y + menu + ${py#+}))
 }
+
+# xs_open_board PROGRAM: starts the session and the program, waits for its "Setup" window (wid),
+# closes the help window and finds the photograph (photo_x, photo_y), as a user starting a tour.
+xs_open_board() {
+    xs_start || fail "no X session"
+    xs_launch "$@"
+    xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup"
+    wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
+    xs_close_help || fail "the help window did not open, or did not close"
+    xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
+    photo_x=$XS_PHOTO_X
+    photo_y=$XS_PHOTO_Y
+}
