@@ -4,8 +4,8 @@
 #include "TBaseAddress.h"
 #include "TEdit.h"
 
-#include <QApplication>
 #include <QTest>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -34,13 +34,3 @@ void BM_EnterToRedrawnSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_EnterToRedrawnSwitch);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

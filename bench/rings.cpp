@@ -4,7 +4,6 @@
 #include "TBoardHighlight.h"
 #include "TBoardImage.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -103,13 +102,3 @@ void BM_RepaintBareDrawImage(benchmark::State &state)
 }
 BENCHMARK(BM_RepaintBareDrawImage);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
