@@ -12,6 +12,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
     TMainForm mainForm;
+#ifdef WITHOUT_STARTUP
+    mainForm.setOnActivate(nullptr);
+#endif
     new FirstPaintQuit(mainForm.BoardImage1);
     mainForm.show();
     return app.exec();
