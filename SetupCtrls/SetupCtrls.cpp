@@ -3,11 +3,11 @@
 #include "ClassRegistry.h"
 #include "FormReader.h"
 #include "StandardClasses.h"
-#include "TBaseAddress.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
-#include "TRadioPanel.h"
-#include "TSetupSupporter.h"
+#include "address/TBaseAddress.h"
+#include "board/TBoardHighlight.h"
+#include "board/TBoardImage.h"
+#include "board/TRadioPanel.h"
+#include "support/TSetupSupporter.h"
 
 namespace SetupCtrls {
 

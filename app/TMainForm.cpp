@@ -1,19 +1,19 @@
 #include "TMainForm.h"
 
-#include "BaseAddressEntry.h"
 #include "ExceptionReport.h"
 #include "FormComponent.h"
 #include "FormReader.h"
-#include "TBaseAddress.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
 #include "TEdit.h"
-#include "THelpForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
-#include "TRadioPanel.h"
-#include "TSetupSupporter.h"
-#include "TTechForm.h"
+#include "address/BaseAddressEntry.h"
+#include "address/TBaseAddress.h"
+#include "board/TBoardHighlight.h"
+#include "board/TBoardImage.h"
+#include "board/TRadioPanel.h"
+#include "support/THelpForm.h"
+#include "support/TSetupSupporter.h"
+#include "support/TTechForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Enter in the base-address field to a redrawn switch, with Google Benchmark on Qt's offscreen
 // platform: the entry step and a synchronous repaint of the main window's 118 x 61 switch.
-#include "BaseAddressEntry.h"
-#include "TBaseAddress.h"
 #include "TEdit.h"
+#include "address/BaseAddressEntry.h"
+#include "address/TBaseAddress.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // board image's first complete paint. Kept apart from the program, which reads no command line.
 #include "FirstPaintQuit.h"
 #include "SetupCtrls.h"
-#include "TBoardImage.h"
 #include "TMainForm.h"
+#include "board/TBoardImage.h"
 
 #include <QApplication>
 

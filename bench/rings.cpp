@@ -1,8 +1,8 @@
 // The markers' costs, with Google Benchmark on Qt's offscreen platform: building the ring images
 // of the main window's seven markers once, and one repaint of a lit marker against a bare widget
 // that paints an image of the same size.
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
+#include "board/TBoardHighlight.h"
+#include "board/TBoardImage.h"
 
 #include <QPainter>
 #include <QTest>

@@ -5,12 +5,12 @@
 #include "FormReader.h"
 #include "TButton.h"
 #include "TCheckBox.h"
-#include "THelpForm.h"
 #include "TLabel.h"
 #include "TMemo.h"
-#include "TSetupSupporter.h"
-#include "TTechForm.h"
 #include "VORDRV.h"
+#include "support/THelpForm.h"
+#include "support/TSetupSupporter.h"
+#include "support/TTechForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "BaseAddressEntry.h"
+#include "address/BaseAddressEntry.h"
 
-#include "TBaseAddress.h"
+#include "address/TBaseAddress.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
-#include "TBaseAddress.h"
+#include "address/TBaseAddress.h"
 
-#include "EConvertError.h"
 #include "ScreenAccess.h"
+#include "address/EConvertError.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AddressSwitch.h"
 #include "TColor.h"
+#include "address/AddressSwitch.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "TBoardHighlight.h"
+#include "board/TBoardHighlight.h"
 
 #include "Anchors.h"
 #include "ComponentState.h"
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
-#include "TBoardImage.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
-#include "TPopupForm.h"
+#include "board/TBoardImage.h"
+#include "board/TPopupForm.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 #include "Controls.h"
 #include "Events.h"
 #include "TColor.h"
-#include "TRadioPanel.h"
+#include "board/TRadioPanel.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "TBoardImage.h"
+#include "board/TBoardImage.h"
 
 #include "ComponentState.h"
 #include "TForm.h"

@@ -2,9 +2,9 @@
 
 #include "Controls.h"
 #include "Events.h"
-#include "TBoardHighlight.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
+#include "board/TBoardHighlight.h"
 
 #include <QPointer>
 #include <QWidget>

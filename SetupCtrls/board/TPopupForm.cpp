@@ -1,8 +1,8 @@
-#include "TPopupForm.h"
+#include "board/TPopupForm.h"
 
 #include "Anchors.h"
 #include "ScreenAccess.h"
-#include "TBoardHighlight.h"
+#include "board/TBoardHighlight.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

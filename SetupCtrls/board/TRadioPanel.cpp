@@ -1,4 +1,4 @@
-#include "TRadioPanel.h"
+#include "board/TRadioPanel.h"
 
 #include "Anchors.h"
 #include "ComponentState.h"

@@ -1,11 +1,11 @@
-#include "THelpForm.h"
+#include "support/THelpForm.h"
 
 #include "Anchors.h"
 #include "RtfReader.h"
 #include "ScreenAccess.h"
-#include "TBoardImage.h"
 #include "TButton.h"
 #include "TMessage.h"
+#include "board/TBoardImage.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "TPCIForm.h"
+#include "support/TPCIForm.h"
 
 #include "Anchors.h"
 #include "TButton.h"

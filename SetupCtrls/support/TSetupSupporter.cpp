@@ -1,4 +1,4 @@
-#include "TSetupSupporter.h"
+#include "support/TSetupSupporter.h"
 
 #include "Anchors.h"
 #include "ComponentState.h"
@@ -7,13 +7,13 @@
 #include "TButton.h"
 #include "TFont.h"
 #include "TForm.h"
-#include "THelpForm.h"
 #include "TMainMenu.h"
 #include "TMemo.h"
 #include "TMenuItem.h"
-#include "TPCIForm.h"
-#include "TTechForm.h"
 #include "VORDRV.h"
+#include "support/THelpForm.h"
+#include "support/TPCIForm.h"
+#include "support/TTechForm.h"
 
 #include <QLabel>
 #include <QTimerEvent>

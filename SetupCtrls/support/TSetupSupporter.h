@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Events.h"
-#include "THelpForm.h"
-#include "TPCIForm.h"
-#include "TTechForm.h"
+#include "support/THelpForm.h"
+#include "support/TPCIForm.h"
+#include "support/TTechForm.h"
 
 #include <QLabel>
 #include <QList>

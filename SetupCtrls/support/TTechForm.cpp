@@ -1,4 +1,4 @@
-#include "TTechForm.h"
+#include "support/TTechForm.h"
 
 #include "Anchors.h"
 #include "TButton.h"

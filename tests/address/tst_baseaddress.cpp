@@ -1,10 +1,10 @@
-#include "EConvertError.h"
 #include "FormError.h"
 #include "FormReader.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
-#include "TBaseAddress.h"
 #include "TForm.h"
+#include "address/EConvertError.h"
+#include "address/TBaseAddress.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "BaseAddressEntry.h"
 #include "ScreenAccess.h"
-#include "TBaseAddress.h"
 #include "TEdit.h"
+#include "address/BaseAddressEntry.h"
+#include "address/TBaseAddress.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
 #include "TForm.h"
 #include "TGraphic.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "board/TBoardHighlight.h"
+#include "board/TBoardImage.h"
 
 #include <QPainter>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
-#include "TBoardHighlight.h"
-#include "TPopupForm.h"
-#include "TRadioPanel.h"
+#include "board/TBoardHighlight.h"
+#include "board/TPopupForm.h"
+#include "board/TRadioPanel.h"
 
 #include <QTest>
 

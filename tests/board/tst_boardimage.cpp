@@ -1,12 +1,12 @@
 #include "BoardFixture.h"
 #include "ComponentState.h"
 #include "ScreenAccess.h"
-#include "TBoardHighlight.h"
-#include "TBoardImage.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
-#include "TPopupForm.h"
+#include "board/TBoardHighlight.h"
+#include "board/TBoardImage.h"
+#include "board/TPopupForm.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
 #include "ScreenAccess.h"
 #include "TMessage.h"
-#include "TPopupForm.h"
+#include "board/TPopupForm.h"
 
 #include <QTest>
 

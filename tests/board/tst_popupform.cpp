@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
 #include "ScreenAccess.h"
-#include "TPopupForm.h"
-#include "TRadioPanel.h"
+#include "board/TPopupForm.h"
+#include "board/TRadioPanel.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

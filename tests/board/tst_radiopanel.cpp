@@ -2,7 +2,7 @@
 #include "FormReader.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
-#include "TRadioPanel.h"
+#include "board/TRadioPanel.h"
 
 #include <QTest>
 

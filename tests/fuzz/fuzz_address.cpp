@@ -1,10 +1,10 @@
 // Feeds arbitrary text to the base-address entry and to the switch drawing's address text; the
 // first byte is the drawing's number of switches. Enter must always give a valid base address,
 // the drawing must hold only the bits its switches carry, and a refused text must change nothing.
-#include "BaseAddressEntry.h"
-#include "EConvertError.h"
-#include "TBaseAddress.h"
 #include "TEdit.h"
+#include "address/BaseAddressEntry.h"
+#include "address/EConvertError.h"
+#include "address/TBaseAddress.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "MessageBoxService.h"
 #include "TButton.h"
 #include "TForm.h"
-#include "THelpForm.h"
 #include "TMemo.h"
-#include "TSetupSupporter.h"
+#include "support/THelpForm.h"
+#include "support/TSetupSupporter.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "ScreenAccess.h"
-#include "TBoardImage.h"
 #include "TButton.h"
 #include "TForm.h"
-#include "THelpForm.h"
 #include "TMessage.h"
+#include "board/TBoardImage.h"
+#include "support/THelpForm.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include "TMainMenu.h"
 #include "TMemo.h"
 #include "TMenuItem.h"
-#include "TPCIForm.h"
-#include "TSetupSupporter.h"
 #include "VORDRV.h"
+#include "support/TPCIForm.h"
+#include "support/TSetupSupporter.h"
 
 #include <QLabel>
 #include <QTest>

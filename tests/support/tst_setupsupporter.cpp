@@ -3,9 +3,9 @@
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
-#include "THelpForm.h"
-#include "TSetupSupporter.h"
-#include "TTechForm.h"
+#include "support/THelpForm.h"
+#include "support/TSetupSupporter.h"
+#include "support/TTechForm.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "TButton.h"
 #include "TForm.h"
-#include "TTechForm.h"
+#include "support/TTechForm.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
