@@ -172,6 +172,35 @@ private slots:
         QCOMPARE(returnPressed.count(), 0);
     }
 
+    void shouldTypeNothingWithAltAndLeaveTabToFocus()
+    {
+        Panel panel;
+        auto *after = new QLineEdit(panel.field->parentWidget());
+        panel.field->parentWidget()->show();
+        panel.field->setFocus();
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_3, Qt::AltModifier);
+        QTest::keyClick(panel.field, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(panel.field, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        QTest::keyClick(panel.field, Qt::Key_Tab);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        QTRY_VERIFY(after->hasFocus());
+    }
+
+    void shouldPasteShiftInsertUnfiltered()
+    {
+        Panel panel;
+        QGuiApplication::clipboard()->setText(QStringLiteral("x-g"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("x-g"))
+            QSKIP("This platform has no clipboard");
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200x-g"));
+        QTest::keyClick(panel.field, Qt::Key_Return);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+    }
+
     void shouldKeepEditingKeysButSwallowClipboardKeys()
     {
         Panel panel;

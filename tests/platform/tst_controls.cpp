@@ -4,6 +4,7 @@
 #include "TForm.h"
 #include "TMemo.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -76,7 +77,7 @@ private slots:
         QFETCH(int, clicks);
         TForm form;
         auto *button = new TButton;
-        auto *other = new TButton;
+        auto *other = new QLineEdit;
         form.insertComponent(button);
         form.insertComponent(other);
         other->move(0, 40);
@@ -95,6 +96,35 @@ private slots:
         QCOMPARE(clicked, clicks);
         if (clicks)
             QCOMPARE(sender, button);
+    }
+
+    void shouldPressFocusedButtonByReturn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("otherIsDefault");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return beside a default button") << int(Qt::Key_Return) << true;
+    }
+    void shouldPressFocusedButtonByReturn()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, otherIsDefault);
+        TForm form;
+        auto *focused = new TButton;
+        auto *other = new TButton;
+        form.insertComponent(focused);
+        form.insertComponent(other);
+        other->move(0, 40);
+        other->setDefault(otherIsDefault);
+        QStringList pressed;
+        focused->setOnClick([&](QObject *) { pressed << QStringLiteral("focused"); });
+        other->setOnClick([&](QObject *) { pressed << QStringLiteral("other"); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(pressed, QStringList{QStringLiteral("focused")});
     }
 };
 
