@@ -1,5 +1,6 @@
 #include "address/TBaseAddress.h"
 
+#include "HexDigit.h"
 #include "ScreenAccess.h"
 #include "address/EConvertError.h"
 
@@ -87,20 +88,16 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
 {
     QString digits;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'))
-            digits += c;
-        else if (u >= u'a' && u <= u'f')
-            digits += QChar(u - u'a' + u'A');
+        if (hexDigitValue(c.unicode()) >= 0)
+            digits += c.toUpper();
     }
     if (digits.isEmpty())
         return;
     quint32 value = 0;
-    for (const QChar c : digits) {
+    for (const QChar c : std::as_const(digits)) {
         if (value > 0x0FFFFFFF)
             throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(digits));
-        const char16_t u = c.unicode();
-        value = value << 4 | quint32(u <= u'9' ? u - u'0' : u - u'A' + 10);
+        value = value << 4 | quint32(hexDigitValue(c.unicode()));
     }
     const auto bits = qint32(value & carriedMask(m_numSwitches));
     if (bits == m_addressBits)

@@ -1,5 +1,6 @@
 #include "board/TBoardImage.h"
 
+#include "Centring.h"
 #include "ComponentState.h"
 #include "TForm.h"
 #include "TMessage.h"
@@ -77,8 +78,7 @@ QRect TBoardImage::PictureRect() const
         return rect();
     const QSize picture(m_picture->width(), m_picture->height());
     if (m_center)
-        return QRect(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
-                     picture);
+        return QRect(centredIn(rect(), picture), picture);
     return QRect(QPoint(0, 0), picture);
 }
 
@@ -115,11 +115,6 @@ bool TBoardImage::NotifyPaletteChange()
     }
     graphic->setPaletteModified(false);
     return true;
-}
-
-QPoint TBoardImage::centredPosition(const QSize &outer, const QSize &size)
-{
-    return QPoint((outer.width() - size.width()) / 2, (outer.height() - size.height()) / 2);
 }
 
 int TBoardImage::scaledHeight(int width, double aspectRatio)
@@ -185,7 +180,7 @@ bool TBoardImage::rememberHomeAndCentre()
     if (!m_centerOnForm || ComponentState::isDesigning(this) || !parentWidget())
         return false;
     const QPoint before = pos();
-    const QPoint centred = centredPosition(TForm::containerOuterSize(this), size());
+    const QPoint centred = centredIn(QRect(QPoint(), TForm::containerOuterSize(this)), size());
     if (centred.x() != x())
         move(centred.x(), y());
     if (centred.y() != y())

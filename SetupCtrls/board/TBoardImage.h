@@ -79,9 +79,6 @@ public:
     // Announces a changed picture palette to the form; true when it was announced.
     bool NotifyPaletteChange();
 
-    // The position that centres a control of size `size` in a container whose outer size is
-    // `outer`, truncating toward zero.
-    static QPoint centredPosition(const QSize &outer, const QSize &size);
     // The design-mode height for a width, to the nearest integer with ties to even.
     static int scaledHeight(int width, double aspectRatio);
 

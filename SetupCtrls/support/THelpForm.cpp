@@ -1,6 +1,7 @@
 #include "support/THelpForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "RtfReader.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
@@ -90,7 +91,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     setClientHeight(ClientHeight() + 8);
     Anchors::set(HelpRich,
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
-    StartButton->move((ClientWidth() - StartButton->width()) / 2, StartButton->y());
+    StartButton->move(centredOffset(ClientWidth(), StartButton->width()), StartButton->y());
     Anchors::set(StartButton, Controls::akBottom);
     const QSize scaled = scaledClientSize(QSize(ClientWidth(), ClientHeight()),
                                           scaleFactor(ScreenAccess::screenRect().size()));

@@ -1,6 +1,7 @@
 #include "support/TPCIForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "TButton.h"
 #include "TFont.h"
 #include "TMemo.h"
@@ -29,7 +30,7 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 
     CloseButton = new TButton(clientArea());
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry((Width() - 73) / 2, 105, 73, 25);
+    CloseButton->setGeometry(centredOffset(Width(), 73), 105, 73, 25);
     CloseButton->setCancel(true);
     CloseButton->setCaption(QStringLiteral("Close"));
     // First in the tab order: the button has the focus when the window opens.

@@ -1,6 +1,7 @@
 #include "support/TTechForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "TButton.h"
 
 #include <QPlainTextEdit>
@@ -34,7 +35,7 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     fitClientToControls();
     Anchors::set(TechMemo,
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
-    CloseButton->move((ClientWidth() - CloseButton->width()) / 2, CloseButton->y());
+    CloseButton->move(centredOffset(ClientWidth(), CloseButton->width()), CloseButton->y());
     Anchors::set(CloseButton, Controls::akBottom);
 }
 

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "Centring.h"
 #include "ComponentState.h"
 #include "ScreenAccess.h"
 #include "TForm.h"
@@ -70,8 +71,7 @@ private slots:
     {
         QFETCH(int, outerWidth);
         QFETCH(int, left);
-        QCOMPARE(TBoardImage::centredPosition(QSize(outerWidth, 400), QSize(600, 220)),
-                 QPoint(left, 90));
+        QCOMPARE(centredIn(QRect(0, 0, outerWidth, 400), QSize(600, 220)), QPoint(left, 90));
     }
 
     void shouldRememberHomeBeforeCentringAndCentreAtEveryPaint()

@@ -140,7 +140,7 @@ private slots:
         QFETCH(QPoint, computed);
         QFETCH(QPoint, placed);
         const QRect screen(0, 0, 800, 600);
-        QCOMPARE(TBoardHighlight::clampToScreen(QRect(computed, QSize(194, 222)), screen), placed);
+        QCOMPARE(TPopupForm::clampToScreen(QRect(computed, QSize(194, 222)), screen), placed);
     }
 
     void shouldHideOnCloseAndReopenUnpinnedWhereLeft()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <QImage>
+
+// The coloured rings of the highlight markers: the style of each marker type and the tinting of
+// the photograph beneath a marker into its three images.
+namespace RingImage {
+
+// Ring colour and the strength of each of a marker's images.
+struct TRingStyle
+{
+    TColor color;
+    float restAlpha;
+    float litAlpha;
+    float glowAlpha;
+};
+
+// The style of a marker type, given as the ordinal of its HighlightType: 0 options (blue),
+// 1 settings (yellow), 2 calibration (red). Any other value gets the settings style.
+TRingStyle styleOf(int highlightType);
+
+// A marker's three images: at rest, lit (hot or popup active) and glowing (both).
+struct TRingImages
+{
+    QImage rest;
+    QImage lit;
+    QImage glow;
+};
+
+// Tints `base` into the three images of `style`; only the glow gets a white core.
+TRingImages build(const QImage &base, const TRingStyle &style);
+
+// Blends an elliptical ring inscribed in the image over it, in place.
+void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
+
+} // namespace RingImage
