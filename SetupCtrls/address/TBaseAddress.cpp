@@ -201,11 +201,11 @@ QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
     const int l = labelHeight(ScreenAccess::pixelsPerInch());
     const Geometry g = uprightGeometry(size, m_numSwitches, l);
 
-    // The body is black outline and black inside alike; filling the whole drawing with it also
-    // leaves nothing undefined when the label strip would start above the top.
     // Drawn in logical pixels on device pixels, so text and edges are as sharp as the screen.
     QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
+    // The body is black outline and black inside alike; filling the whole drawing with it also
+    // leaves nothing undefined when the label strip would start above the top.
     image.fill(Qt::black);
     QPainter painter(&image);
     if (g.Y2 < h)
