@@ -3,6 +3,7 @@
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "address/EConvertError.h"
 #include "address/TBaseAddress.h"
 
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddress)
+OFFSCREEN_TEST_MAIN(tst_BaseAddress)
 #include "tst_baseaddress.moc"

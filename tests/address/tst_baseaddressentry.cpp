@@ -1,5 +1,6 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
+#include "TestMain.h"
 #include "address/BaseAddressEntry.h"
 #include "address/TBaseAddress.h"
 
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddressEntry)
+OFFSCREEN_TEST_MAIN(tst_BaseAddressEntry)
 #include "tst_baseaddressentry.moc"

@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "FormError.h"
 #include "FormReader.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QPoint>
@@ -628,5 +629,5 @@ void tst_FormReader::faults()
     QVERIFY(!ComponentState::isLoading(&form));
 }
 
-QTEST_MAIN(tst_FormReader)
+OFFSCREEN_TEST_MAIN(tst_FormReader)
 #include "tst_formreader.moc"

@@ -1,4 +1,5 @@
 #include "TJPEGImage.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -360,5 +361,5 @@ void TestJPEGImage::cloneCopiesImageAndData()
     QCOMPARE(copy->writeData(), stored(baseline()));
 }
 
-QTEST_MAIN(TestJPEGImage)
+OFFSCREEN_TEST_MAIN(TestJPEGImage)
 #include "tst_jpegimage.moc"

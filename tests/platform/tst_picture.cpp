@@ -1,5 +1,6 @@
 #include "TJPEGImage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -202,5 +203,5 @@ void TestPicture::assignCopiesOrClears()
     QCOMPARE(spy.count(), 2);
 }
 
-QTEST_MAIN(TestPicture)
+OFFSCREEN_TEST_MAIN(TestPicture)
 #include "tst_picture.moc"

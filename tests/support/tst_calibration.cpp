@@ -2,6 +2,7 @@
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
+#include "TestMain.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Calibration)
+OFFSCREEN_TEST_MAIN(tst_Calibration)
 #include "tst_calibration.moc"

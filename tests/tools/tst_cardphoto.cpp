@@ -1,6 +1,7 @@
 #include "CardArt.h"
 #include "FormEmbed.h"
 #include "JpegWriter.h"
+#include "TestMain.h"
 
 #include <QImage>
 #include <QTest>
@@ -337,5 +338,5 @@ void CardPhotoTest::iconHasSixteenColours()
     QCOMPARE(icon.pixel(1, 10), qRgb(0, 128, 0));
 }
 
-QTEST_MAIN(CardPhotoTest)
+OFFSCREEN_TEST_MAIN(CardPhotoTest)
 #include "tst_cardphoto.moc"
