@@ -138,12 +138,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("200") << "200"
-                             << "200";
-        QTest::newRow("2C3") << "2C3"
-                             << "2C0";
-        QTest::newRow("empty") << ""
-                               << "100";
+        QTest::newRow("200 stays") << "200"
+                                   << "200";
+        QTest::newRow("2C3 rounds to 2C0") << "2C3"
+                                           << "2C0";
+        QTest::newRow("empty gives the lowest") << ""
+                                                << "100";
     }
     void shouldWriteAddressBackAndSetSwitchOnEnter()
     {

@@ -208,8 +208,8 @@ private slots:
     {
         QTest::addColumn<bool>("changeButtons");
         QTest::addColumn<bool>("startAssigned");
-        QTest::newRow("change, handler") << true << true;
-        QTest::newRow("change, no handler") << true << false;
+        QTest::newRow("change buttons, start handler") << true << true;
+        QTest::newRow("change buttons, no start handler") << true << false;
         QTest::newRow("keep buttons") << false << true;
     }
 
