@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,21 +149,26 @@ private slots:
     }
 
     // With a tool window open the program would otherwise keep running.
-    void shouldQuitWhenClosedWhileToolWindowIsOpen()
+    void shouldQuitWhenClosedWhileToolWindowsAreOpen()
     {
         const auto form = cardForm(CardDescription);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         activate(form.get());
+        QTRY_VERIFY(form->SetSup->HelpForm()->isVisible());
         item(*form, "TechnicalSupport1")->trigger();
         QVERIFY(form->SetSup->TechForm()->isVisible());
+        // The window quits by itself, not by Qt's rule for the last window.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         QTimer::singleShot(0, form.get(), &QWidget::close);
         // Only guards against waiting for good: a loop that does not quit ends with 1.
         QTimer guard;
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         guard.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        const int exitCode = QCoreApplication::exec();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(exitCode, 0);
         QVERIFY(!form->isVisible());
     }
 
