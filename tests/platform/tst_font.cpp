@@ -1,4 +1,5 @@
 #include "TFont.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Font)
+OFFSCREEN_TEST_MAIN(tst_Font)
 #include "tst_font.moc"

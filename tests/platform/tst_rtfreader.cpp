@@ -1,4 +1,5 @@
 #include "RtfReader.h"
+#include "TestMain.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RtfReader)
+OFFSCREEN_TEST_MAIN(tst_RtfReader)
 #include "tst_rtfreader.moc"

@@ -2,6 +2,7 @@
 #include "TButton.h"
 #include "TForm.h"
 #include "TMessage.h"
+#include "TestMain.h"
 #include "board/TBoardImage.h"
 #include "support/THelpForm.h"
 
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HelpForm)
+OFFSCREEN_TEST_MAIN(tst_HelpForm)
 #include "tst_helpform.moc"

@@ -4,6 +4,7 @@
 #include "TMainMenu.h"
 #include "TMemo.h"
 #include "TMenuItem.h"
+#include "TestMain.h"
 #include "VORDRV.h"
 #include "support/TPCIForm.h"
 #include "support/TSetupSupporter.h"
@@ -274,5 +275,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PCIForm)
+OFFSCREEN_TEST_MAIN(tst_PCIForm)
 #include "tst_pciform.moc"

@@ -3,6 +3,7 @@
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SetupSupporter)
+OFFSCREEN_TEST_MAIN(tst_SetupSupporter)
 #include "tst_setupsupporter.moc"
