@@ -14,14 +14,13 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 xs_start
-"$program" &
-XS_PIDS+=($!)
-xs_wait 20 xdotool search --onlyvisible --name 'Cards installed$'
+xs_launch "$program"
+xs_wait 20 xs_shown 'TRN-36 Cards installed' || fail "the cards window did not open"
 shot="${SCREENSHOT:-$root/build/demo-screenshot.png}"
 # The help window follows the cards window by about 100 ms.
-xs_wait 10 xdotool search --onlyvisible --name '^Instructions for Settings utility$' || true
+xs_wait 10 xs_shown "$XS_HELP_TITLE" || true
 xs_shot "$shot"
 echo "Screenshot: $shot"
