@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X session for the program's scripts and its real-window tests: Xvfb with openbox on a
 # free display, optionally a private accessibility bus, and helpers to wait for, find and read what
 # is on it. Source it; xs_cleanup stops only the processes it started.
@@ -34,7 +35,7 @@ xs_start() {
     for n in $(seq 90 190); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp >"$XS_TMP/xvfb.log" 2>&1 &
-        XS_PIDS+=($!)
+        XS_PIDS+=("$!")
         export DISPLAY=":$n"
         if xs_wait 10 xdpyinfo; then
             break
@@ -45,7 +46,7 @@ xs_start() {
     # openbox runs its startup command only once it manages windows; a window mapped earlier
     # can be left unmanaged and never shown.
     openbox --sm-disable --startup "touch $XS_TMP/wm-ready" >"$XS_TMP/openbox.log" 2>&1 &
-    XS_PIDS+=($!)
+    XS_PIDS+=("$!")
     xs_wait 10 test -e "$XS_TMP/wm-ready" || { echo "openbox did not start" >&2; return 1; }
     [ "${1:-}" != --a11y ] || xs_start_a11y
 }
@@ -54,12 +55,12 @@ xs_start() {
 # is started here rather than activated, so that xs_cleanup knows it.
 xs_start_a11y() {
     dbus-daemon --session --nofork --nopidfile --print-address=1 >"$XS_TMP/bus" 2>"$XS_TMP/dbus.log" &
-    XS_PIDS+=($!)
+    XS_PIDS+=("$!")
     xs_wait 10 test -s "$XS_TMP/bus" || { echo "dbus-daemon did not start" >&2; return 1; }
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XS_TMP/bus")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_TMP/a11y.log" 2>&1 &
-    XS_PIDS+=($!)
+    XDG_RUNTIME_DIR=$XS_TMP /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_TMP/a11y.log" 2>&1 &
+    XS_PIDS+=("$!")
     owned() {
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
@@ -90,7 +91,7 @@ xs_cleanup() {
 xs_launch() {
     "$@" >"$XS_TMP/program.log" 2>&1 &
     app=$!
-    XS_PIDS+=($app)
+    XS_PIDS+=("$app")
 }
 
 # xs_exited: the program started by xs_launch has ended.
@@ -148,16 +149,28 @@ xs_painted() {
 # when there is none (yet).
 xs_widget() { /usr/bin/python3 "$XS_LIB/a11y.py" rect "$@"; }
 
-# xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget once it is there
-# (at most 10 s).
+# xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget, waiting at most
+# 10 s for it. Asking the accessibility bus takes a second or two, so the place within the window
+# is kept for as long as the window keeps its size.
+declare -gA XS_PLACES
 xs_click_widget() {
-    local deadline=$((SECONDS + 10)) rect x y w h
-    until rect=$(xs_widget "$@" 2>/dev/null); do
-        [ "$SECONDS" -ge "$deadline" ] && { echo "no $2 '${3:-}' in '$1'" >&2; return 1; }
+    local deadline=$((SECONDS + 10)) window rect x y w h X Y WIDTH HEIGHT key
+    until window=$(xs_window "$1") && [ -n "$window" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "no window '$1'" >&2; return 1; }
         sleep 0.1
     done
-    read -r x y w h <<<"$rect"
-    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+    xs_geometry "$window"
+    key="$*/${WIDTH}x$HEIGHT"
+    if [ -z "${XS_PLACES[$key]:-}" ]; then
+        until rect=$(xs_widget "$@" 2>/dev/null); do
+            [ "$SECONDS" -ge "$deadline" ] && { echo "no $2 '${3:-}' in '$1'" >&2; return 1; }
+            sleep 0.1
+        done
+        read -r x y w h <<<"$rect"
+        XS_PLACES[$key]="$((x - X)) $((y - Y)) $w $h"
+    fi
+    read -r x y w h <<<"${XS_PLACES[$key]}"
+    xdotool mousemove $((X + x + w / 2)) $((Y + y + h / 2)) click 1
 }
 
 # xs_close_help: the help window shows itself shortly after start; the window manager closes it,
@@ -197,4 +210,19 @@ xs_open_board() {
     xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
     photo_x=$XS_PHOTO_X
     photo_y=$XS_PHOTO_Y
+}
+
+# xs_switch_address WINDOW SHOT: the address that the DIP switch drawing in the "Base Address"
+# popup WINDOW shows, from a new screenshot SHOT. The drawing has no accessible name yet, so its
+# place in the popup, (16, 40), is the form description's; it is drawn upside down: seven rockers
+# 16 pixels apart, A9 at the left, white in the upper half for a one.
+xs_switch_address() {
+    local X Y WIDTH HEIGHT k address=0
+    xs_geometry "$1"
+    xs_shot "$2" || return 1
+    for k in 0 1 2 3 4 5 6; do
+        [ "$(xs_pixel "$2" $((X + 16 + 11 + 16 * k)) $((Y + 40 + 30)))" = "255 255 255" ] &&
+            address=$((address | 1 << (9 - k)))
+    done
+    echo "$address"
 }
