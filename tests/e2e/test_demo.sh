@@ -16,7 +16,7 @@ keep_shot() {
 
 primary() { xclip -o -selection primary 2>/dev/null; }
 
-xs_start || fail "no X session"
+xs_start --a11y || fail "no X session"
 xs_launch "$program"
 
 xs_wait 20 xs_shown 'Setup Demo' || fail "no window captioned Setup Demo"
@@ -27,10 +27,11 @@ cards=$(xs_window "$cards_title")
 
 xs_close_help || fail "the help window did not open, or did not close"
 
-# The memo fills the cards window from its top-left corner; a triple click selects a line.
+# A triple click on the cards window's memo selects its first line.
 xdotool windowactivate --sync "$cards" >/dev/null 2>&1
-xs_geometry "$cards" O_
-xdotool mousemove $((O_X + 60)) $((O_Y + 8)) click --repeat 3 1
+xs_wait 10 xs_widget "$cards_title" text || fail "no memo in the cards window"
+read -r x y _ _ <<<"$(xs_widget "$cards_title" text)"
+xdotool mousemove $((x + 60)) $((y + 8)) click --repeat 3 1
 first_line() { [ "$(primary)" = "Card 0: ID 0036 at 300h, IRQ 5" ]; }
 xs_wait 5 first_line || fail "the cards window's first line reads '$(primary)'"
 xdotool key ctrl+a
@@ -54,19 +55,22 @@ xs_wait 5 xs_shown "$cards_title" || fail "Display TRN-36 Cards Installed did no
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xs_geometry "$main" O_
 xs_shot "$XS_TMP/main.png"
-menu=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
+white=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
     awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
-[ -n "$menu" ] || fail "no white client area below the menu bar"
-top=$((O_Y + menu))
-memo_x=$((O_X + 16 + 120))
-memo_mid=$((top + 68 + 75))
-button_x=$((O_X + 392 + 48))
-button_y=$((top + 68 + 12))
+[ -n "$white" ] || fail "no white client area below the menu bar"
+
+# Its memo and its Start button, where the program has them.
+xs_wait 10 xs_widget 'Setup Demo' 'push button' Start || fail "no Start button in the main window"
+read -r bx by bw bh <<<"$(xs_widget 'Setup Demo' 'push button' Start)"
+read -r mx my mw mh <<<"$(xs_widget 'Setup Demo' text)"
+memo_x=$((mx + mw / 3))
+memo_mid=$((my + mh / 2))
+button_x=$((bx + bw / 2))
+button_y=$((by + bh / 2))
 
 # button_crop FILE: the Start button as shown now.
 button_crop() {
-    xs_shot "$XS_TMP/now.png" &&
-        convert "$XS_TMP/now.png" -crop "97x25+$((O_X + 392))+$((top + 68))" +repage "$1"
+    xs_shot "$XS_TMP/now.png" && convert "$XS_TMP/now.png" -crop "${bw}x$bh+$bx+$by" +repage "$1"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 # focus_memo: the focus and the mouse in the memo, so the button shows neither.
