@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the project and starts the demonstration host with the simulated driver library on the
-# library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it starts its own Xvfb
-# and openbox, waits for the cards window, saves a screenshot, prints its path and ends.
+# Builds the demonstration host and the simulated driver library alone and starts the host with
+# that library on the library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it
+# starts its own Xvfb and openbox, waits for the cards window, saves a screenshot, prints its path
+# and ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" --target setup-demo --target simdriver
 program="$root/build/demo/setup-demo"
 export LD_LIBRARY_PATH="$root/build/simdriver${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export VORDRV_SIM_CARDS="${VORDRV_SIM_CARDS:-3}"
