@@ -10,7 +10,7 @@ ours="$build/bench/bench-mainform"
 [ -x "$base" ] && [ -x "$menu" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
 runs=${RUNS:-20}
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 xs_start
 
