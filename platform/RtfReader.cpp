@@ -1,5 +1,7 @@
 #include "RtfReader.h"
 
+#include "InstalledFonts.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -367,7 +369,7 @@ private:
             return;
         const QString name = m_fontName.trimmed();
         if (!name.isEmpty() && !m_fonts.contains(m_fontEntry))
-            m_fonts.insert(m_fontEntry, name);
+            m_fonts.insert(m_fontEntry, InstalledFonts::family(name));
         m_fontName.clear();
     }
 

@@ -1,3 +1,4 @@
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -175,7 +176,8 @@ private slots:
         QCOMPARE(format->fontWeight() == QFont::Bold, bold);
         QCOMPARE(format->fontPointSize(), points);
         QCOMPARE(format->foreground().color(), colour);
-        QCOMPARE(format->fontFamilies().toStringList(), QStringList{u"Verdana"_qs});
+        QCOMPARE(format->fontFamilies().toStringList(),
+                 QStringList{InstalledFonts::family(u"Verdana"_qs)});
     }
 
     void shouldLayOutWindow()
