@@ -9,6 +9,7 @@ class InstalledFonts
 {
 public:
     // The family itself when it is installed, else the family the application's own font is
-    // shown in. Cached: later calls only look the name up.
+    // shown in, whatever kind the missing family was (a missing monospace family comes out in
+    // the default sans-serif too). Cached: later calls only look the name up.
     static QString family(const QString &requested);
 };
