@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ComponentState.h"
+#include "FormError.h"
 #include "FormReader.h"
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
@@ -71,6 +72,26 @@ private slots:
         QCOMPARE(marker->RingColor(), TColors::clRed);
         QCOMPARE(marker->RadioPanel(), form.findChild<TRadioPanel *>(QStringLiteral("Panel")));
         QCOMPARE(marker->PopupCaption(), QStringLiteral("J1"));
+    }
+
+    void shouldRefuseFirstThatIsNoMarker()
+    {
+        TForm form;
+        try {
+            FormReader::read(&form, "object F: TForm\n"
+                                    "  object Image: TBoardImage\n"
+                                    "    First = Panel\n"
+                                    "  end\n"
+                                    "  object Panel: TRadioPanel\n"
+                                    "  end\n"
+                                    "end\n");
+            QFAIL("a panel was taken as the first marker");
+        } catch (const FormError &error) {
+            QCOMPARE(error.line(), 3);
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("reference 'Panel' in property 'First' is not a TBoardHighlight"));
+        }
     }
 
     void shouldBuildImagesOnceFromPhotographAndMarkersBelow()
