@@ -1,3 +1,4 @@
+#include "InstalledFonts.h"
 #include "TFont.h"
 #include "TestMain.h"
 
@@ -42,7 +43,8 @@ private slots:
         font.setName(QStringLiteral("Tahoma"));
         font.setStyle(Controls::fsBold | Controls::fsUnderline);
         const QFont qfont = font.toQFont();
-        QCOMPARE(qfont.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.Name(), QStringLiteral("Tahoma"));
+        QCOMPARE(qfont.family(), InstalledFonts::family(QStringLiteral("Tahoma")));
         QVERIFY(qfont.bold());
         QVERIFY(qfont.underline());
         QVERIFY(!qfont.italic());

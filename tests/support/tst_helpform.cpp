@@ -1,3 +1,4 @@
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -136,8 +137,20 @@ private slots:
             THelpForm::helpDocument(u"A{B}\\C \u00E9"_qs, u"X"_qs, false, false, false);
         QVERIFY(rtf.contains("{\\b A\\{B\\}\\\\C \\u233? X Settings Program}"));
         THelpForm help(nullptr, rtf);
+        help.show();
         QCOMPARE(help.HelpRich->document()->firstBlock().text(),
                  u"A{B}\\C \u00E9 X Settings Program"_qs);
+    }
+
+    // The document costs nothing while the main window opens; the user never sees it unread.
+    void shouldReadDocumentWhenFirstShown()
+    {
+        THelpForm help(nullptr, RealDocument);
+        QVERIFY(help.HelpRich->document()->isEmpty());
+        help.show();
+        QCOMPARE(help.HelpRich->document()->firstBlock().text(),
+                 u"VORTA TRN-36 Series Settings Program"_qs);
+        QCOMPARE(help.HelpRich->textCursor().position(), 0);
     }
 
     void shouldShowDocumentFormatted_data()
@@ -171,12 +184,14 @@ private slots:
         QFETCH(double, points);
         QFETCH(QColor, colour);
         THelpForm help(nullptr, RealDocument);
+        help.show();
         const auto format = formatOf(*help.HelpRich->document(), words);
         QVERIFY(format);
         QCOMPARE(format->fontWeight() == QFont::Bold, bold);
         QCOMPARE(format->fontPointSize(), points);
         QCOMPARE(format->foreground().color(), colour);
-        QCOMPARE(format->fontFamilies().toStringList(), QStringList{u"Verdana"_qs});
+        QCOMPARE(format->fontFamilies().toStringList(),
+                 QStringList{InstalledFonts::family(u"Verdana"_qs)});
     }
 
     void shouldLayOutWindow()
@@ -198,7 +213,7 @@ private slots:
 
         QCOMPARE(help->HelpLabel->objectName(), u"HelpLabel"_qs);
         QCOMPARE(help->HelpLabel->text(), u"How to use this program"_qs);
-        QCOMPARE(help->HelpLabel->font().family(), u"Verdana"_qs);
+        QCOMPARE(help->HelpLabel->font().family(), InstalledFonts::family(u"Verdana"_qs));
         QCOMPARE(help->HelpLabel->font().pixelSize(), 16);
         QVERIFY(help->HelpLabel->font().bold());
         QCOMPARE(help->HelpLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

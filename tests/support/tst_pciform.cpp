@@ -1,3 +1,4 @@
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(memo->objectName(), u"PCIMemo"_qs);
         QCOMPARE(memo->geometry(), QRect(0, 0, 305, 89));
         QVERIFY(memo->isVisible());
-        QCOMPARE(memo->font().family(), u"Tahoma"_qs);
+        QCOMPARE(memo->font().family(), InstalledFonts::family(u"Tahoma"_qs));
         QVERIFY(memo->font().bold());
         QVERIFY(memo->ReadOnly());
         QCOMPARE(memo->ScrollBars(), TMemo::ssVertical);

@@ -1,5 +1,6 @@
 #include "ComponentState.h"
 #include "FormReader.h"
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
@@ -145,6 +146,7 @@ private slots:
         supporter->setBSeries(bSeries);
         supporter->Startup();
         QCOMPARE(supporter->HeaderLabel()->text(), header);
+        supporter->HelpForm()->show();
         QCOMPARE(supporter->HelpForm()->HelpRich->document()->firstBlock().text(), heading);
     }
 
@@ -164,7 +166,7 @@ private slots:
         QCOMPARE(mainWindow.clientArea()->findChildren<QLabel *>(u"HeaderLabel"_qs).size(), 1);
         QVERIFY(label->isVisible());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(label->font().family(), u"Tahoma"_qs);
+        QCOMPARE(label->font().family(), InstalledFonts::family(u"Tahoma"_qs));
         QCOMPARE(label->font().pixelSize(), 24);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
