@@ -3,10 +3,10 @@
 set -u
 test_program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
 xs_start || fail "no X session"
 QT_QPA_PLATFORM=xcb "$test_program" >"$XS_TMP/program.log" 2>&1 || fail "tst_popupwindow failed"
-grep -q "SKIP" "$XS_TMP/program.log" && fail "tst_popupwindow skipped on the X display"
+grep -q "^SKIP" "$XS_TMP/program.log" && fail "tst_popupwindow skipped on the X display"
 echo "PASS: e2e_popupwindow"
