@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -74,6 +76,8 @@ TPopupForm::TPopupForm(QWidget *owner)
     // Made a window before it gets its owner: a child turned into a window measures its frame
     // wrongly until it is first shown.
     setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TPopupForm::DoneButtonClick);
 }
 
 TPopupForm::~TPopupForm() = default;
@@ -151,13 +155,27 @@ void TPopupForm::createControls(int memoHeight, const QStringList &lines)
     m_statusMemo->setObjectName(QStringLiteral("StatusMemo"));
     m_statusMemo->setGeometry(places.memo);
     m_statusMemo->setReadOnly(true);
+    // Read with the keys, too: Tab reaches the memo and the arrows move through its text.
+    m_statusMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_statusMemo->setFocusPolicy(Qt::StrongFocus);
     m_statusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_statusMemo->setPlainText(lines.join(u'\n'));
     Anchors::set(m_statusMemo, akLeft | akTop | akRight | akBottom);
+    // The panel's controls came first with the panel; the buttons and the memo follow.
+    setTabOrder(previous, next);
+    setTabOrder(next, m_doneButton);
+    setTabOrder(m_doneButton, m_statusMemo);
 }
 
 void TPopupForm::present()
 {
+    if (s_quiet > 0) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        raise();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    }
     show();
     raise();
     activateWindow();
@@ -166,10 +184,35 @@ void TPopupForm::present()
 void TPopupForm::presentFocused()
 {
     present();
-    if (m_panel)
-        m_panel->setFocus();
-    else
-        m_doneButton->setFocus();
+    focusFirstControl();
+}
+
+void TPopupForm::activateFocused()
+{
+    raise();
+    activateWindow();
+    focusFirstControl();
+}
+
+void TPopupForm::focusFirstControl()
+{
+    QWidget *first = firstControl();
+    first->setFocus(Qt::OtherFocusReason);
+    // As when Tab reaches the field: typing replaces its text.
+    if (auto *field = qobject_cast<QLineEdit *>(first))
+        field->selectAll();
+}
+
+QWidget *TPopupForm::firstControl() const
+{
+    if (m_panel) {
+        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w);
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_panel))
+                return w;
+        }
+    }
+    return m_doneButton;
 }
 
 bool TPopupForm::cursorInside() const

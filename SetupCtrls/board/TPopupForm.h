@@ -64,6 +64,16 @@ public:
     // True when one of the application's windows has this caption and Tag: the popup of a group.
     static bool formCarries(const QString &caption, int tag);
 
+    // While one lives, popups are shown without taking the active window from another.
+    class QuietShow
+    {
+    public:
+        QuietShow() { ++s_quiet; }
+        ~QuietShow() { --s_quiet; }
+        QuietShow(const QuietShow &) = delete;
+        QuietShow &operator=(const QuietShow &) = delete;
+    };
+
     // The owner is the marker that builds the popup.
     explicit TPopupForm(QWidget *owner);
     ~TPopupForm() override;
@@ -87,8 +97,12 @@ public:
     void moveOnScreen(const QPoint &place);
     // Shows the popup, brings it to the front and activates it.
     void present();
-    // As present, then focuses the panel, or the Done button without one.
+    // As present, then focuses the first control.
     void presentFocused();
+    // Brings the shown popup to the front, activates it and focuses the first control.
+    void activateFocused();
+    // The first control of the panel that Tab reaches, or the Done button.
+    QWidget *firstControl() const;
     // True when the cursor lies within the window, frame included.
     bool cursorInside() const;
     void DoneButtonClick();
@@ -114,6 +128,9 @@ private:
     void setMinimumOuterSize(const QSize &minimum);
     // Builds the status bar, the buttons and the memo on the client area as it is sized now.
     void createControls(int memoHeight, const QStringList &lines);
+    void focusFirstControl();
+
+    static inline int s_quiet = 0;
 
     QStatusBar *m_popupStatus = nullptr;
     bool m_closeOnLeave = false;
