@@ -4,7 +4,6 @@
 #include "ScreenAccess.h"
 #include "address/EConvertError.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -204,10 +203,9 @@ void TBaseAddress::describe()
     const QString words = switchWords(m_addressBits, m_numSwitches, m_leftToRight, m_onIsOne);
     if (words == accessibleDescription())
         return;
-    setAccessibleDescription(words);
     setToolTip(words);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    // Sends the description-changed event, which a screen reader announces.
+    setAccessibleDescription(words);
 }
 
 QImage TBaseAddress::render() const

@@ -106,8 +106,7 @@ protected:
 private:
     QImage drawUpright(QSize size) const;
     void applyPendingSwap();
-    // Keeps the tooltip and the accessible description in step with the picture and tells a
-    // screen reader about the change.
+    // Keeps the tooltip and the accessible description in step with the picture.
     void describe();
 
     AddressSwitch::TOrientationType m_orientation = AddressSwitch::otUp;

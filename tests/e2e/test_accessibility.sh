@@ -55,9 +55,26 @@ says() { [ "$(words)" = "$1" ]; }
 for200='Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) ON, switch 5 (A7) ON, switch 6 (A8) ON, switch 7 (A9) OFF.'
 for2C0='Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF.'
 xs_wait 10 says "$for200" || fail "the switch says '$(words)' for 200"
+# A screen reader learns of the new words by an event, as Orca listens for it.
+/usr/bin/python3 - "$XS_TMP/events" <<'LISTEN' &
+import sys
+import pyatspi
+from gi.repository import GLib
+out = open(sys.argv[1], "w", buffering=1)
+def heard(event):
+    out.write(f"{event.source.name}\t{event.source.description}\n")
+pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+GLib.timeout_add_seconds(30, pyatspi.Registry.stop)
+GLib.idle_add(lambda: out.write("listening\n") and False)
+pyatspi.Registry.start()
+LISTEN
+XS_PIDS+=("$!")
+xs_wait 10 grep -q listening "$XS_TMP/events" || fail "no listener on the accessibility bus"
 xdotool type --delay 50 2c3
 xdotool key Return
 xs_wait 10 says "$for2C0" || fail "after 2c3 and Enter the switch says '$(words)'"
+announced() { grep -qF "Address switch	$for2C0" "$XS_TMP/events"; }
+xs_wait 10 announced || fail "no event announced the new words: $(cat "$XS_TMP/events")"
 close_with_escape 'Base Address'
 
 # 2. A click on the address ring.
