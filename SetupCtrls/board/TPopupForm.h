@@ -95,7 +95,8 @@ public:
     void build(const QString &caption, int tag, TRadioPanel *panel);
     // Moves the window's outer top-left corner to `place`, kept on the screen.
     void moveOnScreen(const QPoint &place);
-    // Shows the popup, brings it to the front and activates it.
+    // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
+    // shows it and brings it to the front.
     void present();
     // As present, then focuses the first control.
     void presentFocused();
