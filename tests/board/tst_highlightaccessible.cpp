@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "TestMain.h"
 #include "board/HighlightAccessible.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HighlightAccessible)
+OFFSCREEN_TEST_MAIN(tst_HighlightAccessible)
 #include "tst_highlightaccessible.moc"

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "TestMain.h"
 #include "board/HighlightKeyboard.h"
 #include "board/TPopupForm.h"
 
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HighlightKeyboard)
+OFFSCREEN_TEST_MAIN(tst_HighlightKeyboard)
 #include "tst_highlightkeyboard.moc"

@@ -2,6 +2,7 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
 #include "TMessage.h"
+#include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PopupForm)
+OFFSCREEN_TEST_MAIN(tst_PopupForm)
 #include "tst_popupform.moc"
