@@ -91,18 +91,24 @@ public:
     static int switchLine(int i, int count);
     // The bit of the address that switch i of `count` drawn shows.
     static int switchBit(int i, int count, bool leftToRight);
+    // Switch i of `count` drawn is set ON for `addressBits`: its rocker stands at the ON edge.
+    static bool switchOn(qint32 addressBits, int i, int count, bool leftToRight, bool onIsOne);
     static bool isSideways(AddressSwitch::TOrientationType orientation);
     // The upright drawing's size for a control of `size`.
     static QSize uprightSize(QSize size, AddressSwitch::TOrientationType orientation);
     static QImage turned(const QImage &upright, AddressSwitch::TOrientationType orientation);
+    // What the drawing shows, in words, switch by switch from the left of the upright drawing:
+    // "Switch 1 (A3) ON, switch 2 (A4) ON, ..., switch 7 (A9) OFF."
+    static QString switchWords(qint32 addressBits, int numSwitches, bool leftToRight, bool onIsOne);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
-    bool rockerAtOnEdge(int i, int count) const;
     void applyPendingSwap();
+    // Keeps the tooltip and the accessible description in step with the picture.
+    void describe();
 
     AddressSwitch::TOrientationType m_orientation = AddressSwitch::otUp;
     quint8 m_numSwitches = 7;

@@ -74,6 +74,9 @@ public:
     void MouseLeave(bool relayed) override;
     // Runs OnClick, then pins the popup.
     void Click() override;
+    // What Space or Return on the focused marker does: lights the group as the mouse would, then
+    // clicks.
+    void Press();
     // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.
     void SetPopupActive(bool value, bool propagate);
     // Closes the popup and brings up the group before or after this one in its type menu.
@@ -85,6 +88,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The image the marker shows now.

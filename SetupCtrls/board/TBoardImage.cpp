@@ -2,9 +2,11 @@
 
 #include "Centring.h"
 #include "ComponentState.h"
+#include "ExactCast.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "board/HighlightKeyboard.h"
 // For the First reference only; the tour talks to it as a TourStop.
 #include "board/TBoardHighlight.h"
 #include "board/TourStop.h"
@@ -178,6 +180,10 @@ void TBoardImage::UpdateFromPicture()
 
 bool TBoardImage::event(QEvent *event)
 {
+    // Markers placed or added on the photograph join the tab chain in reading order.
+    if (event->type() == QEvent::ChildPolished &&
+        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child()))
+        HighlightKeyboard::orderTabs(*this);
     if (event->type() == TMessage::WM_STARTTOUR) {
         const auto *message = static_cast<TMessage *>(event);
         startTour(message->wParam() == 1);
