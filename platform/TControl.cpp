@@ -124,7 +124,7 @@ bool TControl::ShowHint() const
 
 void TControl::setShowHint(bool showHint)
 {
-    if (ShowHint() == showHint && !m_parentShowHint)
+    if (ShowHint() == showHint)
         return;
     m_showHint = showHint;
     m_parentShowHint = false;
@@ -162,7 +162,7 @@ Controls::TBiDiMode TControl::BiDiMode() const
 
 void TControl::setBiDiMode(Controls::TBiDiMode mode)
 {
-    if (BiDiMode() == mode && !m_parentBiDiMode)
+    if (BiDiMode() == mode)
         return;
     m_biDiMode = mode;
     m_parentBiDiMode = false;
@@ -173,12 +173,15 @@ void TControl::setParentBiDiMode(bool parentBiDiMode)
 {
     if (m_parentBiDiMode == parentBiDiMode)
         return;
-    if (parentBiDiMode) {
-        m_parentBiDiMode = true;
+    // Letting go of the parent keeps the direction it gave.
+    if (!parentBiDiMode)
+        m_biDiMode = BiDiMode();
+    m_parentBiDiMode = parentBiDiMode;
+    if (parentBiDiMode)
         m_self->unsetLayoutDirection();
-    } else {
-        setBiDiMode(BiDiMode());
-    }
+    else
+        m_self->setLayoutDirection(m_biDiMode == Controls::bdLeftToRight ? Qt::LeftToRight
+                                                                         : Qt::RightToLeft);
 }
 
 bool TControl::Ctl3D() const
@@ -191,7 +194,7 @@ bool TControl::Ctl3D() const
 
 void TControl::setCtl3D(bool ctl3D)
 {
-    if (Ctl3D() == ctl3D && !m_parentCtl3D)
+    if (Ctl3D() == ctl3D)
         return;
     m_ctl3D = ctl3D;
     m_parentCtl3D = false;

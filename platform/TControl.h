@@ -40,7 +40,7 @@ public:
     QString Hint() const { return m_hint; }
     void setHint(const QString &hint) { m_hint = hint; }
     bool ShowHint() const;
-    // Also makes ParentShowHint false.
+    // A change also makes ParentShowHint false.
     void setShowHint(bool showHint);
     bool ParentShowHint() const { return m_parentShowHint; }
     void setParentShowHint(bool parentShowHint);
@@ -53,12 +53,12 @@ public:
     void setTabStop(bool tabStop);
 
     Controls::TBiDiMode BiDiMode() const;
-    // Also makes ParentBiDiMode false.
+    // A change also makes ParentBiDiMode false.
     void setBiDiMode(Controls::TBiDiMode mode);
     bool ParentBiDiMode() const { return m_parentBiDiMode; }
     void setParentBiDiMode(bool parentBiDiMode);
     bool Ctl3D() const;
-    // Also makes ParentCtl3D false.
+    // A change also makes ParentCtl3D false.
     void setCtl3D(bool ctl3D);
     bool ParentCtl3D() const { return m_parentCtl3D; }
     void setParentCtl3D(bool parentCtl3D);

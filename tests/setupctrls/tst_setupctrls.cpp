@@ -522,16 +522,20 @@ private slots:
         QCOMPARE(order, QStringList({"down", "click", "up", "double", "down double", "up"}));
     }
 
-    void shouldPopUpMenuOnRightClickOfControlOrChild_data()
+    void shouldPopUpMenuOfControlOrParent_data()
     {
         QTest::addColumn<QByteArray>("target");
-        QTest::newRow("board image") << QByteArray("Image");
-        QTest::newRow("marker without menu of its own") << QByteArray("Marker");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("right click on the board image") << QByteArray("Image") << false;
+        QTest::newRow("context-menu key on the board image") << QByteArray("Image") << true;
+        QTest::newRow("right click on a marker without menu of its own")
+            << QByteArray("Marker") << false;
     }
 
-    void shouldPopUpMenuOnRightClickOfControlOrChild()
+    void shouldPopUpMenuOfControlOrParent()
     {
         QFETCH(QByteArray, target);
+        QFETCH(bool, byKey);
         HostForm host;
         FormReader::read(&host, form("  object Menu1: TPopupMenu\n"
                                      "    OnPopup = Notify\n"
@@ -550,8 +554,8 @@ private slots:
         auto *menu = host.findChild<TPopupMenu *>("Menu1");
         QCOMPARE(menu->count(), 1);
         auto *clicked = host.findChild<QWidget *>(QString::fromLatin1(target));
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3),
-                                  clicked->mapToGlobal(QPoint(3, 3)));
+        QContextMenuEvent request(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                  QPoint(3, 3), clicked->mapToGlobal(QPoint(3, 3)));
         QApplication::sendEvent(clicked, &request);
         QTRY_VERIFY(menu->menu()->isVisible());
         QCOMPARE(host.calls, QStringList({"Notify Menu1"}));
@@ -580,6 +584,20 @@ private slots:
         QCOMPARE(host.calls, QStringList({"Notify Panel"}));
         host.findChild<QWidget *>("Outer")->setFocus();
         QCOMPARE(host.calls, QStringList({"Notify Panel", "Notify Panel"}));
+    }
+
+    void shouldLayOutRightToLeftUntilParentBiDiModeHoldsAgain()
+    {
+        HostForm host;
+        FormReader::read(&host, form("  object Panel: TRadioPanel\n"
+                                     "    BiDiMode = bdRightToLeft\n"
+                                     "  end\n"));
+        auto *panel = host.findChild<TRadioPanel *>("Panel");
+        QCOMPARE(panel->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!panel->ParentBiDiMode());
+        panel->setParentBiDiMode(true);
+        QCOMPARE(panel->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(panel->BiDiMode(), Controls::bdLeftToRight);
     }
 
     void shouldTakeTabOnlyWithTabStop()
