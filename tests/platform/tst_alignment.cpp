@@ -1,6 +1,6 @@
 #include "Alignment.h"
+#include "TestMain.h"
 
-#include <QTest>
 #include <QWidget>
 
 using Controls::TAlign;
@@ -67,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Alignment)
+OFFSCREEN_TEST_MAIN(tst_Alignment)
 #include "tst_alignment.moc"

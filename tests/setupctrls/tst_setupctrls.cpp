@@ -6,6 +6,7 @@
 #include "TGraphic.h"
 #include "TPicture.h"
 #include "TPopupMenu.h"
+#include "TestMain.h"
 #include "address/TBaseAddress.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -14,7 +15,6 @@
 
 #include <QMenu>
 #include <QMetaProperty>
-#include <QTest>
 #include <QToolTip>
 
 namespace {
@@ -132,6 +132,8 @@ QList<Row> rows()
         {"Image", "Enabled", "False", false, true},
         {"Image", "ParentShowHint", "False", false, true},
         {"Image", "Picture.Data", "{ 0B54426F7847726170686963 }", QByteArray("\x0bTBoxGraphic"),
+         QByteArray()},
+        {"Image", "PictureHiRes", "{ 0B54426F7847726170686963 }", QByteArray("\x0bTBoxGraphic"),
          QByteArray()},
         {"Image", "PopupMenu", "Menu1", QStringLiteral("Menu1"), None},
         {"Image", "ShowHint", "True", true, false},
@@ -656,5 +658,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SetupCtrls)
+OFFSCREEN_TEST_MAIN(tst_SetupCtrls)
 #include "tst_setupctrls.moc"
