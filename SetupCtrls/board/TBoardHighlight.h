@@ -6,6 +6,7 @@
 #include "TControl.h"
 #include "board/RingImage.h"
 #include "board/TRadioPanel.h"
+#include "board/TourStop.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,7 +22,7 @@ class TPopupForm;
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
 // board image with an equal Title and HighlightType are linked and act as one.
-class TBoardHighlight : public QWidget, public TControl
+class TBoardHighlight : public QWidget, public TControl, public TourStop
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
@@ -73,9 +74,8 @@ public:
     bool Prepared() const { return m_prepared; }
     TPopupForm *Popup() const { return m_popup; }
 
-    // Mouse entry and leave; `relayed` is set when a linked marker passes them on.
-    void MouseEnter(bool relayed);
-    void MouseLeave(bool relayed);
+    void MouseEnter(bool relayed) override;
+    void MouseLeave(bool relayed) override;
     // Runs OnClick, then pins the popup.
     void Click() override;
     // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.

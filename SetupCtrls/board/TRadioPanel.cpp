@@ -39,6 +39,12 @@ TRadioPanel::TRadioPanel(QWidget *parent)
 
 TRadioPanel::~TRadioPanel() = default;
 
+void TRadioPanel::setVisible(bool visible)
+{
+    m_visible = visible;
+    QWidget::setVisible(visible);
+}
+
 void TRadioPanel::setFinalAnchors(Controls::TAnchors anchors)
 {
     if (m_inPopup)
@@ -100,8 +106,7 @@ void TRadioPanel::paintEvent(QPaintEvent *)
     // In a designer the panel stays on view, but its stored Visible goes back to false once.
     if (ComponentState::isDesigning(this) && !m_designHidden) {
         m_designHidden = true;
-        setVisible(false);
-        return;
+        m_visible = false;
     }
     QPainter painter(this);
     QRect inside = rect();
