@@ -34,7 +34,7 @@ void drawLabel(QPainter &painter, int x, int y, const QString &text)
 }
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent)
+TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent), TControl(this)
 {
     resize(102, 61);
     setAccessibleName(QStringLiteral("Address switch"));

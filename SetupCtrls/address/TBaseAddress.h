@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TColor.h"
+#include "TControl.h"
 #include "address/AddressSwitch.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
 // strip naming each switch's address line. The switches carry address lines 10 - NumSwitches to
 // 9. The picture can be turned so that it looks like the switch on the card.
-class TBaseAddress : public QWidget
+class TBaseAddress : public QWidget, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(int SwitchColor READ SwitchColor WRITE setSwitchColor)
@@ -19,6 +20,14 @@ class TBaseAddress : public QWidget
     Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE setOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE setOnMouseUp)
 
 public:
     // Switches beyond the tenth would stand for address lines below A0; they are not drawn.

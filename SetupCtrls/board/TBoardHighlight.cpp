@@ -11,12 +11,11 @@
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <optional>
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent)
+TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent), TControl(this)
 {
     // Every paint covers the whole marker with one prepared image.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -206,13 +205,6 @@ void TBoardHighlight::leaveEvent(QEvent *)
     MouseLeave(false);
 }
 
-void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
-    QWidget::mouseReleaseEvent(event);
-}
-
 void TBoardHighlight::focusInEvent(QFocusEvent *event)
 {
     update();
@@ -275,8 +267,7 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    if (const TNotifyEvent handler = m_onClick)
-        handler(this);
+    TControl::Click();
     PinPopup();
 }
 

@@ -12,12 +12,12 @@
 #include "board/TourStop.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent), m_picture(new TPicture(this))
+TBoardImage::TBoardImage(QWidget *parent)
+    : QWidget(parent), TControl(this), m_picture(new TPicture(this))
 {
     connect(m_picture, &TPicture::changed, this, &TBoardImage::UpdateFromPicture);
     resize(105, 105);
@@ -109,9 +109,10 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     const int ph = m_picture->height();
     if (ComponentState::isDesigning(this) && (pw <= 0 || ph <= 0))
         return true;
-    if (m_align == Controls::alNone || m_align == Controls::alLeft || m_align == Controls::alRight)
+    const Controls::TAlign align = Align();
+    if (align == Controls::alNone || align == Controls::alLeft || align == Controls::alRight)
         newWidth = pw;
-    if (m_align == Controls::alNone || m_align == Controls::alTop || m_align == Controls::alBottom)
+    if (align == Controls::alNone || align == Controls::alTop || align == Controls::alBottom)
         newHeight = ph;
     return true;
 }
@@ -277,22 +278,4 @@ void TBoardImage::repaintWithChildren()
     update();
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->update();
-}
-
-void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        if (const TNotifyEvent handler = m_onClick)
-            handler(this);
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TBoardImage::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (const TNotifyEvent handler = m_onDblClick)
-            handler(this);
-    }
-    QWidget::mouseDoubleClickEvent(event);
 }
