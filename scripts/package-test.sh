@@ -13,7 +13,9 @@ remove_package() { $sudo apt-get remove -y -qq setup-utility >/dev/null; }
 trap remove_package EXIT
 
 desktop-file-validate /usr/share/applications/setup-utility.desktop
-test -f /usr/share/icons/hicolor/32x32/apps/setup-utility.png
+for size in 16 24 32 48 64 128 256; do
+    test -f /usr/share/icons/hicolor/${size}x${size}/apps/setup-utility.png
+done
 
 . "$root/tests/e2e/xsession.sh"
 trap 'set +e; xs_cleanup; remove_package' EXIT

@@ -175,12 +175,14 @@ QImage TBaseAddress::turned(const QImage &upright, TOrientationType orientation)
     return result;
 }
 
-QImage TBaseAddress::render() const
+QImage TBaseAddress::render(qreal devicePixelRatio) const
 {
     const QSize upright = uprightSize(size(), m_orientation);
     if (upright.isEmpty())
         return {};
-    return turned(drawUpright(upright), m_orientation);
+    QImage picture = turned(drawUpright(upright, devicePixelRatio), m_orientation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 bool TBaseAddress::rockerAtOnEdge(int i, int count) const
@@ -189,16 +191,18 @@ bool TBaseAddress::rockerAtOnEdge(int i, int count) const
     return bit == m_onIsOne;
 }
 
-QImage TBaseAddress::drawUpright(QSize size) const
+QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
 {
     const int w = size.width();
     const int h = size.height();
     const int l = labelHeight(ScreenAccess::pixelsPerInch());
     const Geometry g = uprightGeometry(size, m_numSwitches, l);
 
+    // Drawn in logical pixels on device pixels, so text and edges are as sharp as the screen.
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     // The body is black outline and black inside alike; filling the whole drawing with it also
     // leaves nothing undefined when the label strip would start above the top.
-    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     if (g.Y2 < h)
@@ -246,7 +250,7 @@ void TBaseAddress::applyPendingSwap()
 
 void TBaseAddress::paintEvent(QPaintEvent *)
 {
-    const QImage picture = render();
+    const QImage picture = render(devicePixelRatioF());
     applyPendingSwap();
     QPainter(this).drawImage(0, 0, picture);
     m_painted = true;

@@ -56,6 +56,12 @@ void TBoardImage::setPicture(TPicture *picture)
     m_picture->assign(picture);
 }
 
+void TBoardImage::setPictureHiRes(const QByteArray &data)
+{
+    if (m_pictureHiRes.setData(data))
+        update();
+}
+
 void TBoardImage::setStretch(bool stretch)
 {
     if (m_stretch == stretch)
@@ -121,6 +127,14 @@ int TBoardImage::scaledHeight(int width, double aspectRatio)
 {
     // The default rounding mode takes exact halves to the even neighbour.
     return int(std::nearbyint(static_cast<long double>(width) * aspectRatio));
+}
+
+bool TBoardImage::smoothScaling(qreal devicePixels, int picturePixels)
+{
+    if (picturePixels <= 0)
+        return false;
+    const qreal factor = devicePixels / picturePixels;
+    return factor < 1 || std::abs(factor - std::round(factor)) > 1e-9;
 }
 
 void TBoardImage::UpdateFromPicture()
@@ -215,8 +229,16 @@ void TBoardImage::paintEvent(QPaintEvent *)
         explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }
         ~PaintingScope() { flag = saved; }
     } scope(m_painting);
-    if (const TGraphic *graphic = m_picture->graphic())
-        graphic->draw(painter, PictureRect());
+    const qreal ratio = devicePixelRatioF();
+    const TGraphic *graphic = ratio > 1 ? m_pictureHiRes.graphic() : nullptr;
+    if (!graphic)
+        graphic = m_picture->graphic();
+    if (graphic) {
+        const QRect dest = PictureRect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              smoothScaling(dest.width() * ratio, graphic->width()));
+        graphic->draw(painter, dest);
+    }
 }
 
 void TBoardImage::repaintWithChildren()

@@ -47,7 +47,9 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
 {
     setObjectName(QStringLiteral("HelpForm"));
     setCaption(QStringLiteral("Instructions for Settings utility"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poMainFormCenter);
 
     HelpLabel = new QLabel(clientArea());

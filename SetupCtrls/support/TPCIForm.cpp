@@ -11,7 +11,9 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 {
     setObjectName(QStringLiteral("PCIForm"));
     setCaption(modelName + QStringLiteral(" Cards installed"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poDefaultPosOnly);
     // Opens at start-up, before its controls exist; they are shown one by one as they come.
     show();

@@ -11,7 +11,9 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
 {
     setObjectName(QStringLiteral("TechForm"));
     setCaption(QStringLiteral("Technical Support"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poDefaultPosOnly);
 
     TechMemo = new QPlainTextEdit(clientArea());

@@ -261,6 +261,42 @@ private slots:
         QCOMPARE(countPixels(picture, QRect(0, 48, 60, 13), White), 0);
     }
 
+    void shouldDrawAtDeviceResolution()
+    {
+        TBaseAddress control;
+        control.resize(118, 61);
+        control.setOrientation(otDown);
+        control.setBaseAddressStr(QStringLiteral("200"));
+        const QImage logical = control.render();
+        const QImage device = control.render(2.0);
+        QCOMPARE(device.size(), QSize(236, 122));
+        QCOMPARE(device.devicePixelRatio(), 2.0);
+        // Outlines, wells and rockers keep their logical geometry: rows 26 to 47 of the turned
+        // picture hold nothing but them, and each logical pixel becomes a 2 x 2 block of it.
+        for (int y = 26; y <= 47; ++y) {
+            for (int x = 0; x < 118; ++x) {
+                for (int d = 0; d < 4; ++d) {
+                    if (device.pixel(2 * x + d % 2, 2 * y + d / 2) != logical.pixel(x, y))
+                        QFAIL(qPrintable(
+                            QStringLiteral("differs at logical (%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        // The labels are drawn with device pixels of their own, not blown up: somewhere in the
+        // strip a 2 x 2 block is not of one colour.
+        int splitBlocks = 0;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 118; ++x) {
+                const QRgb first = device.pixel(2 * x, 2 * y);
+                splitBlocks += device.pixel(2 * x + 1, 2 * y) != first ||
+                               device.pixel(2 * x, 2 * y + 1) != first ||
+                               device.pixel(2 * x + 1, 2 * y + 1) != first;
+            }
+        }
+        QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
+        QCOMPARE(control.render(1.5).size(), QSize(177, 92));
+    }
+
     void shouldTurnToEachOrientation_data()
     {
         QTest::addColumn<TOrientationType>("orientation");

@@ -186,7 +186,8 @@ private slots:
         QVERIFY(help->isWindow());
         QCOMPARE(help->objectName(), u"HelpForm"_qs);
         QCOMPARE(help->Caption(), u"Instructions for Settings utility"_qs);
-        QVERIFY(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(help->windowType(), Qt::Tool);
+        QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(help->Position(), Controls::poMainFormCenter);
         QCOMPARE(help->ClientWidth(), 305);
         QCOMPARE(help->ClientHeight(), 138);

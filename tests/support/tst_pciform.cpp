@@ -75,7 +75,8 @@ private slots:
         QCOMPARE(cards->parent(), &mainWindow);
         QCOMPARE(cards->objectName(), u"PCIForm"_qs);
         QCOMPARE(cards->Caption(), u"TRN-36 Cards installed"_qs);
-        QVERIFY(cards->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(cards->windowType(), Qt::Tool);
+        QVERIFY(!cards->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(cards->Position(), Controls::poDefaultPosOnly);
         QVERIFY(cards->isVisible());
         QCOMPARE(cards->ClientWidth(), 305);

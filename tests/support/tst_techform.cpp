@@ -30,7 +30,8 @@ private slots:
         QVERIFY(tech->isWindow());
         QCOMPARE(tech->objectName(), u"TechForm"_qs);
         QCOMPARE(tech->Caption(), u"Technical Support"_qs);
-        QVERIFY(tech->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(tech->windowType(), Qt::Tool);
+        QVERIFY(!tech->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(tech->Position(), Controls::poDefaultPosOnly);
         QCOMPARE(tech->ClientWidth(), 305);
         QCOMPARE(tech->ClientHeight(), 122);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -54,6 +55,10 @@ private slots:
     void photoIsReproducible();
     void photoShowsPartsWhereTheAppMarksThem_data();
     void photoShowsPartsWhereTheAppMarksThem();
+    void photoAtTwiceTheResolutionShowsTheSameBoard();
+    void embedsUnderTheNamedProperty();
+    void iconAtEachSize_data();
+    void iconAtEachSize();
     void iconHasSixteenColours();
 };
 
@@ -325,6 +330,72 @@ void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
     QVERIFY2(s.dark >= minDark && s.dark <= maxDark, qPrintable(QString::number(s.dark)));
     QVERIFY2(s.red >= minRed, qPrintable(QString::number(s.red)));
     QVERIFY2(s.gold >= minGold, qPrintable(QString::number(s.gold)));
+}
+
+void CardPhotoTest::photoAtTwiceTheResolutionShowsTheSameBoard()
+{
+    const QImage logical = CardArt::renderPhoto();
+    const QImage twice = CardArt::renderPhoto(2);
+    QCOMPARE(twice.size(), QSize(1200, 440));
+    // Halved again, it is the same picture but for grain and lens softness; a part moved by a
+    // single pixel would add far more.
+    const QImage halved =
+        twice.scaled(logical.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < logical.height(); ++y) {
+        for (int x = 0; x < logical.width(); ++x) {
+            const QRgb a = logical.pixel(x, y), b = halved.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    difference /= 3.0 * logical.width() * logical.height();
+    QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
+}
+
+void CardPhotoTest::embedsUnderTheNamedProperty()
+{
+    const QByteArray form("object Image1: TImage\n"
+                          "  Picture.Data = { 0A54 }\n"
+                          "end\n");
+    QCOMPARE(FormEmbed::embed(form, "Image1", Jpeg, "PictureHiRes"),
+             QByteArray("object Image1: TImage\n"
+                        "  Picture.Data = { 0A54 }\n"
+                        "  PictureHiRes = {\n"
+                        "    " +
+                        JpegHex +
+                        " }\n"
+                        "end\n"));
+}
+
+void CardPhotoTest::iconAtEachSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : CardArt::IconSizes)
+        QTest::addRow("%d pixels", size) << size;
+}
+
+void CardPhotoTest::iconAtEachSize()
+{
+    QFETCH(int, size);
+    const QImage icon = CardArt::renderIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    const auto at = [&](double x, double y) {
+        return icon.pixel(int(x * size / 32), int(y * size / 32));
+    };
+    QCOMPARE(qAlpha(at(0.5, 31.5)), 0);
+    const QRgb board = at(1.5, 10.5);
+    QVERIFY(qGreen(board) > qRed(board) + 60 && qGreen(board) > qBlue(board) + 60);
+    if (size < CardArt::IconSize)
+        return;
+    // From the grid's own size up every area has whole-pixel edges: no blended colours.
+    const QImage grid = CardArt::renderIcon();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!grid.colorTable().contains(icon.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("blended at (%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 void CardPhotoTest::iconHasSixteenColours()
