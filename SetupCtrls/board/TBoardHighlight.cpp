@@ -132,7 +132,9 @@ void TBoardHighlight::forEachLinked(const std::function<void(TBoardHighlight &)>
 
 QImage TBoardHighlight::underneath()
 {
-    QImage image(size(), QImage::Format_RGB32);
+    // At device resolution, so that the ring is computed for every pixel the screen shows.
+    const qreal ratio = devicePixelRatioF();
+    QImage image = RingImage::canvas(size(), ratio);
     image.fill(palette().color(QPalette::Window));
     QWidget *parent = parentWidget();
     if (!parent)
@@ -144,8 +146,7 @@ QImage TBoardHighlight::underneath()
         return image;
     }
     painter.translate(-pos());
-    if (const TGraphic *graphic = board->Picture()->graphic())
-        graphic->draw(painter, board->PictureRect());
+    board->drawPicture(painter, ratio);
     for (QObject *child : parent->children()) {
         if (child == this)
             break;
@@ -293,8 +294,7 @@ void TBoardHighlight::PinAndFocus()
         return;
     m_pinned = true;
     SetMenuChecked(true);
-    m_popup->raise();
-    m_popup->activateWindow();
+    m_popup->activate();
 }
 
 void TBoardHighlight::SetPopupActive(bool value, bool propagate)
