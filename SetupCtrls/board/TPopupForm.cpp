@@ -5,7 +5,6 @@
 #include "ScreenAccess.h"
 #include "board/TRadioPanel.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,7 +61,7 @@ QPoint TPopupForm::popupPlace(const QRect &parent, std::optional<QPoint> shift)
 
 bool TPopupForm::formCarries(const QString &caption, int tag)
 {
-    const QWidgetList forms = QApplication::topLevelWidgets();
+    const QWidgetList forms = TForm::allForms();
     return std::any_of(forms.begin(), forms.end(), [&](const QWidget *form) {
         const QVariant formTag = form->property("Tag");
         return form->windowTitle() == caption && formTag.isValid() && formTag.toInt() == tag;
@@ -72,8 +71,9 @@ bool TPopupForm::formCarries(const QString &caption, int tag)
 TPopupForm::TPopupForm(QWidget *owner)
 {
     // Made a window before it gets its owner: a child turned into a window measures its frame
-    // wrongly until it is first shown.
-    setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
+    // wrongly until it is first shown. Belonging to the main window keeps it above that window
+    // only, and takes it along when that window is minimised.
+    setPlacedToolWindowOf(owner);
 }
 
 TPopupForm::~TPopupForm() = default;
@@ -109,8 +109,12 @@ void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
 
 void TPopupForm::moveOnScreen(const QPoint &place)
 {
+    // A sub-window stands within its main window as a window stands on the screen.
     const QPoint kept =
-        clampToScreen(QRect(place, QSize(Width(), Height())), ScreenAccess::screenRect());
+        isSubWindow()
+            ? clampToScreen(QRect(parentWidget()->mapFromGlobal(place), QSize(Width(), Height())),
+                            parentWidget()->rect())
+            : clampToScreen(QRect(place, QSize(Width(), Height())), ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
 }
@@ -159,8 +163,7 @@ void TPopupForm::createControls(int memoHeight, const QStringList &lines)
 void TPopupForm::present()
 {
     show();
-    raise();
-    activateWindow();
+    activate();
 }
 
 void TPopupForm::presentFocused()
@@ -174,7 +177,7 @@ void TPopupForm::presentFocused()
 
 bool TPopupForm::cursorInside() const
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = screenFrame();
     const QPoint cursor = ScreenAccess::cursorPos() - outer.topLeft();
     return QRect(QPoint(0, 0), outer.size()).contains(cursor);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The help window belongs to the main window: minimising the main window hides it, restoring the
-# main window shows it again.
+# The help window and the popups belong to the main window: minimising the main window hides them,
+# restoring the main window shows them again.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -23,4 +23,16 @@ xs_wait 5 xs_not_shown '^Setup$' || fail "the main window did not minimise"
 xdotool windowactivate "$main"
 xs_wait 5 visible '^Setup$' || fail "the main window did not come back"
 xs_wait 5 visible "$XS_HELP_TITLE" || fail "the help window did not come back with the main window"
+
+# A pinned popup goes and comes back with the main window too.
+xs_close_help || fail "the help window did not close"
+xs_find_photo "$main" || fail "no 600x220 photograph on the window"
+xdotool mousemove $((XS_PHOTO_X + 459)) $((XS_PHOTO_Y + 121))
+xs_wait 10 visible '^Base Address$' || fail "hovering the address marker opened no popup"
+xdotool click 1
+xdotool windowminimize "$main"
+xs_wait 5 xs_not_shown '^Base Address$' || fail "the popup stayed when the main window was minimised"
+xdotool windowactivate "$main"
+xs_wait 5 visible '^Setup$' || fail "the main window did not come back"
+xs_wait 5 visible '^Base Address$' || fail "the popup did not come back with the main window"
 echo "PASS: e2e_minimise"

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# On a Wayland desktop (weston with Xwayland; WAYLAND_DISPLAY and DISPLAY both set, no
+# QT_QPA_PLATFORM) the "Base Address" popup stands where it stands under openbox, relative to the
+# photograph, and stays above the main window when the main window is clicked. Exits 77 (skipped)
+# only when weston cannot start at all.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/xsession.sh"
+trap xs_cleanup EXIT
+screen_w=1280
+screen_h=800
+
+# popup_corner BEFORE AFTER: "X Y", relative to the photograph, of the top-left corner of what
+# changed in the band of 190 pixels above the photograph: the popup's outer corner (menus and title
+# bars lie above the band, the marker below it). Fails when nothing wide changed there.
+popup_corner() {
+    local band=190 w h x y
+    read -r w h x y <<<"$(convert "$1" "$2" -compose difference -composite \
+        -crop "${screen_w}x$band+0+$((photo_y - band))" +repage -threshold 2% -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null)"
+    [ "${w:-0}" -gt 100 ] || return 1
+    echo "$((${x#+} - photo_x)) $((${y#+} - band))"
+}
+
+# marker_changed SHOT: the address marker looks different from SHOT.
+marker_changed() {
+    xs_shot "$XS_TMP/marker.png" || return 1
+    local area="43x26+$((photo_x + 438))+$((photo_y + 108))"
+    [ "$(convert "$1" "$XS_TMP/marker.png" -crop "$area" +repage -compose difference -composite \
+        -threshold 2% -format '%[fx:maxima.r+maxima.g+maxima.b]' info: 2>/dev/null)" != 0 ]
+}
+
+# pin_popup: hovers the address marker and clicks it; sets corner to where its popup stands, and
+# fails unless the popup stays there when an empty place of the main window is clicked.
+pin_popup() {
+    local before="$XS_TMP/before.png" now="$XS_TMP/now.png" pinned="$XS_TMP/pinned.png"
+    xs_shot "$before" || fail "no screenshot"
+    xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+    shown() { xs_shot "$now" && popup_corner "$before" "$now"; }
+    xs_wait 10 shown || fail "hovering the address marker opened no popup"
+    xdotool click 1
+    xs_wait 5 shown || fail "the popup closed when the marker was clicked"
+    corner=$(popup_corner "$before" "$now")
+    xs_shot "$pinned"
+    # Below the photograph; the main window's activation dims the glowing marker.
+    xdotool mousemove $((photo_x - 100)) $((photo_y + 260)) click 1
+    xs_wait 5 marker_changed "$pinned" || fail "the click on the main window changed nothing"
+    xs_shot "$now"
+    [ "$(popup_corner "$before" "$now")" = "$corner" ] ||
+        fail "after a click on the main window the popup is at '$(popup_corner "$before" "$now")', not $corner"
+}
+
+# Under openbox, where the popups are windows of their own.
+XS_CONTEXT=openbox
+xs_open_board "$program"
+pin_popup
+openbox_corner=$corner
+xs_cleanup
+XS_PIDS=()
+
+# weston_start: Xvfb (-noreset: it must not reset when weston's first clients leave) with weston's
+# X11 back end covering it, and Xwayland; sets wayland_dir and xwayland (its display).
+weston_start() {
+    XS_TMP=$(mktemp -d)
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset \
+            >"$XS_TMP/xvfb.log" 2>&1 &
+        XS_PIDS+=($!)
+        export DISPLAY=":$n"
+        xs_wait 10 xdpyinfo && break
+        echo "Xvfb did not start on :$n" >&2
+        return 1
+    done
+    wayland_dir="$XS_TMP/run"
+    mkdir -m 700 "$wayland_dir"
+    # Drawn with pixman: on a software GL a busy machine showed frames seconds old.
+    XDG_RUNTIME_DIR=$wayland_dir weston --backend=x11-backend.so --use-pixman --xwayland --no-config \
+        --socket=wayland-e2e --width=$screen_w --height=$screen_h --idle-time=0 \
+        >"$XS_TMP/weston.log" 2>&1 &
+    XS_PIDS+=($!)
+    listening() { grep -q 'xserver listening on display' "$XS_TMP/weston.log"; }
+    xs_wait 20 listening || return 1
+    xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XS_TMP/weston.log")
+}
+
+if ! weston_start; then
+    echo "SKIP: weston did not start" >&2
+    sed 's/^/weston: /' "$XS_TMP/weston.log" >&2
+    exit 77
+fi
+XS_CONTEXT=weston
+# As a desktop session has it: both displays, the session type, no platform chosen.
+xs_launch env -u QT_QPA_PLATFORM DISPLAY="$xwayland" WAYLAND_DISPLAY=wayland-e2e \
+    XDG_RUNTIME_DIR="$wayland_dir" XDG_SESSION_TYPE=wayland "$program"
+
+# The help window opens over the photograph, active: its title strip is the only thing in the
+# highlight colour of Qt's style, with the close box at its right end.
+shot="$XS_TMP/shot.png"
+strip_box() {
+    xs_shot "$shot" && convert "$shot" -fill black +opaque "rgb(48,140,198)" \
+        -fill white -opaque "rgb(48,140,198)" -trim -format '%w %h %X %Y' info: 2>/dev/null
+}
+help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
+xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
+read -r w h x y <<<"$(strip_box)"
+xdotool mousemove $((${x#+} + w - h / 2)) $((${y#+} + h / 2)) click 1
+# Out of the way, above the photograph and the band where the popup is looked for: weston draws
+# the pointer into the screenshots.
+xdotool mousemove $((screen_w / 2)) 100
+
+# The photograph (600 x 220) is then all that is not white below the menus.
+board_box() {
+    xs_shot "$shot" && convert "$shot" -crop "${screen_w}x$((screen_h - 120))+0+120" +repage \
+        -fuzz 3% -trim -format '%w %h %X %Y' info: 2>/dev/null
+}
+board_alone() { read -r w h _ <<<"$(board_box)" && [ "$w" = 600 ] && [ "$h" = 220 ]; }
+xs_wait 10 board_alone || fail "the help window did not close: $(board_box)"
+read -r _ _ x y <<<"$(board_box)"
+photo_x=${x#+}
+photo_y=$((${y#+} + 120))
+
+pin_popup
+[ "$corner" = "$openbox_corner" ] ||
+    fail "the popup stands at $corner from the photograph, under openbox at $openbox_corner"
+[ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
+echo "PASS: e2e_wayland"
