@@ -105,21 +105,21 @@ strip_box() {
 }
 help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
 xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r w h x y <<<"$(strip_box)"
 xdotool mousemove $((${x#+} + w - h / 2)) $((${y#+} + h / 2)) click 1
 # Out of the way, above the photograph and the band where the popup is looked for: weston draws
 # the pointer into the screenshots.
 xdotool mousemove $((screen_w / 2)) 100
 
-# The photograph (600 x 220) is then all that is not white below the menus.
+# The photograph (600 x 220) is then all that is not white below the menus and within the
+# window's edges.
 board_box() {
-    xs_shot "$shot" && convert "$shot" -crop "${screen_w}x$((screen_h - 120))+0+120" +repage \
+    xs_shot "$shot" && convert "$shot" -crop "$((screen_w - 20))x$((screen_h - 140))+10+120" +repage \
         -fuzz 3% -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
 board_alone() { read -r w h _ <<<"$(board_box)" && [ "$w" = 600 ] && [ "$h" = 220 ]; }
 xs_wait 10 board_alone || fail "the help window did not close: $(board_box)"
 read -r _ _ x y <<<"$(board_box)"
-photo_x=${x#+}
+photo_x=$((${x#+} + 10))
 photo_y=$((${y#+} + 120))
 
 pin_popup
