@@ -25,7 +25,12 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
     applyColor();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // Focus moves while the controls go; a sub-window half taken apart must not follow it.
+    if (isSubWindow())
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 int TForm::Left() const
 {
@@ -182,7 +187,7 @@ QSize TForm::containerOuterSize(const QWidget *child)
 
 void TForm::setPlacedToolWindowOf(QWidget *owner)
 {
-    if (!SubWindows::enabled()) {
+    if (!owner || !SubWindows::enabled()) {
         setParent(owner, Qt::Tool);
         return;
     }

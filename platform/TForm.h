@@ -81,7 +81,8 @@ public:
     // Makes the form a tool window of owner's window: above it, minimised with it, not above other
     // programs. Where the platform cannot place windows (SubWindows::enabled) it becomes a
     // sub-window inside that window instead: a child of its client area with a title strip,
-    // movable, above the other controls, active while the focus is within it.
+    // movable, above the other controls, active while the focus is within it. Without an owner
+    // it is a tool window of its own.
     void setPlacedToolWindowOf(QWidget *owner);
     bool isSubWindow() const { return m_titleStrip != nullptr; }
     TTitleStrip *titleStrip() const { return m_titleStrip; }
