@@ -1,6 +1,7 @@
 #include "RtfReader.h"
 
 #include "HexDigit.h"
+#include "InstalledFonts.h"
 
 #include <QColor>
 #include <QHash>
@@ -359,7 +360,7 @@ private:
             return;
         const QString name = m_fontName.trimmed();
         if (!name.isEmpty() && !m_fonts.contains(m_fontEntry))
-            m_fonts.insert(m_fontEntry, name);
+            m_fonts.insert(m_fontEntry, InstalledFonts::family(name));
         m_fontName.clear();
     }
 

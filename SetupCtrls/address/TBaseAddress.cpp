@@ -1,6 +1,7 @@
 #include "address/TBaseAddress.h"
 
 #include "HexDigit.h"
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "address/EConvertError.h"
 
@@ -208,7 +209,7 @@ QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
     if (g.Y2 < h)
         painter.fillRect(0, g.Y2, w, h - g.Y2, LabelStrip);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(InstalledFonts::family(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(std::max(1, l));
     // The labels imitate a small bitmap face: crisp, never smoothed.
     font.setStyleStrategy(QFont::NoAntialias);

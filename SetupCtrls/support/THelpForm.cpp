@@ -74,9 +74,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     QPalette palette = HelpRich->palette();
     palette.setColor(QPalette::Base, TColors::toQColor(TColor(0xDDDDDD)));
     HelpRich->setPalette(palette);
-    RtfReader::read(helpDocument, HelpRich->document());
-    // Loading moved the edit's cursor to the end; the reader starts at the top.
-    HelpRich->moveCursor(QTextCursor::Start);
+    m_pendingDocument = helpDocument;
 
     StartButton = new TButton(clientArea());
     StartButton->setObjectName(QStringLiteral("StartButton"));
@@ -151,6 +149,19 @@ QSize THelpForm::scaledClientSize(const QSize &client, double factor)
 {
     return {int(std::nearbyint(client.width() * factor)),
             int(std::nearbyint(client.height() * factor))};
+}
+
+void THelpForm::showEvent(QShowEvent *event)
+{
+    // Read at the first show, not while the main window opens: the rich-text machinery then costs
+    // nothing before the main window's first paint.
+    if (!m_pendingDocument.isNull()) {
+        RtfReader::read(m_pendingDocument, HelpRich->document());
+        m_pendingDocument = QByteArray();
+        // Loading moved the edit's cursor to the end; the reader starts at the top.
+        HelpRich->moveCursor(QTextCursor::Start);
+    }
+    TForm::showEvent(event);
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -3,6 +3,7 @@
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "address/EConvertError.h"
 #include "address/TBaseAddress.h"
 
@@ -176,13 +177,13 @@ private slots:
         QTest::addColumn<bool>("leftToRight");
         QTest::addColumn<QString>("expected");
         QTest::newRow("200: A9 off") << 7 << "200" << false << false << "1111110";
-        QTest::newRow("2C0") << 7 << "2C0" << false << false << "1110010";
+        QTest::newRow("2C0: A6, A7 and A9 off") << 7 << "2C0" << false << false << "1110010";
         QTest::newRow("3F8: all off") << 7 << "3F8" << false << false << "0000000";
         QTest::newRow("OnIsOne: every rocker at the other edge")
             << 7 << "200" << true << false << "0000001";
         QTest::newRow("LeftToRight: A9's bit at the left")
             << 7 << "200" << false << true << "0111111";
-        QTest::newRow("LeftToRight 2C0") << 7 << "2C0" << false << true << "0100111";
+        QTest::newRow("LeftToRight: 2C0 mirrored") << 7 << "2C0" << false << true << "0100111";
         QTest::newRow("five switches carry A5 to A9") << 5 << "220" << false << false << "01110";
         QTest::newRow("ten switches carry A0 to A9")
             << 10 << "201" << false << false << "0111111110";
@@ -479,12 +480,12 @@ private slots:
         QTest::addColumn<int>("numSwitches");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("none") << 0 << "0"
-                              << "";
-        QTest::newRow("eleven") << 11 << "3FF"
-                                << "0000000000";
-        QTest::newRow("255") << 255 << "3FF"
-                             << "0000000000";
+        QTest::newRow("zero switches draw none") << 0 << "0"
+                                                 << "";
+        QTest::newRow("eleven switches draw ten") << 11 << "3FF"
+                                                  << "0000000000";
+        QTest::newRow("255 switches draw ten") << 255 << "3FF"
+                                               << "0000000000";
     }
     void shouldDrawAtMostTenSwitchesAndNoneForZero()
     {
@@ -594,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddress)
+OFFSCREEN_TEST_MAIN(tst_BaseAddress)
 #include "tst_baseaddress.moc"

@@ -1,5 +1,6 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
+#include "TestMain.h"
 #include "address/BaseAddressEntry.h"
 #include "address/TBaseAddress.h"
 
@@ -137,12 +138,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("200") << "200"
-                             << "200";
-        QTest::newRow("2C3") << "2C3"
-                             << "2C0";
-        QTest::newRow("empty") << ""
-                               << "100";
+        QTest::newRow("200 stays") << "200"
+                                   << "200";
+        QTest::newRow("2C3 rounds to 2C0") << "2C3"
+                                           << "2C0";
+        QTest::newRow("empty gives the lowest") << ""
+                                                << "100";
     }
     void shouldWriteAddressBackAndSetSwitchOnEnter()
     {
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddressEntry)
+OFFSCREEN_TEST_MAIN(tst_BaseAddressEntry)
 #include "tst_baseaddressentry.moc"

@@ -4,6 +4,7 @@
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
+#include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
@@ -310,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BoardHighlight)
+OFFSCREEN_TEST_MAIN(tst_BoardHighlight)
 #include "tst_boardhighlight.moc"

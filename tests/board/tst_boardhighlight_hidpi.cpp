@@ -2,6 +2,7 @@
 #include "JpegWriter.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 
@@ -91,5 +92,5 @@ private:
     static qreal ratio() { return qApp->devicePixelRatio(); }
 };
 
-QTEST_MAIN(tst_BoardHighlightHiDpi)
+OFFSCREEN_TEST_MAIN(tst_BoardHighlightHiDpi)
 #include "tst_boardhighlight_hidpi.moc"

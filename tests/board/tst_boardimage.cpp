@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BoardImage)
+OFFSCREEN_TEST_MAIN(tst_BoardImage)
 #include "tst_boardimage.moc"

@@ -2,6 +2,7 @@
 #include "JpegWriter.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 #include "board/TBoardImage.h"
 
 #include <QTest>
@@ -113,5 +114,5 @@ private:
     static qreal ratio() { return qApp->devicePixelRatio(); }
 };
 
-QTEST_MAIN(tst_BoardImageHiDpi)
+OFFSCREEN_TEST_MAIN(tst_BoardImageHiDpi)
 #include "tst_boardimage_hidpi.moc"

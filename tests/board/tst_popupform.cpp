@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ScreenAccess.h"
+#include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PopupForm)
+OFFSCREEN_TEST_MAIN(tst_PopupForm)
 #include "tst_popupform.moc"

@@ -2,6 +2,7 @@
 #include "ScreenAccess.h"
 #include "SubWindows.h"
 #include "TTitleStrip.h"
+#include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PopupSubWindow)
+OFFSCREEN_TEST_MAIN(tst_PopupSubWindow)
 #include "tst_popupsubwindow.moc"

@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "board/RingImage.h"
 #include "board/TBoardHighlight.h"
 
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RingImage)
+OFFSCREEN_TEST_MAIN(tst_RingImage)
 #include "tst_ringimage.moc"

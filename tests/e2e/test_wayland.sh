@@ -6,8 +6,9 @@
 set -u
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
+XS_GEOMETRY=1280x800x24
 screen_w=1280
 screen_h=800
 
@@ -57,44 +58,18 @@ xs_open_board "$program"
 pin_popup
 openbox_corner=$corner
 xs_cleanup
-XS_PIDS=()
+# Its buses went with it.
+unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-# weston_start: Xvfb (-noreset: it must not reset when weston's first clients leave) with weston's
-# X11 back end covering it, and Xwayland; sets wayland_dir and xwayland (its display).
-weston_start() {
-    XS_TMP=$(mktemp -d)
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset \
-            >"$XS_TMP/xvfb.log" 2>&1 &
-        XS_PIDS+=($!)
-        export DISPLAY=":$n"
-        xs_wait 10 xdpyinfo && break
-        echo "Xvfb did not start on :$n" >&2
-        return 1
-    done
-    wayland_dir="$XS_TMP/run"
-    mkdir -m 700 "$wayland_dir"
-    # Drawn with pixman: on a software GL a busy machine showed frames seconds old.
-    XDG_RUNTIME_DIR=$wayland_dir weston --backend=x11-backend.so --use-pixman --xwayland --no-config \
-        --socket=wayland-e2e --width=$screen_w --height=$screen_h --idle-time=0 \
-        >"$XS_TMP/weston.log" 2>&1 &
-    XS_PIDS+=($!)
-    listening() { grep -q 'xserver listening on display' "$XS_TMP/weston.log"; }
-    xs_wait 20 listening || return 1
-    xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XS_TMP/weston.log")
-}
-
-if ! weston_start; then
+xs_start_xvfb -noreset || fail "no X server"
+if ! xs_start_weston; then
     echo "SKIP: weston did not start" >&2
-    sed 's/^/weston: /' "$XS_TMP/weston.log" >&2
     exit 77
 fi
 XS_CONTEXT=weston
-# As a desktop session has it: both displays, the session type, no platform chosen.
-xs_launch env -u QT_QPA_PLATFORM DISPLAY="$xwayland" WAYLAND_DISPLAY=wayland-e2e \
-    XDG_RUNTIME_DIR="$wayland_dir" XDG_SESSION_TYPE=wayland "$program"
+# As a desktop session has it: both displays, no platform chosen.
+xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
+    XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$program"
 
 # The help window opens over the photograph, active: its title strip is the only thing in the
 # highlight colour of Qt's style, with the close box at its right end.

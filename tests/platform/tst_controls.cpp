@@ -3,6 +3,7 @@
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
+#include "TestMain.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Controls)
+OFFSCREEN_TEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

@@ -3,6 +3,7 @@
 #include "StandardClasses.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Edit)
+OFFSCREEN_TEST_MAIN(tst_Edit)
 #include "tst_edit.moc"

@@ -1,5 +1,6 @@
 #include "TButton.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "support/TTechForm.h"
 
 #include <QPlainTextEdit>
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TechForm)
+OFFSCREEN_TEST_MAIN(tst_TechForm)
 #include "tst_techform.moc"

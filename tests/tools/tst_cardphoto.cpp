@@ -1,6 +1,7 @@
 #include "CardArt.h"
 #include "FormEmbed.h"
 #include "JpegWriter.h"
+#include "TestMain.h"
 
 #include <QImage>
 #include <QTest>
@@ -39,30 +40,30 @@ PixelShare share(const QImage &image, const QRect &rect)
 
 } // namespace
 
-class CardPhotoTest : public QObject
+class tst_CardPhoto : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void embed_data();
-    void embed();
-    void embedRejects_data();
-    void embedRejects();
-    void propertyLines_data();
-    void propertyLines();
-    void pictureDataCountIsLittleEndian();
-    void jpegIsBaselineJfifWithThreeComponents();
-    void photoIsReproducible();
-    void photoShowsPartsWhereTheAppMarksThem_data();
-    void photoShowsPartsWhereTheAppMarksThem();
-    void photoAtTwiceTheResolutionShowsTheSameBoard();
-    void embedsUnderTheNamedProperty();
-    void iconAtEachSize_data();
-    void iconAtEachSize();
-    void iconHasSixteenColours();
+    void shouldEmbedPictureDataInNamedObject_data();
+    void shouldEmbedPictureDataInNamedObject();
+    void shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed_data();
+    void shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed();
+    void shouldWritePictureDataInLinesOf32Bytes_data();
+    void shouldWritePictureDataInLinesOf32Bytes();
+    void shouldPrefixPictureDataWithLittleEndianCount();
+    void shouldEncodeBaselineJfifWithThreeComponents();
+    void shouldRenderSamePhotoEveryTime();
+    void shouldShowPartsWhereTheMarkersLie_data();
+    void shouldShowPartsWhereTheMarkersLie();
+    void shouldRenderSameBoardAtTwiceTheResolution();
+    void shouldEmbedUnderTheNamedProperty();
+    void shouldRenderIconAtEachSize_data();
+    void shouldRenderIconAtEachSize();
+    void shouldRenderIconWithSixteenColours();
 };
 
-void CardPhotoTest::embed_data()
+void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
 {
     QTest::addColumn<QByteArray>("form");
     QTest::addColumn<QByteArray>("name");
@@ -191,7 +192,7 @@ void CardPhotoTest::embed_data()
                       "end\n");
 }
 
-void CardPhotoTest::embed()
+void tst_CardPhoto::shouldEmbedPictureDataInNamedObject()
 {
     QFETCH(QByteArray, form);
     QFETCH(QByteArray, name);
@@ -199,7 +200,7 @@ void CardPhotoTest::embed()
     QCOMPARE(FormEmbed::embed(form, name, Jpeg), expected);
 }
 
-void CardPhotoTest::embedRejects_data()
+void tst_CardPhoto::shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed_data()
 {
     QTest::addColumn<QByteArray>("form");
     QTest::addColumn<QByteArray>("name");
@@ -221,14 +222,14 @@ void CardPhotoTest::embedRejects_data()
         << QByteArray("Image1");
 }
 
-void CardPhotoTest::embedRejects()
+void tst_CardPhoto::shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed()
 {
     QFETCH(QByteArray, form);
     QFETCH(QByteArray, name);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormEmbed::embed(form, name, Jpeg));
 }
 
-void CardPhotoTest::propertyLines_data()
+void tst_CardPhoto::shouldWritePictureDataInLinesOf32Bytes_data()
 {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("lines");
@@ -239,7 +240,7 @@ void CardPhotoTest::propertyLines_data()
     QTest::newRow("several lines") << 200 << 7;
 }
 
-void CardPhotoTest::propertyLines()
+void tst_CardPhoto::shouldWritePictureDataInLinesOf32Bytes()
 {
     QFETCH(int, bytes);
     QFETCH(int, lines);
@@ -265,7 +266,7 @@ void CardPhotoTest::propertyLines()
     QCOMPARE(QByteArray::fromHex(hex), data);
 }
 
-void CardPhotoTest::pictureDataCountIsLittleEndian()
+void tst_CardPhoto::shouldPrefixPictureDataWithLittleEndianCount()
 {
     const QByteArray jpeg(0x010203, 'j');
     const QByteArray data = FormEmbed::pictureData(jpeg);
@@ -273,7 +274,7 @@ void CardPhotoTest::pictureDataCountIsLittleEndian()
     QCOMPARE(data.mid(15), jpeg);
 }
 
-void CardPhotoTest::jpegIsBaselineJfifWithThreeComponents()
+void tst_CardPhoto::shouldEncodeBaselineJfifWithThreeComponents()
 {
     QImage image(64, 24, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -293,14 +294,14 @@ void CardPhotoTest::jpegIsBaselineJfifWithThreeComponents()
     QVERIFY(jpeg.endsWith("\xFF\xD9"));
 }
 
-void CardPhotoTest::photoIsReproducible()
+void tst_CardPhoto::shouldRenderSamePhotoEveryTime()
 {
     const QImage first = CardArt::renderPhoto();
     QCOMPARE(first.size(), QSize(CardArt::PhotoWidth, CardArt::PhotoHeight));
     QCOMPARE(CardArt::renderPhoto(), first);
 }
 
-void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem_data()
+void tst_CardPhoto::shouldShowPartsWhereTheMarkersLie_data()
 {
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<double>("minDark");
@@ -318,7 +319,7 @@ void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem_data()
     QTest::newRow("option C large") << QRect(472, 16, 73, 81) << 0.0 << 0.03 << 0.0 << 0.0;
 }
 
-void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
+void tst_CardPhoto::shouldShowPartsWhereTheMarkersLie()
 {
     QFETCH(QRect, rect);
     QFETCH(double, minDark);
@@ -332,7 +333,7 @@ void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
     QVERIFY2(s.gold >= minGold, qPrintable(QString::number(s.gold)));
 }
 
-void CardPhotoTest::photoAtTwiceTheResolutionShowsTheSameBoard()
+void tst_CardPhoto::shouldRenderSameBoardAtTwiceTheResolution()
 {
     const QImage logical = CardArt::renderPhoto();
     const QImage twice = CardArt::renderPhoto(2);
@@ -353,7 +354,7 @@ void CardPhotoTest::photoAtTwiceTheResolutionShowsTheSameBoard()
     QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
 }
 
-void CardPhotoTest::embedsUnderTheNamedProperty()
+void tst_CardPhoto::shouldEmbedUnderTheNamedProperty()
 {
     const QByteArray form("object Image1: TImage\n"
                           "  Picture.Data = { 0A54 }\n"
@@ -368,14 +369,14 @@ void CardPhotoTest::embedsUnderTheNamedProperty()
                         "end\n"));
 }
 
-void CardPhotoTest::iconAtEachSize_data()
+void tst_CardPhoto::shouldRenderIconAtEachSize_data()
 {
     QTest::addColumn<int>("size");
     for (const int size : CardArt::IconSizes)
         QTest::addRow("%d pixels", size) << size;
 }
 
-void CardPhotoTest::iconAtEachSize()
+void tst_CardPhoto::shouldRenderIconAtEachSize()
 {
     QFETCH(int, size);
     const QImage icon = CardArt::renderIcon(size);
@@ -398,7 +399,7 @@ void CardPhotoTest::iconAtEachSize()
     }
 }
 
-void CardPhotoTest::iconHasSixteenColours()
+void tst_CardPhoto::shouldRenderIconWithSixteenColours()
 {
     const QImage icon = CardArt::renderIcon();
     QCOMPARE(icon.size(), QSize(32, 32));
@@ -408,5 +409,5 @@ void CardPhotoTest::iconHasSixteenColours()
     QCOMPARE(icon.pixel(1, 10), qRgb(0, 128, 0));
 }
 
-QTEST_MAIN(CardPhotoTest)
+OFFSCREEN_TEST_MAIN(tst_CardPhoto)
 #include "tst_cardphoto.moc"
