@@ -8,7 +8,6 @@ program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
-XS_GEOMETRY=1280x800x24
 screen_w=1280
 screen_h=800
 
@@ -61,6 +60,8 @@ xs_cleanup
 # Its buses went with it.
 unset DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
+# weston's desktop is 1280 x 800 as openbox's screen was, with 40 pixels of Xvfb below it.
+XS_GEOMETRY=1280x840x24
 xs_start_xvfb -noreset || fail "no X server"
 if ! xs_start_weston; then
     echo "SKIP: weston did not start" >&2
@@ -71,16 +72,18 @@ XS_CONTEXT=weston
 xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
     XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$program"
 
-# The help window opens over the photograph, active: its title strip is the only thing in the
-# highlight colour of Qt's style, with the close box at its right end.
+# The help window opens over the photograph, active: below weston's panel (the top 40 pixels) its
+# title strip is the only thing in the highlight colour of Qt's style, with the close box at its
+# right end.
 shot="$XS_TMP/shot.png"
 strip_box() {
-    xs_shot "$shot" && convert "$shot" -fill black +opaque "rgb(48,140,198)" \
-        -fill white -opaque "rgb(48,140,198)" -trim -format '%w %h %X %Y' info: 2>/dev/null
+    xs_shot "$shot" && convert "$shot" -crop "${screen_w}x$((screen_h - 40))+0+40" +repage \
+        -fill black +opaque "rgb(48,140,198)" -fill white -opaque "rgb(48,140,198)" -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null
 }
 help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
 xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-xdotool mousemove $((${x#+} + w - h / 2)) $((${y#+} + h / 2)) click 1
+xdotool mousemove $((${x#+} + w - h / 2)) $((${y#+} + 40 + h / 2)) click 1
 # Out of the way, above the photograph and the band where the popup is looked for: weston draws
 # the pointer into the screenshots.
 xdotool mousemove $((screen_w / 2)) 100
