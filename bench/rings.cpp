@@ -1,6 +1,6 @@
 // The markers' costs, with Google Benchmark on Qt's offscreen platform: building the ring images
-// of the main window's seven markers once, and one repaint of a lit marker against a bare widget
-// that paints an image of the same size.
+// of the main window's seven markers once, at one and at two device pixels per pixel, and one
+// repaint of a lit marker against a bare widget that paints an image of the same size.
 #include "board/RingImage.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -25,21 +25,32 @@ QImage photograph()
     return photo;
 }
 
-// What a marker does at its first paint: the photograph beneath it, tinted into three images.
+// The photograph as a screen of two device pixels per pixel shows it: 1200 x 440.
+QImage photographAt2x()
+{
+    static const QImage photo =
+        QImage(QStringLiteral(":/card@2x.jpg")).convertToFormat(QImage::Format_RGB32);
+    return photo;
+}
+
+// What a marker does at its first paint: the photograph beneath it, at the screen's device
+// pixels per pixel (the argument, 1 or 2), tinted into three images.
 void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
 {
-    const QImage photo = photograph();
+    const int ratio = int(state.range(0));
+    const QImage photo = ratio == 2 ? photographAt2x() : photograph();
     const RingImage::TRingStyle style = RingImage::styleOf(TBoardHighlight::htSettings);
     for (auto _ : state) {
         for (const QRect &bounds : markerBounds) {
-            const RingImage::TRingImages images = RingImage::build(photo.copy(bounds), style);
+            const QRect device(bounds.topLeft() * ratio, bounds.size() * ratio);
+            const RingImage::TRingImages images = RingImage::build(photo.copy(device), style);
             benchmark::DoNotOptimize(images.rest.constBits());
             benchmark::DoNotOptimize(images.glow.constBits());
             benchmark::DoNotOptimize(images.lit.constBits());
         }
     }
 }
-BENCHMARK(BM_BuildRingsOfSevenMarkers);
+BENCHMARK(BM_BuildRingsOfSevenMarkers)->Arg(1)->Arg(2);
 
 void BM_RepaintLitMarker(benchmark::State &state)
 {

@@ -1,13 +1,18 @@
 #include "TForm.h"
 
+#include "Anchors.h"
 #include "AutoSize.h"
 #include "Centring.h"
 #include "ScreenAccess.h"
+#include "SubWindows.h"
 #include "TFont.h"
 #include "TMainMenu.h"
+#include "TTitleStrip.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QShortcut>
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
 {
@@ -20,7 +25,12 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
     applyColor();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // Focus moves while the controls go; a sub-window half taken apart must not follow it.
+    if (isSubWindow())
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 int TForm::Left() const
 {
@@ -72,12 +82,12 @@ void TForm::setHeight(int height)
 
 int TForm::ClientWidth() const
 {
-    return Width() - frameExtra().width();
+    return Width() - clientExtra().width();
 }
 
 void TForm::setClientWidth(int width)
 {
-    setWidth(width + frameExtra().width());
+    setWidth(width + clientExtra().width());
     // Anchors set before the first show measure the client area, which only the layout sizes.
     if (!m_shownOnce)
         clientArea()->resize(width, clientArea()->height());
@@ -85,12 +95,12 @@ void TForm::setClientWidth(int width)
 
 int TForm::ClientHeight() const
 {
-    return Height() - frameExtra().height() - menuHeight();
+    return Height() - clientExtra().height() - menuHeight();
 }
 
 void TForm::setClientHeight(int height)
 {
-    setHeight(height + menuHeight() + frameExtra().height());
+    setHeight(height + menuHeight() + clientExtra().height());
     if (!m_shownOnce)
         clientArea()->resize(clientArea()->width(), height);
 }
@@ -175,6 +185,121 @@ QSize TForm::containerOuterSize(const QWidget *child)
     return container->size();
 }
 
+void TForm::setPlacedToolWindowOf(QWidget *owner)
+{
+    if (!owner || !SubWindows::enabled()) {
+        setParent(owner, Qt::Tool);
+        return;
+    }
+    QWidget *window = owner->window();
+    auto *form = qobject_cast<TForm *>(window);
+    // A sub-window keeps the window shortcuts of its buttons to itself while it has the focus.
+    setParent(form ? form->clientArea() : window, Qt::SubWindow);
+    m_titleStrip = new TTitleStrip(this);
+    const int strip = m_titleStrip->stripHeight();
+    // The border is the form's own background, left showing around the client area.
+    QPalette border = palette();
+    border.setColor(QPalette::Window, border.color(QPalette::Dark));
+    setPalette(border);
+    setAutoFillBackground(true);
+    setContentsMargins(1, 1 + strip, 1, 1);
+    m_titleStrip->setGeometry(1, 1, width() - 2, strip);
+    Anchors::set(m_titleStrip, Controls::akLeft | Controls::akTop | Controls::akRight);
+    // The keyboard's way to close a sub-window, as in other programs that have them; a window
+    // manager's Alt+F4 would close the main window.
+    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+    installEventFilter(this);
+    clientArea()->installEventFilter(this);
+    m_titleStrip->installEventFilter(this);
+    parentWidget()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { setSubWindowActive(now && isAncestorOf(now)); });
+}
+
+QRect TForm::screenFrame() const
+{
+    if (isSubWindow())
+        return QRect(mapToGlobal(QPoint(0, 0)), size());
+    return frameGeometry();
+}
+
+void TForm::activate()
+{
+    raise();
+    activateWindow();
+    if (!isSubWindow() ||
+        (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
+        return;
+    QWidget *target = focusWidget();
+    if (!target || !isAncestorOf(target) || !target->isVisible()) {
+        target = nextInFocusChain();
+        while (target != this && !(isAncestorOf(target) && target->isVisible() &&
+                                   target->isEnabled() && (target->focusPolicy() & Qt::TabFocus)))
+            target = target->nextInFocusChain();
+    }
+    if (target != this)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QWidgetList TForm::allForms()
+{
+    QWidgetList forms;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        forms.append(window);
+        for (TForm *form : window->findChildren<TForm *>()) {
+            if (form->isSubWindow())
+                forms.append(form);
+        }
+    }
+    return forms;
+}
+
+void TForm::setSubWindowActive(bool active)
+{
+    if (m_subWindowActive == active)
+        return;
+    m_subWindowActive = active;
+    m_titleStrip->setActive(active);
+    if (active)
+        raise();
+    // Reported as a window's activation is, to the form and its controls.
+    m_reportingActivation = true;
+    QEvent report(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(this, &report);
+    m_reportingActivation = false;
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isSubWindow()) {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+            // The main window passes its own activation on to its children: not this one's.
+            if (watched == this && !m_reportingActivation)
+                return true;
+            break;
+        case QEvent::MouseButtonPress:
+            // A click anywhere on a window activates it, on the bare form too; a click on the
+            // main window outside activates the main window instead. What the sub-window's
+            // controls leave ends here, not on the main window beneath.
+            if (watched == parentWidget()) {
+                if (m_subWindowActive)
+                    parentWidget()->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+            activate();
+            if (watched == this)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm::insertComponent(QObject *child)
 {
     if (auto *menu = qobject_cast<TMainMenu *>(child)) {
@@ -197,11 +322,20 @@ void TForm::setVisible(bool visible)
         else if (m_windowState == Controls::wsMinimized)
             QWidget::setWindowState(Qt::WindowMinimized);
     }
+    // The focus of a sub-window that goes stays on the window instead of wandering into another.
+    if (!visible && isSubWindow() && QApplication::focusWidget() &&
+        isAncestorOf(QApplication::focusWidget()))
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     QMainWindow::setVisible(visible);
+    // A window shown is activated; a sub-window as well.
+    if (visible && isSubWindow())
+        activate();
 }
 
 bool TForm::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowTitleChange && m_titleStrip)
+        m_titleStrip->update();
     if (event->type() == QEvent::WindowActivate) {
         // The handler may detach itself while it runs; the copy keeps it alive until it returns.
         if (const TNotifyEvent handler = m_onActivate)
@@ -223,15 +357,20 @@ void TForm::applyRestoredBounds()
 {
     QRect bounds = m_restored;
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // A sub-window is centred in the coordinates of the area that holds it.
+    const QRect ownerFrame = !owner ? QRect()
+                             : isSubWindow()
+                                 ? QRect(parentWidget()->mapFrom(owner, QPoint()), owner->size())
+                                 : owner->frameGeometry();
+    const QRect screen = isSubWindow() ? parentWidget()->rect() : ScreenAccess::screenRect();
     switch (m_position) {
     case Controls::poScreenCenter:
     case Controls::poDesktopCenter:
-        bounds.moveTo(centredIn(ScreenAccess::screenRect(), bounds.size()));
+        bounds.moveTo(centredIn(screen, bounds.size()));
         break;
     case Controls::poMainFormCenter:
     case Controls::poOwnerFormCenter:
-        bounds.moveTo(
-            centredIn(owner ? owner->frameGeometry() : ScreenAccess::screenRect(), bounds.size()));
+        bounds.moveTo(centredIn(owner ? ownerFrame : screen, bounds.size()));
         break;
     default:
         break;
@@ -247,6 +386,12 @@ void TForm::applyRestoredBounds()
 QSize TForm::frameExtra() const
 {
     return frameGeometry().size() - geometry().size();
+}
+
+QSize TForm::clientExtra() const
+{
+    const QMargins margins = contentsMargins();
+    return frameExtra() + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
 int TForm::menuHeight() const

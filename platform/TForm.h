@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+class TTitleStrip;
+
 // A top-level window of the component model. Controls placed on it live in its client area, the
 // central widget below the menu bar; Left, Top, Width and Height are the outer, restored bounds.
 class TForm : public QMainWindow, public ComponentHost
@@ -81,6 +83,22 @@ public:
     // The widget that holds the form's controls.
     QWidget *clientArea() const { return centralWidget(); }
 
+    // Makes the form a tool window of owner's window: above it, minimised with it, not above other
+    // programs. Where the platform cannot place windows (SubWindows::enabled) it becomes a
+    // sub-window inside that window instead: a child of its client area with a title strip,
+    // movable, above the other controls, active while the focus is within it. Without an owner
+    // it is a tool window of its own.
+    void setPlacedToolWindowOf(QWidget *owner);
+    bool isSubWindow() const { return m_titleStrip != nullptr; }
+    TTitleStrip *titleStrip() const { return m_titleStrip; }
+    // The outer rectangle on the screen: a window with its frame, a sub-window with its strip.
+    QRect screenFrame() const;
+    // Brings the form to the front and activates it; a sub-window gets the focus back where it
+    // last was, or on its first control.
+    void activate();
+    // Every window of the application and every sub-window in them.
+    static QWidgetList allForms();
+
     // The outer size of the control that holds child: the whole window, frame and menu bar
     // included, when child sits in a form's client area; otherwise the container's own size.
     static QSize containerOuterSize(const QWidget *child);
@@ -90,12 +108,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setSubWindowActive(bool active);
     void applyColor();
     void applyFont();
     void applyRestoredBounds();
+    // What the window frame adds to the widget's size.
     QSize frameExtra() const;
+    // What lies around the client area besides the menu: the window frame, or the sub-window's
+    // border and strip.
+    QSize clientExtra() const;
     int menuHeight() const;
 
     TColor m_color = TColors::clBtnFace;
@@ -110,4 +134,7 @@ private:
     bool m_shownOnce = false;
     int m_tag = 0;
     TNotifyEvent m_onActivate;
+    TTitleStrip *m_titleStrip = nullptr;
+    bool m_subWindowActive = false;
+    bool m_reportingActivation = false;
 };

@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    weston xwayland qt6-wayland
     hyperfine time libbenchmark-dev
 )
 

@@ -1,5 +1,7 @@
 #include "board/RingImage.h"
 
+#include <QtMath>
+
 #include <cmath>
 
 namespace RingImage {
@@ -22,6 +24,14 @@ TRingStyle styleOf(int highlightType)
     default:
         return {TColors::clYellow, 0.5f, 0.75f, 1.0f};
     }
+}
+
+QImage canvas(const QSize &size, qreal ratio)
+{
+    // At fractional ratios the marker's edge falls within a device pixel, which it then covers.
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 TRingImages build(const QImage &base, const TRingStyle &style)

@@ -29,7 +29,12 @@ struct TRingImages
     QImage glow;
 };
 
-// Tints `base` into the three images of `style`; only the glow gets a white core.
+// An empty image for a marker of `size` pixels on a screen of `ratio` device pixels per pixel:
+// the whole device pixels that cover it, carrying the ratio. At ratio 1 exactly `size`.
+QImage canvas(const QSize &size, qreal ratio);
+
+// Tints `base` into the three images of `style`, pixel by pixel of `base` (device pixels); only
+// the glow gets a white core.
 TRingImages build(const QImage &base, const TRingStyle &style);
 
 // Blends an elliptical ring inscribed in the image over it, in place.

@@ -135,7 +135,9 @@ void TBoardHighlight::forEachLinked(const std::function<void(TBoardHighlight &)>
 
 QImage TBoardHighlight::underneath()
 {
-    QImage image(size(), QImage::Format_RGB32);
+    // At device resolution, so that the ring is computed for every pixel the screen shows.
+    const qreal ratio = devicePixelRatioF();
+    QImage image = RingImage::canvas(size(), ratio);
     image.fill(palette().color(QPalette::Window));
     QWidget *parent = parentWidget();
     if (!parent)
@@ -147,8 +149,7 @@ QImage TBoardHighlight::underneath()
         return image;
     }
     painter.translate(-pos());
-    if (const TGraphic *graphic = board->Picture()->graphic())
-        graphic->draw(painter, board->PictureRect());
+    board->drawPicture(painter, ratio);
     for (QObject *child : parent->children()) {
         if (child == this)
             break;

@@ -250,16 +250,20 @@ void TBoardImage::paintEvent(QPaintEvent *)
         explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }
         ~PaintingScope() { flag = saved; }
     } scope(m_painting);
-    const qreal ratio = devicePixelRatioF();
+    drawPicture(painter, devicePixelRatioF());
+}
+
+void TBoardImage::drawPicture(QPainter &painter, qreal ratio)
+{
     const TGraphic *graphic = ratio > 1 ? m_pictureHiRes.graphic() : nullptr;
     if (!graphic)
         graphic = m_picture->graphic();
-    if (graphic) {
-        const QRect dest = PictureRect();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                              smoothScaling(dest.width() * ratio, graphic->width()));
-        graphic->draw(painter, dest);
-    }
+    if (!graphic)
+        return;
+    const QRect dest = PictureRect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          smoothScaling(dest.width() * ratio, graphic->width()));
+    graphic->draw(painter, dest);
 }
 
 void TBoardImage::resizeEvent(QResizeEvent *event)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
 class TBoardHighlight;
 
 // The photograph of the card, carrying the highlight markers as child controls. It centres itself
@@ -86,6 +87,9 @@ public:
 
     // Where the picture is drawn, in the control's coordinates.
     QRect PictureRect() const;
+    // Draws the picture into PictureRect as the control paints it on a screen of `ratio` device
+    // pixels per pixel: from the high-resolution picture above 1 when there is one.
+    void drawPicture(QPainter &painter, qreal ratio);
     // The size the control takes when auto-sizing; always answers true.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     // Announces a changed picture palette to the form; true when it was announced.

@@ -6,7 +6,6 @@
 #include "TButton.h"
 #include "board/TRadioPanel.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,7 +78,7 @@ TPopupForm::LeaveState TPopupForm::leaveState(const QRect &outer, const QRect &c
 
 bool TPopupForm::formCarries(const QString &caption, int tag)
 {
-    const QWidgetList forms = QApplication::topLevelWidgets();
+    const QWidgetList forms = TForm::allForms();
     return std::any_of(forms.begin(), forms.end(), [&](QWidget *window) {
         const auto *form = qobject_cast<const TForm *>(window);
         return form && form->Caption() == caption && form->Tag() == tag;
@@ -91,9 +90,12 @@ TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
     m_leaveWatch->setInterval(50);
     connect(m_leaveWatch, &QTimer::timeout, this, &TPopupForm::followLeave);
     // Made a window before it gets its owner: a child turned into a window measures its frame
-    // wrongly until it is first shown.
-    setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
+    // wrongly until it is first shown. Belonging to the main window keeps it above that window
+    // only, and takes it along when that window is minimised.
+    setPlacedToolWindowOf(owner);
+    // Bound to the popup's own widgets, so that a sub-window takes no Escape from the main window.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &TPopupForm::DoneButtonClick);
 }
 
@@ -136,14 +138,22 @@ void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
 void TPopupForm::moveOnScreen(const QPoint &place)
 {
     m_place = place;
-    const QSize outer = clientArea()->size().grownBy(m_frame);
-    const QPoint kept = clampToScreen(QRect(place, outer), ScreenAccess::screenRect());
+    // A sub-window stands within its main window as a window stands on the screen.
+    const QPoint kept =
+        isSubWindow()
+            ? clampToScreen(QRect(parentWidget()->mapFromGlobal(place), QSize(Width(), Height())),
+                            parentWidget()->rect())
+            : clampToScreen(QRect(place, clientArea()->size().grownBy(m_frame)),
+                            ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
 }
 
 QMargins TPopupForm::frameExtents() const
 {
+    // A sub-window's border and title strip are its frame.
+    if (isSubWindow())
+        return contentsMargins();
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
@@ -245,8 +255,7 @@ void TPopupForm::present()
         return;
     }
     show();
-    raise();
-    activateWindow();
+    activate();
 }
 
 void TPopupForm::presentFocused()
@@ -257,8 +266,7 @@ void TPopupForm::presentFocused()
 
 void TPopupForm::activateFocused()
 {
-    raise();
-    activateWindow();
+    activate();
     focusFirstControl();
 }
 
@@ -285,7 +293,7 @@ QWidget *TPopupForm::firstControl() const
 
 bool TPopupForm::cursorInside() const
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = screenFrame();
     const QPoint cursor = ScreenAccess::cursorPos() - outer.topLeft();
     return QRect(QPoint(0, 0), outer.size()).contains(cursor);
 }

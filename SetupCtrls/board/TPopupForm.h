@@ -13,9 +13,10 @@ class QStatusBar;
 class QTimer;
 class TRadioPanel;
 
-// The stay-on-top tool window that shows a marker's radio panel with its instructions, the
-// Previous, Next and Done buttons and a status bar. Closing it only hides it. It tells its owner
-// what happens through signals.
+// The tool window of the main window that shows a marker's radio panel with its instructions, the
+// Previous, Next and Done buttons and a status bar; a sub-window of the main window where the
+// platform cannot place windows. Closing it only hides it. It tells its owner what happens through
+// signals.
 class TPopupForm : public TForm
 {
     Q_OBJECT
@@ -101,8 +102,9 @@ public:
     // Sizes the popup for `panel` (none: the bare size), takes the panel in and builds the
     // controls below it.
     void build(const QString &caption, int tag, TRadioPanel *panel);
-    // Moves the window's outer top-left corner to `place`, kept on the screen with its frame; once
-    // the window system tells the frame, the popup is sized and kept on the screen again.
+    // Moves the window's outer top-left corner to the screen point `place`, kept on the screen with
+    // its frame (a sub-window within the area that holds it); once the window system tells the
+    // frame, the popup is sized and kept on the screen again.
     void moveOnScreen(const QPoint &place);
     // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
     // shows it and brings it to the front.

@@ -48,8 +48,8 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     setObjectName(QStringLiteral("HelpForm"));
     setCaption(QStringLiteral("Instructions for Settings utility"));
     // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
+    // without standing above other programs; centred over it even where windows cannot be placed.
+    setPlacedToolWindowOf(mainWindow);
     setPosition(Controls::poMainFormCenter);
 
     HelpLabel = new QLabel(clientArea());

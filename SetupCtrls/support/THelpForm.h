@@ -10,8 +10,8 @@ class QTextEdit;
 
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
-// main window, stays on top; closing it only hides it. The document is read into HelpRich when the
-// window is first shown.
+// main window, above it as its tool window (a sub-window of it where windows cannot be placed);
+// closing it only hides it. The document is read into HelpRich when the window is first shown.
 class THelpForm : public TForm
 {
     Q_OBJECT

@@ -11,7 +11,7 @@ class TButton;
 class TMemo;
 
 // The installed-cards window: one line per card that the driver reports and the host describes,
-// and a Close button. Built in code, owned by the main window, stays on top and opens at once;
+// and a Close button. Built in code, a tool window of the main window (above it), opens at once;
 // closing it only hides it.
 class TPCIForm : public TForm
 {

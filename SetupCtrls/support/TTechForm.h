@@ -7,7 +7,7 @@ class QPlainTextEdit;
 class TButton;
 
 // The technical-support window: a read-only text on how to reach the maker and a Close button.
-// Built in code, owned by the main window, stays on top; closing it only hides it.
+// Built in code, a tool window of the main window (above it); closing it only hides it.
 class TTechForm : public TForm
 {
     Q_OBJECT

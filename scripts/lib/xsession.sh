@@ -30,25 +30,57 @@ xs_wait() {
 # display from :90; with --a11y also a private session bus and accessibility bus, so that
 # xs_widget can find the program's widgets. XS_TMP is a scratch folder that xs_cleanup removes.
 xs_start() {
-    XS_TMP=$(mktemp -d)
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp >"$XS_TMP/xvfb.log" 2>&1 &
-        XS_PIDS+=("$!")
-        export DISPLAY=":$n"
-        if xs_wait 10 xdpyinfo; then
-            break
-        fi
-        echo "Xvfb did not start on :$n" >&2
-        return 1
-    done
+    xs_start_xvfb || return 1
     # openbox runs its startup command only once it manages windows; a window mapped earlier
     # can be left unmanaged and never shown.
     openbox --sm-disable --startup "touch $XS_TMP/wm-ready" >"$XS_TMP/openbox.log" 2>&1 &
     XS_PIDS+=("$!")
     xs_wait 10 test -e "$XS_TMP/wm-ready" || { echo "openbox did not start" >&2; return 1; }
     [ "${1:-}" != --a11y ] || xs_start_a11y
+}
+
+# xs_start_xvfb [OPTIONS]: Xvfb alone, with OPTIONS, on the first free display from :90 (DISPLAY);
+# makes XS_TMP.
+xs_start_xvfb() {
+    XS_TMP=$(mktemp -d)
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp "$@" \
+            >"$XS_TMP/xvfb.log" 2>&1 &
+        XS_PIDS+=("$!")
+        export DISPLAY=":$n"
+        if xs_wait 10 xdpyinfo; then
+            return 0
+        fi
+        echo "Xvfb did not start on :$n" >&2
+        return 1
+    done
+    return 1
+}
+
+# xs_start_weston: a Wayland desktop on the Xvfb of xs_start_xvfb (started with -noreset, or it
+# resets when weston's first clients leave): weston's X11 back end at the top of the screen, 40
+# pixels less high than it, with Xwayland. Sets XS_WAYLAND_DIR (the runtime folder),
+# XS_WAYLAND_DISPLAY and XS_XWAYLAND (the X display of Xwayland). Screenshots of DISPLAY show the
+# desktop, pointer included.
+xs_start_weston() {
+    XS_WAYLAND_DIR="$XS_TMP/run"
+    XS_WAYLAND_DISPLAY=wayland-xs
+    mkdir -m 700 "$XS_WAYLAND_DIR"
+    local size=${XS_GEOMETRY:-1280x800x24}
+    size=${size%x*}
+    local width=${size%x*} height=$((${size#*x} - 40))
+    # Drawn with pixman: on a software GL a busy machine showed frames seconds old.
+    XDG_RUNTIME_DIR=$XS_WAYLAND_DIR weston --backend=x11-backend.so --use-pixman --xwayland \
+        --no-config --socket=$XS_WAYLAND_DISPLAY --width="$width" --height="$height" \
+        --idle-time=0 >"$XS_TMP/weston.log" 2>&1 &
+    XS_PIDS+=("$!")
+    listening() { grep -q 'xserver listening on display' "$XS_TMP/weston.log"; }
+    xs_wait 20 listening || { sed 's/^/weston: /' "$XS_TMP/weston.log" >&2; return 1; }
+    XS_XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XS_TMP/weston.log")
+    # The back end follows the pointer only once the pointer entered its window: from below it.
+    xdotool mousemove 0 $((height + 20)) mousemove $((width / 2)) $((height / 2))
 }
 
 # The session bus is private so that nothing outside sees or feeds the program; the bus launcher

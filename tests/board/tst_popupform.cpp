@@ -62,8 +62,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QCOMPARE(popup->Caption(), QStringLiteral("Base Address"));
         QCOMPARE(popup->Tag(), 1);
+        // A tool window of the main window, not above other programs.
         QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
-        QVERIFY(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(popup->parentWidget()->window(), &board.form);
         // 151 x (113 + 58 + 51), widened to the minimum outer width of 194: the frame the
         // offscreen platform draws takes 2 pixels on each side.
         QCOMPARE(popup->frameGeometry().size(), QSize(194, 226));

@@ -1,5 +1,6 @@
 #include "InstalledFonts.h"
 #include "ScreenAccess.h"
+#include "SubWindows.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMessage.h"
@@ -8,7 +9,9 @@
 #include "support/THelpForm.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -346,6 +349,41 @@ private slots:
         // The frame is not known before the first show, so the centre may be off by its width.
         QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4,
                  qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void shouldStandCentredInMainWindowWhereWindowsCannotBePlaced()
+    {
+        SubWindows::setOverride(true);
+        const auto restore = qScopeGuard([] { SubWindows::setOverride(std::nullopt); });
+        TForm mainWindow;
+        mainWindow.setGeometry(100, 50, 800, 600);
+        auto *image = new TBoardImage(mainWindow.clientArea());
+        auto *field = new QLineEdit(mainWindow.clientArea());
+        TourSpy spy;
+        image->installEventFilter(&spy);
+        mainWindow.show();
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        auto *help = new THelpForm(&mainWindow, RealDocument);
+        QCOMPARE(help->parentWidget(), mainWindow.clientArea());
+        QCOMPARE(help->windowType(), Qt::SubWindow);
+        field->setFocus();
+        help->show();
+        const QPoint centre =
+            mainWindow.clientArea()->mapTo(&mainWindow, help->geometry().center());
+        const QPoint offset = centre - mainWindow.rect().center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+        // Shown, it has the focus, and its Start button takes Enter; from the main window's own
+        // controls Enter does not reach it.
+        QVERIFY(help->isAncestorOf(QApplication::focusWidget()));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(help->isVisible());
+        help->activate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(help->isHidden());
+        QCOMPARE(spy.started, QList<QObject *>{image});
     }
 
     void shouldStartTourOnDirectBoardImage_data()

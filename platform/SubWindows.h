@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+// Where the platform cannot place top-level windows (Wayland), the windows that must stand at a
+// place become floating sub-windows inside their main window. The choice is made here only, and
+// tests steer it through the override.
+namespace SubWindows {
+
+// True on a Wayland platform, unless overridden.
+bool enabled();
+void setOverride(std::optional<bool> enabled);
+
+} // namespace SubWindows
