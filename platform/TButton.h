@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QPushButton>
 
@@ -8,7 +9,7 @@ class QShortcut;
 
 // A push button of the component model. A default button is pressed by Enter, a cancel button
 // by Esc, anywhere in its window.
-class TButton : public QPushButton
+class PLATFORM_EXPORT TButton : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

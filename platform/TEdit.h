@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QLineEdit>
 
@@ -9,7 +10,7 @@
 // (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). The handler may change the
 // character, which the box then acts on instead, or set it to QChar() to swallow it. Keys that
 // yield no character (arrows, Home, End, Delete, function keys) never reach the handler.
-class TEdit : public QLineEdit
+class PLATFORM_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "board/TRadioPanel.h"
 
@@ -19,7 +20,7 @@ class TPopupForm;
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
 // board image with an equal Title and HighlightType are linked and act as one.
-class TBoardHighlight : public QWidget
+class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
 #include "board/TBoardHighlight.h"
@@ -12,7 +13,7 @@
 // The photograph of the card, carrying the highlight markers as child controls. It centres itself
 // on its parent at every paint, remembers where it stood before the first centring (the markers'
 // popups are placed from there), and starts the guided tour on WM_STARTTOUR.
-class TBoardImage : public QWidget
+class SETUPCTRLS_EXPORT TBoardImage : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)

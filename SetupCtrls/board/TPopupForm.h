@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 #include <QPointer>
@@ -11,7 +12,7 @@ class TBoardHighlight;
 
 // The stay-on-top tool window that shows a marker's radio panel with its instructions, the
 // Previous, Next and Done buttons and a status bar. Closing it only hides it.
-class TPopupForm : public TForm
+class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
     Q_PROPERTY(int Tag READ Tag WRITE setTag)

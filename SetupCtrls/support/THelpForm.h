@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@ class QTextEdit;
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
 // main window, stays on top; closing it only hides it.
-class THelpForm : public TForm
+class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
 
