@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# test_analogcard.sh PROGRAM FORM PHOTO: the example program of the AIO-8 on the simulated driver
+# library. Its rings show the three colours over the photograph, each of its three marker menus
+# opens a popup, the cards window lists the simulated cards, and Start runs calibration passes.
+# Positions come from the example's form description and the photograph found on screen.
+set -u
+program=$1
+form=$2
+photo=$3
+here=$(dirname "$0")
+. "$here/xsession.sh"
+trap xs_cleanup EXIT
+
+# form_rect NAME: Left, Top, Width and Height of the object NAME in the form description.
+form_rect() {
+    awk -v name="$1" '
+        $1 == "object" { sub(":", "", $2); inside = ($2 == name); next }
+        $1 == "end" { inside = 0 }
+        inside && ($1 == "Left" || $1 == "Top" || $1 == "Width" || $1 == "Height") { v[$1] = $3 }
+        END { print v["Left"], v["Top"], v["Width"], v["Height"] }' "$form"
+}
+# origin WINDOW: sets O_X and O_Y to the window's client area on the screen.
+origin() {
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "O_X=" $NF }
+        /Absolute upper-left Y/ { print "O_Y=" $NF }')"
+}
+primary() { xclip -o -selection primary 2>/dev/null; }
+# find_window TITLE: sets found to the visible window of that title; a search can fail while
+# windows come and go, so it is repeated.
+find_window() {
+    found=""
+    get() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$found" ]; }
+    xs_wait 10 get "$1"
+}
+windows() { xdotool search --onlyvisible --class analog-setup 2>/dev/null | wc -l; }
+
+xs_start || fail "no X session"
+xs_launch "$program"
+xs_wait 20 xdotool search --onlyvisible --name '^AIO-8 Setup$' || fail "no window captioned AIO-8 Setup"
+find_window '^AIO-8 Setup$' || fail "no window captioned AIO-8 Setup"
+main=$found
+# Away from the markers, so that none opens its popup.
+xdotool mousemove 0 0
+
+cards_title='^AIO-8 Cards installed$'
+find_window "$cards_title" || fail "the cards window did not open"
+cards=$found
+xs_close_help || fail "the help window did not open, or did not close"
+
+xdotool windowactivate --sync "$cards" >/dev/null 2>&1
+origin "$cards"
+xdotool mousemove $((O_X + 60)) $((O_Y + 8)) click --repeat 3 1
+xdotool key ctrl+a
+two_cards() { [ "$(primary | grep -c '^AIO-8 #[01] at 3[02]0h, IRQ [0-9]*$')" = 2 ]; }
+xs_wait 5 two_cards || fail "the cards window does not list two cards: '$(primary)'"
+xdotool key Escape
+cards_hidden() { ! xdotool search --onlyvisible --name "$cards_title"; }
+xs_wait 5 cards_hidden || fail "Esc did not hide the cards window"
+
+# The photograph: below the header label and left of the calibration readings, all that is not
+# white.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+read -r _ board_top _ board_height <<<"$(form_rect BoardImage1)"
+band=$((board_top - 8))
+photo_box() {
+    convert "$XS_TMP/shot.png" -crop "632x$((board_height + 16))+$X+$((Y + band))" +repage \
+        -fuzz 3% -trim -format '%w %h %X %Y' info:
+}
+found() { xs_shot "$XS_TMP/shot.png" && read -r pw ph px py <<<"$(photo_box)" && [ "$pw $ph" = "600 220" ]; }
+xs_wait 20 found || fail "no 600x220 photograph on the window: $(photo_box)"
+photo_x=$((X + ${px#+}))
+photo_y=$((Y + band + ${py#+}))
+[ -n "${E2E_SHOT_DIR:-}" ] && mkdir -p "$E2E_SHOT_DIR" && cp "$XS_TMP/shot.png" "$E2E_SHOT_DIR/analog-card.png"
+
+# ring MARKER: the mean change each ring makes to red, green and blue over the marker.
+mean() { convert "$1" -crop "$2" +repage -format '%[fx:255*mean.r] %[fx:255*mean.g] %[fx:255*mean.b]' info:; }
+ring() {
+    local l t w h
+    read -r l t w h <<<"$(form_rect "$1")"
+    read -r sr sg sb <<<"$(mean "$XS_TMP/shot.png" "${w}x$h+$((photo_x + l))+$((photo_y + t))")"
+    read -r pr pg pb <<<"$(mean "$photo" "${w}x$h+$l+$t")"
+    awk -v r="$sr" -v g="$sg" -v b="$sb" -v R="$pr" -v G="$pg" -v B="$pb" \
+        'BEGIN { printf "%d %d %d\n", r - R, g - G, b - B }'
+}
+# colour: which ring colour the change is.
+colour() {
+    awk '{ r = $1; g = $2; b = $3
+           if (b - r > 3 && b - g > 3) print "blue"
+           else if (r - g > 3 && r - b > 3) print "red"
+           else if (r - b > 3 && g - b > 3) print "yellow"
+           else print "none" }'
+}
+for pair in BaseMarker:yellow InRangeMarker:yellow OffsetMarker:red GainMarker:red \
+    ChannelMarker:blue ConnectorMarker:blue; do
+    marker=${pair%%:*}
+    change=$(ring "$marker")
+    [ "$(colour <<<"$change")" = "${pair#*:}" ] ||
+        fail "$marker's ring is not ${pair#*:} (change in red, green, blue: $change)"
+done
+
+# Each marker menu opens a drop-down; an entry's letter opens its popup.
+for entry in 's:a:Base Address' 'c:o:Offset and Gain' 'o:i:Input Channels'; do
+    IFS=: read -r menu letter popup <<<"$entry"
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    before=$(windows)
+    xdotool key "alt+$menu"
+    opened() { [ "$(windows)" -gt "$before" ]; }
+    xs_wait 5 opened || fail "the menu of alt+$menu did not open"
+    xdotool key "$letter"
+    find_window "^$popup\$" || fail "alt+$menu, $letter did not open the popup $popup"
+    pop=$found
+    xdotool windowactivate --sync "$pop" >/dev/null 2>&1
+    xdotool key alt+F4
+    xs_wait 5 xs_not_shown "^$popup\$" || fail "the popup $popup did not close"
+done
+
+# File's first entry shows the cards window again.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+before=$(windows)
+xdotool key alt+f
+opened() { [ "$(windows)" -gt "$before" ]; }
+xs_wait 5 opened || fail "the File menu did not open"
+xdotool key Return
+find_window "$cards_title" || fail "Display AIO-8 Cards Installed did not show the cards window"
+xdotool key --window "$found" Escape
+xs_wait 5 cards_hidden || fail "the cards window did not hide"
+
+# A calibration run: Start, then every line of the readings holds a voltage.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+read -r board_left board_top _ _ <<<"$(form_rect BoardImage1)"
+client_x=$((photo_x - board_left))
+client_y=$((photo_y - board_top))
+read -r l t w h <<<"$(form_rect StartButton)"
+xdotool mousemove $((client_x + l + w / 2)) $((client_y + t + h / 2)) click 1
+read -r l t w h <<<"$(form_rect CalibMemo)"
+readings() {
+    xdotool mousemove $((client_x + l + w / 2)) $((client_y + t + 20)) click 1 key ctrl+a
+    [ "$(primary | grep -cE '^Channel [0-7]	-?[0-9]\.[0-9]{3} V$')" = 8 ]
+}
+xs_wait 10 readings || fail "the calibration run wrote no readings: '$(primary)'"
+[ -n "${E2E_SHOT_DIR:-}" ] && xs_shot "$XS_TMP/run.png" && cp "$XS_TMP/run.png" "$E2E_SHOT_DIR/analog-calibration.png"
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xdotool key alt+F4
+exited() { ! kill -0 "$app" 2>/dev/null; }
+xs_wait 10 exited || fail "program still running after closing its window"
+wait "$app"
+code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "PASS: kit_example"
