@@ -44,10 +44,8 @@ void ComponentTree::addProperties(QTreeWidgetItem *item, const QObject *object, 
                     value = QString::fromLatin1(handler.handler);
             }
         }
-        auto *row = new QTreeWidgetItem(
-            item,
-            {QString::fromLatin1(property.name()),
-             QString::fromLatin1(property.typeName()).remove(QLatin1Char('*')).trimmed(), value});
+        auto *row = new QTreeWidgetItem(item, {QString::fromLatin1(property.name()),
+                                               PublishedProperties::typeText(property), value});
         if (QObject *owned = PublishedProperties::ownedObject(object, property))
             addProperties(row, owned, depth + 1);
     }

@@ -1,5 +1,7 @@
 #include "PublishedProperties.h"
 
+#include "ClassRegistry.h"
+
 #include <QMetaEnum>
 #include <QObject>
 #include <QStringList>
@@ -38,12 +40,26 @@ bool isEvent(const QMetaProperty &property)
     return QByteArray(property.typeName()).startsWith("std::function");
 }
 
+QString typeText(const QMetaProperty &property)
+{
+    if (isEvent(property))
+        return QStringLiteral("event");
+    QString type = QString::fromLatin1(property.typeName());
+    if (type.endsWith(QLatin1Char('*')))
+        type.chop(1);
+    return type.trimmed();
+}
+
 QObject *ownedObject(const QObject *component, const QMetaProperty &property)
 {
     if (!(property.metaType().flags() & QMetaType::PointerToQObject))
         return nullptr;
+    // A component the description names is referred to, even where the component is its owner.
     QObject *object = property.read(component).value<QObject *>();
-    return object && object->parent() == component ? object : nullptr;
+    return object && object->parent() == component &&
+                   !ClassRegistry::contains(object->metaObject()->className())
+               ? object
+               : nullptr;
 }
 
 QString valueText(const QObject *component, const QMetaProperty &property)
@@ -63,7 +79,7 @@ QString valueText(const QObject *component, const QMetaProperty &property)
         const QObject *object = value.value<QObject *>();
         if (!object)
             return {};
-        if (object->parent() == component)
+        if (ownedObject(component, property))
             return QStringLiteral("(%1)").arg(
                 QString::fromLatin1(object->metaObject()->className()));
         return object->objectName();

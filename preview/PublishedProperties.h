@@ -15,7 +15,11 @@ QList<QMetaProperty> of(const QMetaObject *meta);
 // An event is a property whose value is a function.
 bool isEvent(const QMetaProperty &property);
 
-// A sub-object the component owns and publishes, such as a font or a picture.
+// The property's type as the component reference names it: "event" for an event, a class
+// without its pointer.
+QString typeText(const QMetaProperty &property);
+
+// A sub-object the component owns and publishes, such as a font or a picture; not a component.
 QObject *ownedObject(const QObject *component, const QMetaProperty &property);
 
 // The value as a form description would spell it: enumerations by name, booleans True and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# setup-form-preview in design mode: the board image's dashed frame in pixels, a change saved by
-# renaming a new file over the old one shows, a broken change keeps the last good form on screen
-# and names its line, and a mended one shows again. Without design mode there is no frame.
+# setup-form-preview in design mode: the board image's dashed frame in pixels, its height made
+# Width x AspectRatio (1.0 without a picture), a change saved by renaming a new file over the old
+# one shows, a broken change keeps the last good form on screen and names its line, and a mended
+# one shows again. Without design mode there is neither frame nor height correction.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -18,7 +19,7 @@ object CardForm: TCardForm
   Left = 60
   Top = 60
   ClientWidth = 400
-  ClientHeight = 240
+  ClientHeight = 320
   Caption = '$1'
   Color = clWhite
   OnActivate = FormActivate
@@ -38,13 +39,19 @@ inspector_title='^Form Preview - card\.form'
 xs_wait 20 xdotool search --onlyvisible --name "$inspector_title" || fail "no inspector window"
 inspector=$(xdotool search --onlyvisible --name "$inspector_title" | head -n 1)
 
-# frame_box TITLE: width and height of everything dark in the window's client area.
+# client TITLE: sets X, Y, W and H to the client area of the visible window of that title.
+client() {
+    local wid
+    wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] || return 1
+    eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print "X=" $NF }
+        /Absolute upper-left Y/ { print "Y=" $NF } /Width:/ { print "W=" $NF }
+        /Height:/ { print "H=" $NF }')"
+}
+# frame_box TITLE: width, height and offset of everything dark in the window's client area.
 frame_box() {
-    local wid X Y WIDTH HEIGHT SCREEN WINDOW
-    wid=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1) || return 1
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    xs_shot "$XS_TMP/shot.png" || return 1
-    convert "$XS_TMP/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -colorspace gray \
+    client "$1" && xs_shot "$XS_TMP/shot.png" || return 1
+    convert "$XS_TMP/shot.png" -crop "${W}x$H+$X+$Y" +repage -colorspace gray \
         -threshold 40% -negate -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
 # framed TITLE WIDTH HEIGHT: the dashed frame of that size shows on the window.
@@ -55,12 +62,11 @@ framed() {
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 xs_wait 20 shown 'Preview One' || fail "the form did not show"
-xs_wait 10 framed 'Preview One' 200 100 || fail "no 200x100 frame in design mode: $(frame_box 'Preview One')"
+xs_wait 10 framed 'Preview One' 200 200 || fail "no 200x200 frame in design mode: $(frame_box 'Preview One')"
 
 # A dashed line: along the frame's top edge dark and light alternate.
-wid=$(xdotool search --onlyvisible --name '^Preview One$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 read -r _ _ fx fy <<<"$(frame_box 'Preview One')"
+client 'Preview One' || fail "the form went away"
 runs=$(convert "$XS_TMP/shot.png" -crop "200x1+$((X + ${fx#+}))+$((Y + ${fy#+}))" +repage \
     -colorspace gray -threshold 40% -depth 8 txt:- |
     awk -F'[()]' 'NR > 1 { d = ($2 + 0 < 128); if (d && !prev) n++; prev = d } END { print n + 0 }')
@@ -68,9 +74,9 @@ runs=$(convert "$XS_TMP/shot.png" -crop "200x1+$((X + ${fx#+}))+$((Y + ${fy#+}))
 [ -n "${E2E_SHOT_DIR:-}" ] && mkdir -p "$E2E_SHOT_DIR" && cp "$XS_TMP/shot.png" "$E2E_SHOT_DIR/preview-design.png"
 
 # An editor's save: a new file renamed over the old one.
-describe 'Preview Two' 260 >"$form.new" && mv "$form.new" "$form"
+describe 'Preview Two' 240 >"$form.new" && mv "$form.new" "$form"
 xs_wait 10 shown 'Preview Two' || fail "the saved change did not show"
-xs_wait 10 framed 'Preview Two' 260 100 || fail "the new frame is not 260x100: $(frame_box 'Preview Two')"
+xs_wait 10 framed 'Preview Two' 240 240 || fail "the new frame is not 240x240: $(frame_box 'Preview Two')"
 
 # A broken version written in place: the last good form stays, the inspector names the line.
 describe 'Preview Broken' "'wide'" >"$form"
@@ -78,7 +84,7 @@ broken() { xdotool getwindowname "$inspector" | grep -q 'Line 12'; }
 xs_wait 10 broken || fail "the inspector does not name line 12: '$(xdotool getwindowname "$inspector")'"
 shown 'Preview Two' || fail "the last good form is gone"
 ! shown 'Preview Broken' || fail "the broken version shows"
-framed 'Preview Two' 260 100 || fail "the last good form changed: $(frame_box 'Preview Two')"
+framed 'Preview Two' 240 240 || fail "the last good form changed: $(frame_box 'Preview Two')"
 grep -q 'card.form: Line 12: ' "$XS_TMP/program.log" || fail "no error with its line on the output"
 
 describe 'Preview Three' 200 >"$form"
@@ -87,7 +93,7 @@ mended() { ! xdotool getwindowname "$inspector" | grep -q 'Line'; }
 xs_wait 5 mended || fail "the inspector still shows an error"
 
 xdotool windowactivate --sync "$inspector" >/dev/null 2>&1
-xdotool key --window "$inspector" alt+F4
+xdotool key alt+F4
 exited() { ! kill -0 "$app" 2>/dev/null; }
 xs_wait 10 exited || fail "still running after the inspector closed"
 wait "$app" || fail "exit code $?"

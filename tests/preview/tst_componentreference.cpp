@@ -66,15 +66,19 @@ void tst_ComponentReference::shouldDocumentEveryPublishedProperty()
     const QHash<QString, QString> documented = m_guide.value(QString::fromLatin1(className));
     const QList<QMetaProperty> properties = PublishedProperties::of(component->metaObject());
     QVERIFY2(properties.isEmpty() || !documented.isEmpty(), "no table for the class in the guide");
+    QStringList faults;
     for (const QMetaProperty &property : properties) {
         const QString name = QString::fromLatin1(property.name());
-        QVERIFY2(documented.contains(name),
-                 qPrintable(name + QStringLiteral(" is not in the guide")));
-        QString value = PublishedProperties::valueText(component.get(), property);
+        const QString value = PublishedProperties::valueText(component.get(), property);
         const QString expected = value.isEmpty() ? QStringLiteral("(none)")
                                                  : QLatin1Char('`') + value + QLatin1Char('`');
-        QCOMPARE(documented.value(name), expected);
+        if (!documented.contains(name))
+            faults.append(name + QStringLiteral(" is missing"));
+        else if (documented.value(name) != expected)
+            faults.append(QStringLiteral("%1 has the default %2, not %3")
+                              .arg(name, expected, documented.value(name)));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void tst_ComponentReference::shouldDocumentNoPropertyThatDoesNotExist()
