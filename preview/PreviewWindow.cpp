@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -50,7 +51,7 @@ PreviewWindow::PreviewWindow(const QString &path, bool design, QWidget *parent)
       m_errorLabel(new QLabel), m_tree(new ComponentTree)
 {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(tr("Form Preview - %1").arg(QFileInfo(m_path).fileName()));
+    setWindowTitle(title());
     m_errorLabel->setObjectName(QStringLiteral("PreviewError"));
     m_errorLabel->setStyleSheet(QStringLiteral("color: white; background: #b00000; padding: 4px"));
     m_errorLabel->setWordWrap(true);
@@ -91,6 +92,13 @@ void PreviewWindow::watch()
 
 void PreviewWindow::reload()
 {
+    // A design-time message box during a load runs the event loop; a change that arrives then
+    // is read once this load is over.
+    if (m_loading) {
+        m_settle.start();
+        return;
+    }
+    const QScopedValueRollback<bool> loading(m_loading, true);
     watch();
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -114,7 +122,7 @@ void PreviewWindow::reload()
     }
     m_error.clear();
     m_errorLabel->hide();
-    setWindowTitle(tr("Form Preview - %1").arg(QFileInfo(m_path).fileName()));
+    setWindowTitle(title());
     m_tree->showForm(form, description);
     form->show();
     delete m_form;
@@ -122,12 +130,19 @@ void PreviewWindow::reload()
     emit reloaded();
 }
 
+QString PreviewWindow::title() const
+{
+    const QString file = QFileInfo(m_path).fileName();
+    return m_design ? tr("Form Preview - %1 (design mode)").arg(file)
+                    : tr("Form Preview - %1").arg(file);
+}
+
 void PreviewWindow::showError(const QString &error)
 {
     m_error = error;
     m_errorLabel->setText(error);
     m_errorLabel->show();
-    setWindowTitle(tr("Form Preview - %1 - %2").arg(QFileInfo(m_path).fileName(), error));
+    setWindowTitle(tr("%1 - %2").arg(title(), error));
     // Where an editor's build output would show it.
     std::fprintf(stderr, "%s: %s\n", qPrintable(m_path), qPrintable(error));
     emit reloaded();

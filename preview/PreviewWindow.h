@@ -38,6 +38,7 @@ protected:
 
 private:
     void watch();
+    QString title() const;
     void showError(const QString &error);
 
     QString m_path;
@@ -46,6 +47,7 @@ private:
     // Editors write a file in several steps; one read follows them all.
     QTimer m_settle;
     QPointer<TPreviewForm> m_form;
+    bool m_loading = false;
     QString m_error;
     QLabel *m_errorLabel;
     ComponentTree *m_tree;
