@@ -1,8 +1,6 @@
 #include "TMainForm.h"
 
-#include "ExceptionReport.h"
 #include "FormComponent.h"
-#include "FormReader.h"
 #include "TEdit.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
@@ -11,27 +9,10 @@
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
-#include "support/THelpForm.h"
-#include "support/TSetupSupporter.h"
-#include "support/TTechForm.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
-
-namespace {
-QByteArray formDescription()
+TMainForm::TMainForm(QWidget *parent) : TSetupMainForm(parent)
 {
-    QFile file(QStringLiteral(":/MainForm.form"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The main window's form description is missing");
-    return file.readAll();
-}
-} // namespace
-
-TMainForm::TMainForm(QWidget *parent) : TForm(parent)
-{
-    FormReader::read(this, formDescription());
+    readDescription(QStringLiteral(":/MainForm.form"));
     MainMenu1 = formComponent<TMainMenu>(this, "MainMenu1");
     File1 = formComponent<TMenuItem>(this, "File1");
     Help1 = formComponent<TMenuItem>(this, "Help1");
@@ -47,17 +28,10 @@ TMainForm::TMainForm(QWidget *parent) : TForm(parent)
     PullHighlightB = formComponent<TBoardHighlight>(this, "PullHighlightB");
     PullHighlightC = formComponent<TBoardHighlight>(this, "PullHighlightC");
     PullPanel = formComponent<TRadioPanel>(this, "PullPanel");
-    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
     BoardHighlight1 = formComponent<TBoardHighlight>(this, "BoardHighlight1");
     BoardHighlight2 = formComponent<TBoardHighlight>(this, "BoardHighlight2");
     BoardHighlight3 = formComponent<TBoardHighlight>(this, "BoardHighlight3");
     COSPanel = formComponent<TRadioPanel>(this, "COSPanel");
-}
-
-void TMainForm::Howtousethisprogram1Click(QObject *)
-{
-    if (THelpForm *help = SetSup->HelpForm())
-        help->setVisible(true);
 }
 
 void TMainForm::Exit2Click(QObject *)
@@ -65,33 +39,7 @@ void TMainForm::Exit2Click(QObject *)
     close();
 }
 
-void TMainForm::TechnicalSupport1Click(QObject *)
-{
-    if (TTechForm *tech = SetSup->TechForm())
-        tech->setVisible(true);
-}
-
 void TMainForm::BaseEditKeyPress(QObject *, QChar &Key)
 {
     BaseAddressEntry::keyPress(*BaseEdit, *BaseBA, Key);
-}
-
-void TMainForm::FormActivate(QObject *)
-{
-    // An exception may not cross the event loop; it is reported, and the handler still detaches
-    // so that nothing is built twice.
-    try {
-        SetSup->Startup();
-    } catch (const std::exception &error) {
-        ExceptionReport::show(error);
-    }
-    setOnActivate(nullptr);
-}
-
-void TMainForm::closeEvent(QCloseEvent *event)
-{
-    // Closing the main window ends the program even while tool windows are still open.
-    TForm::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TForm.h"
+#include "support/TSetupMainForm.h"
 
 class TBaseAddress;
 class TBoardHighlight;
@@ -9,11 +9,11 @@ class TEdit;
 class TMainMenu;
 class TMenuItem;
 class TRadioPanel;
-class TSetupSupporter;
 
 // The main window of the settings program. Everything that makes it describe one card lives in
-// its form description; the class itself only holds the component references and the handlers.
-class TMainForm : public TForm
+// its form description; the class itself only holds the component references and its own
+// handlers. The supporter and the handlers every setup program shares come with TSetupMainForm.
+class TMainForm : public TSetupMainForm
 {
     Q_OBJECT
 
@@ -35,20 +35,12 @@ public:
     TBoardHighlight *PullHighlightB;
     TBoardHighlight *PullHighlightC;
     TRadioPanel *PullPanel;
-    TSetupSupporter *SetSup;
     TBoardHighlight *BoardHighlight1;
     TBoardHighlight *BoardHighlight2;
     TBoardHighlight *BoardHighlight3;
     TRadioPanel *COSPanel;
 
 public slots:
-    void Howtousethisprogram1Click(QObject *Sender);
     void Exit2Click(QObject *Sender);
-    void TechnicalSupport1Click(QObject *Sender);
     void BaseEditKeyPress(QObject *Sender, QChar &Key);
-    // Runs the supporter's Startup at the first activation, then detaches itself.
-    void FormActivate(QObject *Sender);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 };

@@ -1,6 +1,7 @@
 // The markers' costs, with Google Benchmark on Qt's offscreen platform: building the ring images
 // of the main window's seven markers once, and one repaint of a lit marker against a bare widget
 // that paints an image of the same size.
+#include "board/RingImage.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 
@@ -28,18 +29,13 @@ QImage photograph()
 void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
 {
     const QImage photo = photograph();
-    TBoardHighlight marker;
+    const RingImage::TRingStyle style = RingImage::styleOf(TBoardHighlight::htSettings);
     for (auto _ : state) {
         for (const QRect &bounds : markerBounds) {
-            QImage rest = photo.copy(bounds);
-            QImage glow = rest;
-            QImage lit = rest;
-            TBoardHighlight::TintRing(rest, marker.RingColor(), marker.RestAlpha(), false);
-            TBoardHighlight::TintRing(glow, marker.RingColor(), marker.GlowAlpha(), true);
-            TBoardHighlight::TintRing(lit, marker.RingColor(), marker.LitAlpha(), false);
-            benchmark::DoNotOptimize(rest.constBits());
-            benchmark::DoNotOptimize(glow.constBits());
-            benchmark::DoNotOptimize(lit.constBits());
+            const RingImage::TRingImages images = RingImage::build(photo.copy(bounds), style);
+            benchmark::DoNotOptimize(images.rest.constBits());
+            benchmark::DoNotOptimize(images.glow.constBits());
+            benchmark::DoNotOptimize(images.lit.constBits());
         }
     }
 }

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the main window against the bare-Qt baseline, side by side in
-# one run under Xvfb and openbox. Usage: bench/run.sh [BUILD_DIR] (default: build).
+# Start-up time and peak memory of the main window against the bare-Qt baselines (bare, with a
+# menu bar, and the floor of what the window must show), side by side in one run under Xvfb and
+# openbox. Usage: bench/run.sh [BUILD_DIR] (default: build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 base="$build/bench/bench-baseline"
 menu="$build/bench/bench-baseline-menu"
+floor="$build/bench/bench-baseline-floor"
 ours="$build/bench/bench-mainform"
-[ -x "$base" ] && [ -x "$menu" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
+[ -x "$base" ] && [ -x "$menu" ] && [ -x "$floor" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
 runs=${RUNS:-20}
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 xs_start
 
 echo "== cold start to first complete paint (hyperfine, $runs runs each)"
 hyperfine --warmup 3 --runs "$runs" --export-markdown "$XS_TMP/time.md" \
-    -n baseline "$base" -n baseline-menu "$menu" -n mainform "$ours" >/dev/null
+    -n baseline "$base" -n baseline-menu "$menu" -n baseline-floor "$floor" -n mainform "$ours" \
+    >/dev/null
 cat "$XS_TMP/time.md"
 
 peak() {
@@ -29,9 +32,10 @@ echo
 echo "== peak resident memory, median of $runs runs (/usr/bin/time)"
 b=$(peak "$base")
 m=$(peak "$menu")
+f=$(peak "$floor")
 o=$(peak "$ours")
 printf '| program | peak RSS (KiB) | mainform / program |\n|:---|---:|---:|\n'
-for row in "baseline $b" "baseline-menu $m" "mainform $o"; do
+for row in "baseline $b" "baseline-menu $m" "baseline-floor $f" "mainform $o"; do
     set -- $row
     awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.2fx |\n", n, v, o / v }'
 done

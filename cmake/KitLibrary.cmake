@@ -9,7 +9,11 @@ set(SETUP_EXPORT_HEADER_DIR ${PROJECT_BINARY_DIR}/exports)
 function(setup_kit_library target export_name output_name base_name header)
   generate_export_header(${target} BASE_NAME ${base_name}
     EXPORT_FILE_NAME ${SETUP_EXPORT_HEADER_DIR}/${header})
+  # No <target>_EXPORTS define: on ELF exporting and importing are the same attribute, and a
+  # define that differs between a library and its users keeps them from sharing precompiled
+  # headers.
   set_target_properties(${target} PROPERTIES
+    DEFINE_SYMBOL ""
     EXPORT_NAME ${export_name}
     OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION}
@@ -22,12 +26,11 @@ function(setup_kit_library target export_name output_name base_name header)
   add_library(SetupCtrls::${export_name} ALIAS ${target})
 endfunction()
 
-# setup_kit_part(TARGET LIBRARY): a static part of a kit library, linked whole into it; its
-# published classes use the library's export macro.
-function(setup_kit_part target library)
+# setup_kit_part(TARGET): a static part of a kit library, linked whole into it; its published
+# classes use the library's export macro.
+function(setup_kit_part target)
   set_target_properties(${target} PROPERTIES
     POSITION_INDEPENDENT_CODE ON
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_compile_definitions(${target} PRIVATE ${library}_EXPORTS)
 endfunction()

@@ -1,43 +1,26 @@
 #include "TDemoForm.h"
 
-#include "ExceptionReport.h"
 #include "FormComponent.h"
-#include "FormReader.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TLabel.h"
 #include "TMemo.h"
 #include "VORDRV.h"
-#include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
-#include "support/TTechForm.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
 constexpr int CalibratedCard = 0;
 
-QByteArray formDescription()
-{
-    QFile file(QStringLiteral(":/DemoForm.form"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The demonstration window's form description is missing");
-    return file.readAll();
-}
-
 } // namespace
 
-TDemoForm::TDemoForm(QWidget *parent) : TForm(parent)
+TDemoForm::TDemoForm(QWidget *parent) : TSetupMainForm(parent)
 {
-    FormReader::read(this, formDescription());
+    readDescription(QStringLiteral(":/DemoForm.form"));
     CalibMemo = formComponent<TMemo>(this, "CalibMemo");
     StartButton = formComponent<TButton>(this, "StartButton");
     CalibHint = formComponent<TLabel>(this, "CalibHint");
     FailCheck = formComponent<TCheckBox>(this, "FailCheck");
-    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
     SetSup->AddCalibRow(&CalibMemo, &StartButton, &CalibHint);
 }
 
@@ -109,34 +92,4 @@ void TDemoForm::StopButtonClick(QObject *)
 void TDemoForm::Exit1Click(QObject *)
 {
     close();
-}
-
-void TDemoForm::Howtousethisprogram1Click(QObject *)
-{
-    if (THelpForm *help = SetSup->HelpForm())
-        help->setVisible(true);
-}
-
-void TDemoForm::TechnicalSupport1Click(QObject *)
-{
-    if (TTechForm *tech = SetSup->TechForm())
-        tech->setVisible(true);
-}
-
-void TDemoForm::FormActivate(QObject *)
-{
-    try {
-        SetSup->Startup();
-    } catch (const std::exception &error) {
-        ExceptionReport::show(error);
-    }
-    setOnActivate(nullptr);
-}
-
-void TDemoForm::closeEvent(QCloseEvent *event)
-{
-    // The tool windows would keep the program running.
-    TForm::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
 }

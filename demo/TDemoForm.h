@@ -1,15 +1,14 @@
 #pragma once
 
-#include "TForm.h"
+#include "support/TSetupMainForm.h"
 
 class TButton;
 class TCheckBox;
 class TMemo;
-class TSetupSupporter;
 
 // The demonstration host: lists the installed cards the driver library reports and calibrates
 // the first card's eight channels, reading them through the driver's port entry points.
-class TDemoForm : public TForm
+class TDemoForm : public TSetupMainForm
 {
     Q_OBJECT
 
@@ -21,7 +20,6 @@ public:
     // Hidden by the first calibration pass.
     QWidget *CalibHint;
     TCheckBox *FailCheck;
-    TSetupSupporter *SetSup;
 
     // The simulated A/D reading of a channel: a 12-bit count around mid-scale, varying from
     // pass to pass; a failed card floats the bus, which reads all ones.
@@ -37,12 +35,6 @@ public slots:
     void StartButtonClick(QObject *Sender);
     void StopButtonClick(QObject *Sender);
     void Exit1Click(QObject *Sender);
-    void Howtousethisprogram1Click(QObject *Sender);
-    void TechnicalSupport1Click(QObject *Sender);
-    void FormActivate(QObject *Sender);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     int m_pass = 0;

@@ -5,6 +5,7 @@
 #include "ComponentState.h"
 #include "Events.h"
 #include "FormError.h"
+#include "HexDigit.h"
 #include "TColor.h"
 
 #include <QAction>
@@ -107,11 +108,6 @@ bool isIdentChar(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-bool isHexDigit(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // Turns the whole text into a tree first, so a syntax fault is reported before any object exists.
@@ -293,7 +289,7 @@ private:
         if (peek() == '$') {
             ++m_pos;
             const qsizetype start = m_pos;
-            while (isHexDigit(peek()))
+            while (hexDigitValue(uchar(peek())) >= 0)
                 ++m_pos;
             const quint64 magnitude = m_text.mid(start, m_pos - start).toULongLong(&ok, 16);
             if (!ok || magnitude > quint64(std::numeric_limits<qint64>::max()))
@@ -386,7 +382,7 @@ private:
         if (hex)
             ++m_pos;
         const qsizetype start = m_pos;
-        while (hex ? isHexDigit(peek()) : isDigit(peek()))
+        while (hex ? hexDigitValue(uchar(peek())) >= 0 : isDigit(peek()))
             ++m_pos;
         bool ok = false;
         const uint code = m_text.mid(start, m_pos - start).toUInt(&ok, hex ? 16 : 10);
@@ -455,8 +451,7 @@ private:
         int high = -1;
         for (++m_pos; m_pos < close; ++m_pos) {
             const char c = text[m_pos];
-            if (isHexDigit(c)) {
-                const int nibble = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            if (const int nibble = hexDigitValue(uchar(c)); nibble >= 0) {
                 if (high < 0) {
                     high = nibble;
                 } else {

@@ -1,5 +1,8 @@
 #include "RtfReader.h"
 
+#include "HexDigit.h"
+#include "InstalledFonts.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -42,17 +45,6 @@ bool isLetter(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Code page 1252, decoded once; a byte the code page leaves undefined stays its Latin-1 self.
@@ -190,8 +182,9 @@ private:
     {
         switch (c) {
         case '\'': {
-            const int high = m_pos < m_rtf.size() ? hexValue(m_rtf.at(m_pos)) : -1;
-            const int low = m_pos + 1 < m_rtf.size() ? hexValue(m_rtf.at(m_pos + 1)) : -1;
+            const int high = m_pos < m_rtf.size() ? hexDigitValue(uchar(m_rtf.at(m_pos))) : -1;
+            const int low =
+                m_pos + 1 < m_rtf.size() ? hexDigitValue(uchar(m_rtf.at(m_pos + 1))) : -1;
             if (high < 0 || low < 0) {
                 m_pos = std::min(m_pos + (high < 0 ? 0 : 1), m_rtf.size());
                 return;
@@ -367,7 +360,7 @@ private:
             return;
         const QString name = m_fontName.trimmed();
         if (!name.isEmpty() && !m_fonts.contains(m_fontEntry))
-            m_fonts.insert(m_fontEntry, name);
+            m_fonts.insert(m_fontEntry, InstalledFonts::family(name));
         m_fontName.clear();
     }
 

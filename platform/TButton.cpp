@@ -1,8 +1,15 @@
 #include "TButton.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
 
 namespace {
+bool isEnter(const QKeyEvent &event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 QShortcut *windowShortcut(TButton *button, Qt::Key key)
 {
     auto *shortcut = new QShortcut(QKeySequence(key), button);
@@ -46,4 +53,24 @@ void TButton::setCancel(bool isCancel)
         delete m_escape;
         m_escape = nullptr;
     }
+}
+
+bool TButton::event(QEvent *event)
+{
+    // Claiming Enter here keeps a default button's window shortcut from taking it.
+    if (event->type() == QEvent::ShortcutOverride && isEnter(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if (isEnter(*event)) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -8,7 +8,8 @@
 class QShortcut;
 
 // A push button of the component model. A default button is pressed by Enter, a cancel button
-// by Esc, anywhere in its window.
+// by Esc, anywhere in its window. A focused button is pressed by Enter as well as by Space, before
+// any default button.
 class PLATFORM_EXPORT TButton : public QPushButton
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
 
     TNotifyEvent OnClick() const { return m_onClick; }
     void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QShortcut *m_enter = nullptr;

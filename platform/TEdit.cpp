@@ -2,6 +2,7 @@
 
 #include "ExceptionReport.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <optional>
@@ -13,30 +14,40 @@ constexpr char16_t Escape = 27;
 constexpr char16_t CtrlA = 1;
 constexpr char16_t CtrlZ = 26;
 
-// The character a key yields, if any.
-std::optional<QChar> characterOf(const QKeyEvent &event)
+bool withAltOrMeta(const QKeyEvent &event)
+{
+    return event.modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+}
+
+// The characters a key yields: none, a control code, or the printable characters of its text.
+QString charactersOf(const QKeyEvent &event)
 {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
-        key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QChar(CtrlA + (key - Qt::Key_A));
+    if (modifiers.testFlag(Qt::ControlModifier) && !withAltOrMeta(event) && key >= Qt::Key_A &&
+        key <= Qt::Key_Z)
+        return QString(QChar(CtrlA + (key - Qt::Key_A)));
     switch (key) {
     case Qt::Key_Backspace:
-        return QChar(Backspace);
+        return QString(QChar(Backspace));
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(Enter);
+        return QString(QChar(Enter));
     case Qt::Key_Escape:
-        return QChar(Escape);
+        return QString(QChar(Escape));
     default:
         break;
     }
-    // Some platforms give Delete and the like a control character as text: those yield none.
+    // Alt and Meta chords are commands, not typing. Some platforms give Delete and the like a
+    // control character as text: those yield none.
     const QString text = event.text();
-    if (text.size() == 1 && text.at(0).isPrint())
-        return text.at(0);
-    return std::nullopt;
+    if (withAltOrMeta(event) || text.isEmpty())
+        return {};
+    for (const QChar c : text) {
+        if (!c.isPrint())
+            return {};
+    }
+    return text;
 }
 } // namespace
 
@@ -44,24 +55,74 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
-    const std::optional<QChar> typed = characterOf(*event);
-    if (!typed || !m_onKeyPress) {
+    const QString typed = charactersOf(*event);
+    if (typed.isEmpty() && withAltOrMeta(*event) && !event->text().isEmpty()) {
+        // Left unhandled so that the chord can still reach a shortcut or menu.
+        event->ignore();
+        return;
+    }
+    if (typed.isEmpty() || !m_onKeyPress) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QChar key = *typed;
+    if (typed.size() == 1) {
+        const std::optional<QChar> key = filtered(typed.at(0));
+        if (key == typed.at(0))
+            QLineEdit::keyPressEvent(event);
+        else
+            actOn(key.value_or(QChar()), event);
+        return;
+    }
+    event->accept();
+    for (const QChar c : typed) {
+        const std::optional<QChar> key = filtered(c);
+        if (!key)
+            return;
+        actOn(*key, event);
+    }
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty() || !m_onKeyPress) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The commit goes in as typing would, each character past the handler; the pre-edit text and
+    // its attributes stay as the input method gave them.
+    QString accepted;
+    QString pending;
+    for (const QChar c : event->commitString()) {
+        const std::optional<QChar> key = filtered(c);
+        if (!key)
+            break;
+        if (key->isPrint()) {
+            accepted += *key;
+            continue;
+        }
+        pending += *key;
+    }
+    QInputMethodEvent replaced(event->preeditString(), event->attributes());
+    replaced.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&replaced);
+    event->setAccepted(replaced.isAccepted());
+    for (const QChar key : std::as_const(pending)) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+        actOn(key, &press);
+    }
+}
+
+std::optional<QChar> TEdit::filtered(QChar typed)
+{
+    QChar key = typed;
     try {
         m_onKeyPress(this, key);
     } catch (const std::exception &error) {
         // A failing handler drops the key; the standard report tells the user why.
-        event->accept();
         ExceptionReport::show(error);
-        return;
+        return std::nullopt;
     }
-    if (key == *typed)
-        QLineEdit::keyPressEvent(event);
-    else
-        actOn(key, event);
+    return key;
 }
 
 void TEdit::actOn(QChar key, QKeyEvent *event)

@@ -5,11 +5,15 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // The single-line edit box of the component model. OnKeyPress sees every key that yields a
 // character before the box acts on it, with control keys as their classic character codes
 // (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). The handler may change the
 // character, which the box then acts on instead, or set it to QChar() to swallow it. Keys that
-// yield no character (arrows, Home, End, Delete, function keys) never reach the handler.
+// yield no character (arrows, Home, End, Delete, function keys) never reach the handler, nor do
+// Alt and Meta chords, which type nothing. A key or an input-method commit that yields several
+// characters passes each through the handler in turn. Pasted text is not filtered.
 class PLATFORM_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT
@@ -26,8 +30,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    // The handler's answer for one character; none when the handler failed.
+    std::optional<QChar> filtered(QChar typed);
     void actOn(QChar key, QKeyEvent *event);
 
     TKeyPressEvent m_onKeyPress;

@@ -1,5 +1,7 @@
 #include "TFont.h"
 
+#include "InstalledFonts.h"
+
 #include <cmath>
 
 TFont::TFont(QObject *parent) : QObject(parent) {}
@@ -56,7 +58,7 @@ void TFont::setStyle(Controls::TFontStyles style)
 
 QFont TFont::toQFont() const
 {
-    QFont font(m_name);
+    QFont font(InstalledFonts::family(m_name));
     // A positive height includes the internal leading, about a fifth of the cell.
     font.setPixelSize(std::max(1, m_height < 0 ? -m_height : m_height * 4 / 5));
     font.setBold(m_style.testFlag(Controls::fsBold));

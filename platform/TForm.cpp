@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "AutoSize.h"
+#include "Centring.h"
 #include "ScreenAccess.h"
 #include "TFont.h"
 #include "TMainMenu.h"
@@ -241,12 +242,6 @@ void TForm::applyRestoredBounds()
     const QSize extra = frameExtra();
     resize(std::max(0, bounds.width() - extra.width()),
            std::max(0, bounds.height() - extra.height()));
-}
-
-QPoint TForm::centredIn(const QRect &area, const QSize &size)
-{
-    return {area.x() + (area.width() - size.width()) / 2,
-            area.y() + (area.height() - size.height()) / 2};
 }
 
 QSize TForm::frameExtra() const

@@ -80,8 +80,6 @@ public:
     // The outer size of the control that holds child: the whole window, frame and menu bar
     // included, when child sits in a form's client area; otherwise the container's own size.
     static QSize containerOuterSize(const QWidget *child);
-    // The top-left corner of a box of this size centred in area.
-    static QPoint centredIn(const QRect &area, const QSize &size);
 
     void insertComponent(QObject *child) override;
     void setVisible(bool visible) override;

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configures and builds the project into DIR.
+# build.sh DIR [--target TARGET]... [cmake options...]: configures the project into DIR and builds
+# the given targets, or everything. The build type is RelWithDebInfo unless an option sets another.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
+targets=()
+while [ "${1:-}" = --target ]; do
+    targets+=(--target "$2")
+    shift 2
+done
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

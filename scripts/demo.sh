@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the project and starts the demonstration host with the simulated driver library on the
-# library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it starts its own Xvfb
-# and openbox, waits for the cards window, saves a screenshot, prints its path and ends.
+# Builds the demonstration host and the simulated driver library alone and starts the host with
+# that library on the library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it
+# starts its own Xvfb and openbox, waits for the cards window, saves a screenshot, prints its path
+# and ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" --target setup-demo --target simdriver
 program="$root/build/demo/setup-demo"
 export LD_LIBRARY_PATH="$root/build/simdriver${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export VORDRV_SIM_CARDS="${VORDRV_SIM_CARDS:-3}"
@@ -14,14 +15,13 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 xs_start
-"$program" &
-XS_PIDS+=($!)
-xs_wait 20 xdotool search --onlyvisible --name 'Cards installed$'
+xs_launch "$program"
+xs_wait 20 xs_shown 'TRN-36 Cards installed' || fail "the cards window did not open"
 shot="${SCREENSHOT:-$root/build/demo-screenshot.png}"
 # The help window follows the cards window by about 100 ms.
-xs_wait 10 xdotool search --onlyvisible --name '^Instructions for Settings utility$' || true
+xs_wait 10 xs_shown "$XS_HELP_TITLE" || true
 xs_shot "$shot"
 echo "Screenshot: $shot"

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libjpeg62-turbo-dev
     clang libclang-rt-14-dev
     xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     hyperfine time libbenchmark-dev
 )
 

@@ -13,23 +13,15 @@ remove_package() { $sudo apt-get remove -y -qq setup-utility >/dev/null; }
 trap remove_package EXIT
 
 desktop-file-validate /usr/share/applications/setup-utility.desktop
-test -f /usr/share/icons/hicolor/32x32/apps/setup-utility.png
+for size in 16 24 32 48 64 128 256; do
+    test -f /usr/share/icons/hicolor/${size}x${size}/apps/setup-utility.png
+done
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap 'set +e; xs_cleanup; remove_package' EXIT
 xs_start
-(cd "$XS_TMP" && exec setup-utility) >"$XS_TMP/program.log" 2>&1 &
-XS_PIDS+=($!)
-if ! xs_wait 20 xdotool search --onlyvisible --name '^Setup$'; then
-    echo "FAIL: the installed program opened no window" >&2
-    cat "$XS_TMP/program.log" >&2
-    exit 1
-fi
-wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-shot="$XS_TMP/shot.png"
-painted() {
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    xs_shot "$shot" && [ "$(xs_pixel "$shot" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))" != "255 255 255" ]
-}
-xs_wait 20 painted || { echo "FAIL: the installed program shows no photograph" >&2; exit 1; }
+xs_launch sh -c "cd '$XS_TMP' && exec setup-utility"
+xs_wait 20 xs_shown Setup || fail "the installed program opened no window"
+wid=$(xs_window Setup)
+xs_wait 20 xs_painted "$wid" "$XS_TMP/shot.png" || fail "the installed program shows no photograph"
 echo "PASS: $(basename "$package") installs and starts"

@@ -1,30 +1,33 @@
 #!/usr/bin/env bash
-# Builds the program and starts it. Without a display it starts its own Xvfb and openbox, waits for
-# the window, saves a screenshot, prints its path and ends.
+# Builds the program alone (optimised, without debug information, in build-run/) and starts it.
+# Without a display it starts its own Xvfb and openbox, waits for the maximised window with the
+# photograph, saves a screenshot, prints its path and ends: with status 0 when the window showed
+# the photograph, otherwise with an error.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-run"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" "$root/build"
-program="$root/build/app/setup-utility"
+"$root/scripts/build.sh" "$build" --target setup-utility -DCMAKE_BUILD_TYPE=Release \
+    -DSETUP_BUILD_TESTS=OFF -DSETUP_BUILD_BENCH=OFF
+program="$build/app/setup-utility"
 
 if [ -n "${DISPLAY:-}" ]; then
     exec "$program"
 fi
 
-. "$root/tests/e2e/xsession.sh"
+. "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 xs_start
-"$program" &
-XS_PIDS+=($!)
-xs_wait 20 xdotool search --onlyvisible --name '^Setup$'
-wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-shot="${SCREENSHOT:-$root/build/screenshot.png}"
+xs_launch "$program"
+shot="${SCREENSHOT:-$build/screenshot.png}"
+window_or_end() { xs_shown Setup || xs_exited; }
+xs_wait 20 window_or_end || fail "the program opened no window"
+xs_exited && fail "the program ended before its window showed"
+wid=$(xs_window Setup)
 # Done once the window is maximised and the photograph shows at its middle.
-painted() {
-    xprop -id "$wid" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || return 1
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    xs_shot "$shot" && [ "$(xs_pixel "$shot" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))" != "255 255 255" ]
-}
-xs_wait 20 painted || echo "The window did not finish painting; the screenshot shows it as it was." >&2
-xs_shot "$shot"
+ready() { xs_maximised "$wid" && xs_painted "$wid" "$shot"; }
+if ! xs_wait 20 ready; then
+    xs_shot "$shot"
+    fail "the window did not finish painting; the screenshot $shot shows it as it was"
+fi
 echo "Screenshot: $shot"

@@ -1,5 +1,6 @@
 #include "address/BaseAddressEntry.h"
 
+#include "HexDigit.h"
 #include "address/TBaseAddress.h"
 
 #include <QLineEdit>
@@ -11,17 +12,6 @@ namespace BaseAddressEntry {
 namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
-
-int hexDigit(char16_t u)
-{
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 } // namespace
 
 QString normalised(const QString &text)
@@ -30,7 +20,7 @@ QString normalised(const QString &text)
     // the reading refused (a non-digit, or a digit that would overflow 32 bits), ends with.
     quint32 value = 0;
     for (const QChar c : text) {
-        const int digit = hexDigit(c.unicode());
+        const int digit = hexDigitValue(c.unicode());
         if (digit >= 0 && value <= 0x0FFFFFFF)
             value = value << 4 | quint32(digit);
     }
@@ -46,10 +36,10 @@ QString normalised(const QString &text)
 void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key)
 {
     const char16_t u = key.unicode();
-    if (u == Backspace || (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'))
+    if (u == Backspace)
         return;
-    if (u >= u'a' && u <= u'f') {
-        key = QChar(u - u'a' + u'A');
+    if (hexDigitValue(u) >= 0) {
+        key = key.toUpper();
         return;
     }
     if (u == Enter) {

@@ -1,5 +1,7 @@
 #include "address/TBaseAddress.h"
 
+#include "HexDigit.h"
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "address/EConvertError.h"
 
@@ -87,20 +89,16 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
 {
     QString digits;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F'))
-            digits += c;
-        else if (u >= u'a' && u <= u'f')
-            digits += QChar(u - u'a' + u'A');
+        if (hexDigitValue(c.unicode()) >= 0)
+            digits += c.toUpper();
     }
     if (digits.isEmpty())
         return;
     quint32 value = 0;
-    for (const QChar c : digits) {
+    for (const QChar c : std::as_const(digits)) {
         if (value > 0x0FFFFFFF)
             throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(digits));
-        const char16_t u = c.unicode();
-        value = value << 4 | quint32(u <= u'9' ? u - u'0' : u - u'A' + 10);
+        value = value << 4 | quint32(hexDigitValue(c.unicode()));
     }
     const auto bits = qint32(value & carriedMask(m_numSwitches));
     if (bits == m_addressBits)
@@ -178,12 +176,14 @@ QImage TBaseAddress::turned(const QImage &upright, TOrientationType orientation)
     return result;
 }
 
-QImage TBaseAddress::render() const
+QImage TBaseAddress::render(qreal devicePixelRatio) const
 {
     const QSize upright = uprightSize(size(), m_orientation);
     if (upright.isEmpty())
         return {};
-    return turned(drawUpright(upright), m_orientation);
+    QImage picture = turned(drawUpright(upright, devicePixelRatio), m_orientation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 bool TBaseAddress::rockerAtOnEdge(int i, int count) const
@@ -192,22 +192,24 @@ bool TBaseAddress::rockerAtOnEdge(int i, int count) const
     return bit == m_onIsOne;
 }
 
-QImage TBaseAddress::drawUpright(QSize size) const
+QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
 {
     const int w = size.width();
     const int h = size.height();
     const int l = labelHeight(ScreenAccess::pixelsPerInch());
     const Geometry g = uprightGeometry(size, m_numSwitches, l);
 
+    // Drawn in logical pixels on device pixels, so text and edges are as sharp as the screen.
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     // The body is black outline and black inside alike; filling the whole drawing with it also
     // leaves nothing undefined when the label strip would start above the top.
-    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     if (g.Y2 < h)
         painter.fillRect(0, g.Y2, w, h - g.Y2, LabelStrip);
 
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(InstalledFonts::family(QStringLiteral("MS Sans Serif")));
     font.setPixelSize(std::max(1, l));
     // The labels imitate a small bitmap face: crisp, never smoothed.
     font.setStyleStrategy(QFont::NoAntialias);
@@ -249,7 +251,7 @@ void TBaseAddress::applyPendingSwap()
 
 void TBaseAddress::paintEvent(QPaintEvent *)
 {
-    const QImage picture = render();
+    const QImage picture = render(devicePixelRatioF());
     applyPendingSwap();
     QPainter(this).drawImage(0, 0, picture);
     m_painted = true;

@@ -77,8 +77,9 @@ public:
     bool Painted() const { return m_painted; }
 
     // The picture as the control shows it: the upright drawing turned to Orientation, sized
-    // for the control's current width and height. Null for an empty control.
-    QImage render() const;
+    // for the control's current width and height and drawn at `devicePixelRatio` (the image has
+    // that many pixels per logical pixel and carries the ratio). Null for an empty control.
+    QImage render(qreal devicePixelRatio = 1.0) const;
 
     // The pixel height of the 8-point label font at `pixelsPerInch`.
     static int labelHeight(int pixelsPerInch);
@@ -100,7 +101,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage drawUpright(QSize size) const;
+    QImage drawUpright(QSize size, qreal devicePixelRatio) const;
     bool rockerAtOnEdge(int i, int count) const;
     void applyPendingSwap();
 

@@ -1,97 +1,31 @@
 #include "board/TBoardHighlight.h"
 
-#include "Anchors.h"
 #include "ComponentState.h"
+#include "ExactCast.h"
 #include "MessageBoxService.h"
-#include "ScreenAccess.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "board/HighlightMenu.h"
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 
-#include <cmath>
-
-namespace {
-constexpr int MinPopupWidth = 194;
-constexpr int MinPopupHeight = 122;
-constexpr int DefaultMemoHeight = 58;
-
-struct TypeStyle
-{
-    TColor ring;
-    float rest;
-    float lit;
-    float glow;
-    const char *menuWord;
-};
-
-TypeStyle styleOf(TBoardHighlight::THighlightType type)
-{
-    switch (type) {
-    case TBoardHighlight::htOptions:
-        return {TColors::clBlue, 0.25f, 0.5f, 1.0f, "Options"};
-    case TBoardHighlight::htCalibration:
-        return {TColors::clRed, 0.5f, 0.75f, 1.0f, "Calibration"};
-    case TBoardHighlight::htSettings:
-        break;
-    }
-    return {TColors::clYellow, 0.5f, 0.75f, 1.0f, "Settings"};
-}
-
-// The marker that child is, recognised by exact class: a derived class does not count.
-TBoardHighlight *asMarker(QObject *child)
-{
-    return child && child->metaObject() == &TBoardHighlight::staticMetaObject
-               ? static_cast<TBoardHighlight *>(child)
-               : nullptr;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-}
-
-bool isAsciiIdentChar(QChar c)
-{
-    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
-}
-
-// The index of the first entry of menu captioned caption, or -1.
-int entryOf(const TMenuItem *menu, const QString &caption)
-{
-    for (int i = 0; i < menu->count(); ++i) {
-        const TMenuItem *entry = menu->item(i);
-        if (entry && entry->Caption() == caption)
-            return i;
-    }
-    return -1;
-}
-
-// A channel blended toward the ring colour, to the nearest integer with ties to even.
-int blend(float base, float ring, float a)
-{
-    return int(std::nearbyint(base * (1.0f - a) + ring * a));
-}
-} // namespace
+#include <optional>
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent)
 {
     // Every paint covers the whole marker with one prepared image.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(65, 65);
-    setHighlightType(htSettings);
 }
 
 TBoardHighlight::~TBoardHighlight()
 {
     // The popup reports its deactivation while it is destroyed; by then nobody must listen.
     if (m_popup) {
-        m_popup->forgetHighlight();
+        disconnect(m_popup, nullptr, this, nullptr);
         delete m_popup;
     }
 }
@@ -101,11 +35,6 @@ void TBoardHighlight::setHighlightType(THighlightType type)
     if (m_highlightType == type)
         return;
     m_highlightType = type;
-    const TypeStyle style = styleOf(type);
-    m_ringColor = style.ring;
-    m_restAlpha = style.rest;
-    m_litAlpha = style.lit;
-    m_glowAlpha = style.glow;
     update();
 }
 
@@ -114,8 +43,8 @@ void TBoardHighlight::setTitle(const QString &title)
     if (m_title == title)
         return;
     m_title = title;
-    m_popupCaption = StripAmpersands(title);
-    m_titleIdent = MakeIdent(title);
+    m_popupCaption = HighlightMenu::StripAmpersands(title);
+    m_titleIdent = HighlightMenu::MakeIdent(title);
 }
 
 void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
@@ -132,7 +61,7 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     };
     if (host) {
         for (QObject *child : host->children()) {
-            const TBoardHighlight *other = asMarker(child);
+            const TBoardHighlight *other = exactCast<TBoardHighlight>(child);
             if (!other || other == this || other->m_radioPanel != panel || sameGroup(other))
                 continue;
             if (ComponentState::isDesigning(host))
@@ -148,7 +77,7 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     if (!host || !ComponentState::isDesigning(this) || ComponentState::isLoading(this))
         return;
     for (QObject *child : host->children()) {
-        TBoardHighlight *other = asMarker(child);
+        TBoardHighlight *other = exactCast<TBoardHighlight>(child);
         if (!other || other == this || !sameGroup(other) || other->m_radioPanel == panel)
             continue;
         const int answer = MessageBoxService::show(
@@ -166,107 +95,39 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
 const QImage &TBoardHighlight::shownImage() const
 {
     if (m_hot && m_popupActive)
-        return m_glowImage;
+        return m_images.glow;
     if (m_hot || m_popupActive)
-        return m_litImage;
-    return m_restImage;
+        return m_images.lit;
+    return m_images.rest;
 }
 
 TBoardImage *TBoardHighlight::boardImage() const
 {
-    QWidget *parent = parentWidget();
-    return parent && parent->metaObject() == &TBoardImage::staticMetaObject
-               ? static_cast<TBoardImage *>(parent)
-               : nullptr;
+    return exactCast<TBoardImage>(parentWidget());
 }
 
 bool TBoardHighlight::isLinkedTo(const TBoardHighlight *other) const
 {
-    return other && other->metaObject() == &staticMetaObject && boardImage() &&
+    return exactCast<TBoardHighlight>(other) && boardImage() &&
            other->parentWidget() == parentWidget() && other->m_title == m_title &&
            other->m_highlightType == m_highlightType;
 }
 
-QList<QPointer<TBoardHighlight>> TBoardHighlight::linkedMarkers() const
+void TBoardHighlight::forEachLinked(const std::function<void(TBoardHighlight &)> &act) const
 {
-    QList<QPointer<TBoardHighlight>> markers;
     if (!boardImage())
-        return markers;
+        return;
+    // Guarded: an action may delete a marker.
+    QList<QPointer<TBoardHighlight>> markers;
     for (QObject *child : parentWidget()->children()) {
-        TBoardHighlight *other = asMarker(child);
+        TBoardHighlight *other = exactCast<TBoardHighlight>(child);
         if (other && isLinkedTo(other))
             markers.append(other);
     }
-    return markers;
-}
-
-void TBoardHighlight::TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
-{
-    if (image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width();
-    const int h = image.height();
-    const float red = float(color & 0xFF);
-    const float green = float((color >> 8) & 0xFF);
-    const float blue = float((color >> 16) & 0xFF);
-    // A side of one pixel has no extent to normalise: that pixel lies on the ring's centre line.
-    const float scaleX = w > 1 ? 2.0f / float(w - 1) : 0.0f;
-    const float scaleY = h > 1 ? 2.0f / float(h - 1) : 0.0f;
-    const float offsetX = w > 1 ? 1.0f : 0.0f;
-    const float offsetY = h > 1 ? 1.0f : 0.0f;
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const float v = float(y) * scaleY - offsetY;
-        for (int x = 0; x < w; ++x) {
-            const float u = float(x) * scaleX - offsetX;
-            const float d = u * u + v * v;
-            if (d >= 1.0f)
-                continue;
-            QRgb base = line[x];
-            float weight = 0.16f;
-            if (d >= 0.5929f) {
-                weight = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
-                if (whiteCore) {
-                    weight *= 2.0f;
-                    if (weight > 1.0f) {
-                        base = qRgb(255, 255, 255);
-                        weight = 2.0f - weight;
-                    }
-                }
-            }
-            const float a = weight * alpha;
-            line[x] = qRgb(blend(float(qRed(base)), red, a), blend(float(qGreen(base)), green, a),
-                           blend(float(qBlue(base)), blue, a));
-        }
+    for (const QPointer<TBoardHighlight> &marker : std::as_const(markers)) {
+        if (marker)
+            act(*marker);
     }
-}
-
-QString TBoardHighlight::StripAmpersands(const QString &text)
-{
-    QString result = text;
-    return result.remove(u'&');
-}
-
-QString TBoardHighlight::MakeIdent(const QString &text)
-{
-    const auto isIdent = [](const QString &s) {
-        return isAsciiLetter(s.front()) && std::all_of(s.begin(), s.end(), isAsciiIdentChar);
-    };
-    if (text.isEmpty() || isIdent(text))
-        return text;
-    QString result = text;
-    while (!result.isEmpty() && !isAsciiLetter(result.front()))
-        result.remove(0, 1);
-    for (qsizetype i = result.size() - 1; i >= 1; --i) {
-        if (!isAsciiIdentChar(result.at(i)))
-            result.remove(i, 1);
-    }
-    return result;
-}
-
-QString TBoardHighlight::typeMenuCaption(THighlightType type)
-{
-    return u'&' + QLatin1String(styleOf(type).menuWord);
 }
 
 QImage TBoardHighlight::underneath()
@@ -288,7 +149,7 @@ QImage TBoardHighlight::underneath()
     for (QObject *child : parent->children()) {
         if (child == this)
             break;
-        TBoardHighlight *below = asMarker(child);
+        TBoardHighlight *below = exactCast<TBoardHighlight>(child);
         if (!below || below->isHidden() || !below->geometry().intersects(geometry()))
             continue;
         // A marker below is painted before this one; in this capture too.
@@ -301,13 +162,7 @@ QImage TBoardHighlight::underneath()
 
 void TBoardHighlight::BuildImages()
 {
-    const QImage base = underneath();
-    m_restImage = base;
-    m_glowImage = base;
-    m_litImage = base;
-    TintRing(m_restImage, m_ringColor, m_restAlpha, false);
-    TintRing(m_glowImage, m_ringColor, m_glowAlpha, true);
-    TintRing(m_litImage, m_ringColor, m_litAlpha, false);
+    m_images = RingImage::build(underneath(), RingImage::styleOf(m_highlightType));
 }
 
 void TBoardHighlight::Prepare()
@@ -359,12 +214,8 @@ void TBoardHighlight::MouseEnter(bool relayed)
     update();
     if (m_createPopup)
         ShowPopup();
-    if (relayed)
-        return;
-    for (const QPointer<TBoardHighlight> &marker : linkedMarkers()) {
-        if (marker)
-            marker->MouseEnter(true);
-    }
+    if (!relayed)
+        forEachLinked([](TBoardHighlight &marker) { marker.MouseEnter(true); });
 }
 
 void TBoardHighlight::MouseLeave(bool relayed)
@@ -372,21 +223,15 @@ void TBoardHighlight::MouseLeave(bool relayed)
     if (!m_hot)
         return;
     if (m_popup && !m_pinned) {
-        const QRect outer = m_popup->frameGeometry();
-        const QPoint cursor = ScreenAccess::cursorPos() - outer.topLeft();
-        if (QRect(QPoint(0, 0), outer.size()).contains(cursor)) {
+        if (m_popup->cursorInside()) {
             m_popup->setCloseOnLeave(true);
             PinPopup();
         } else {
             m_popup->close();
         }
     }
-    if (relayed)
-        return;
-    for (const QPointer<TBoardHighlight> &marker : linkedMarkers()) {
-        if (marker)
-            marker->MouseLeave(true);
-    }
+    if (!relayed)
+        forEachLinked([](TBoardHighlight &marker) { marker.MouseLeave(true); });
 }
 
 void TBoardHighlight::Click()
@@ -394,27 +239,6 @@ void TBoardHighlight::Click()
     if (const TNotifyEvent handler = m_onClick)
         handler(this);
     PinPopup();
-}
-
-QPoint TBoardHighlight::clampToScreen(const QRect &outer, const QRect &screen)
-{
-    QPoint place = outer.topLeft();
-    if (place.x() < screen.left())
-        place.setX(screen.left());
-    else if (place.x() + outer.width() > screen.left() + screen.width())
-        place.setX(screen.left() + screen.width() - outer.width());
-    if (place.y() < screen.top())
-        place.setY(screen.top());
-    else if (place.y() + outer.height() > screen.top() + screen.height())
-        place.setY(screen.top() + screen.height() - outer.height());
-    return place;
-}
-
-QPoint TBoardHighlight::popupPlace(const QRect &parent, std::optional<QPoint> shift)
-{
-    if (!shift)
-        return QPoint(parent.left(), parent.top() + parent.height() + 38);
-    return parent.topLeft() - *shift;
 }
 
 void TBoardHighlight::ShowPopup()
@@ -426,64 +250,32 @@ void TBoardHighlight::ShowPopup()
         return;
     }
     // A linked marker's popup, shown or hidden, is brought up by the relay instead.
-    const int tag = int(m_highlightType);
-    for (const QWidget *form : QApplication::topLevelWidgets()) {
-        const QVariant formTag = form->property("Tag");
-        if (form->windowTitle() == m_popupCaption && formTag.isValid() && formTag.toInt() == tag)
-            return;
-    }
-    auto *popup = new TPopupForm(this);
-    m_popup = popup;
-    m_pinned = false;
-
+    if (TPopupForm::formCarries(m_popupCaption, int(m_highlightType)))
+        return;
     TRadioPanel *panel = m_radioPanel;
-    const int memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
-    const QPoint panelPos = panel ? panel->pos() : QPoint();
+    std::optional<QPoint> shift;
     if (panel) {
-        popup->setOnActivate(panel->OnActivate());
-        popup->setOnDeactivate(panel->OnDeactivate());
-        popup->setClientWidth(panel->width());
-        popup->setClientHeight(panel->height() + memoHeight + 51);
-    } else {
-        popup->setWidth(MinPopupWidth);
-        popup->setHeight(141);
+        const TBoardImage *board = boardImage();
+        shift = board ? QPoint(board->HomeLeft(), board->HomeTop()) - panel->pos() : QPoint();
     }
-    popup->setCaption(m_popupCaption);
-    popup->setMinimumOuterSize(QSize(MinPopupWidth, MinPopupHeight));
-    if (panel) {
-        // The anchors measure the client area at its final size, so the panel moves in after
-        // the widening.
-        panel->setParent(popup->clientArea());
-        panel->move(0, 0);
-        panel->setVisible(true);
-        Anchors::set(panel, panel->FinalAnchors());
-        panel->setInPopup();
-    }
-    popup->setTag(tag);
-    popup->setPosition(Controls::poDesigned);
+    m_popup = new TPopupForm(this);
+    m_pinned = false;
+    connect(m_popup, &TPopupForm::previousRequested, this, &TBoardHighlight::PreviousButtonClick);
+    connect(m_popup, &TPopupForm::nextRequested, this, &TBoardHighlight::NextButtonClick);
+    connect(m_popup, &TPopupForm::activationChanged, this,
+            [this](bool active) { SetPopupActive(active, true); });
+    connect(m_popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClose);
+    m_popup->build(m_popupCaption, int(m_highlightType), panel);
 
     QPoint place;
     if (QWidget *host = parentWidget()) {
-        std::optional<QPoint> shift;
-        if (panel) {
-            const TBoardImage *board = boardImage();
-            shift = board ? QPoint(board->HomeLeft(), board->HomeTop()) - panelPos : QPoint();
-        }
-        place = popupPlace(host->geometry(), shift);
+        place = TPopupForm::popupPlace(host->geometry(), shift);
         // The positions are the main window's client coordinates; the popup is a window.
         if (QWidget *window = host->parentWidget())
             place = window->mapToGlobal(place);
     }
-    popup->createControls(memoHeight, panel ? panel->Lines()->Strings() : QStringList());
-    place = clampToScreen(QRect(place, QSize(popup->Width(), popup->Height())),
-                          ScreenAccess::screenRect());
-    popup->setLeft(place.x());
-    popup->setTop(place.y());
-    popup->present();
-    if (panel)
-        panel->setFocus();
-    else
-        popup->DoneButton()->setFocus();
+    m_popup->moveOnScreen(place);
+    m_popup->presentFocused();
 }
 
 void TBoardHighlight::PinPopup()
@@ -492,10 +284,7 @@ void TBoardHighlight::PinPopup()
         m_pinned = true;
         SetMenuChecked(true);
     }
-    for (const QPointer<TBoardHighlight> &marker : linkedMarkers()) {
-        if (marker)
-            marker->PinAndFocus();
-    }
+    forEachLinked([](TBoardHighlight &marker) { marker.PinAndFocus(); });
 }
 
 void TBoardHighlight::PinAndFocus()
@@ -521,7 +310,7 @@ void TBoardHighlight::SetPopupActive(bool value, bool propagate)
     qsizetype index = 0;
     qsizetype count = children.size();
     while (index < count) {
-        TBoardHighlight *other = asMarker(children.at(index));
+        TBoardHighlight *other = exactCast<TBoardHighlight>(children.at(index));
         if (other && other != this && isLinkedTo(other)) {
             other->SetPopupActive(value, false);
             --count;
@@ -543,84 +332,28 @@ void TBoardHighlight::PopupClose()
     if (m_popup)
         m_popup->setCloseOnLeave(false);
     ClearHot();
-    for (const QPointer<TBoardHighlight> &marker : linkedMarkers()) {
-        if (marker)
-            marker->ClearHot();
-    }
-}
-
-QString TBoardHighlight::freeName(const QString &base) const
-{
-    const QObject *owner = m_boardMenu->parent() ? m_boardMenu->parent() : m_boardMenu.data();
-    for (int n = 1;; ++n) {
-        const QString name = base + QString::number(n);
-        if (!owner->findChild<QObject *>(name))
-            return name;
-    }
+    forEachLinked([](TBoardHighlight &marker) { marker.ClearHot(); });
 }
 
 void TBoardHighlight::AddToMenu()
 {
     if (!m_boardMenu)
         return;
-    const QString caption = typeMenuCaption(m_highlightType);
-    TMenuItem *typeMenu = nullptr;
-    for (int i = 0; i < m_boardMenu->count() && !typeMenu; ++i) {
-        TMenuItem *item = m_boardMenu->item(i);
-        if (item && item->Caption() == caption)
-            typeMenu = item;
-    }
-    if (typeMenu) {
-        if (entryOf(typeMenu, m_title) >= 0)
-            return;
-    } else {
-        QObject *owner = m_boardMenu->parent() ? m_boardMenu->parent() : m_boardMenu.data();
-        // The type menus stand in this order, each before the next one's and before "&Help".
-        QStringList followers{QStringLiteral("&Options"), QStringLiteral("&Help")};
-        if (m_highlightType == htSettings)
-            followers.prepend(QStringLiteral("&Calibration"));
-        else if (m_highlightType == htOptions)
-            followers = {QStringLiteral("&Help")};
-        int place = m_boardMenu->count();
-        for (int i = 0; i < m_boardMenu->count(); ++i) {
-            const TMenuItem *item = m_boardMenu->item(i);
-            if (item && followers.contains(item->Caption())) {
-                place = i;
-                break;
-            }
-        }
-        typeMenu = new TMenuItem(owner);
-        typeMenu->setObjectName(freeName(QLatin1String(styleOf(m_highlightType).menuWord)));
-        typeMenu->setCaption(caption);
-        m_boardMenu->insert(place, typeMenu);
-    }
-    if (m_title.isEmpty())
+    TMenuItem *typeMenu = HighlightMenu::ensureTypeMenu(*m_boardMenu, int(m_highlightType));
+    if (m_title.isEmpty() || menuEntry())
         return;
-    auto *entry = new TMenuItem(typeMenu->parent());
-    entry->setObjectName(freeName(m_titleIdent));
-    entry->setCaption(m_title);
+    TMenuItem *entry = HighlightMenu::addEntry(*m_boardMenu, *typeMenu, m_title, m_titleIdent);
     const QPointer<TBoardHighlight> self(this);
     entry->setOnClick([self](QObject *sender) {
         if (self)
             self->MenuItemClick(sender);
     });
-    typeMenu->add(entry);
 }
 
 TMenuItem *TBoardHighlight::menuEntry() const
 {
-    if (!m_boardMenu)
-        return nullptr;
-    const QString caption = typeMenuCaption(m_highlightType);
-    for (int i = 0; i < m_boardMenu->count(); ++i) {
-        TMenuItem *typeMenu = m_boardMenu->item(i);
-        if (!typeMenu || typeMenu->Caption() != caption)
-            continue;
-        const int index = entryOf(typeMenu, m_title);
-        if (index >= 0)
-            return typeMenu->item(index);
-    }
-    return nullptr;
+    return m_boardMenu ? HighlightMenu::entry(*m_boardMenu, int(m_highlightType), m_title)
+                       : nullptr;
 }
 
 void TBoardHighlight::SetMenuChecked(bool value)
@@ -631,18 +364,16 @@ void TBoardHighlight::SetMenuChecked(bool value)
 
 void TBoardHighlight::MenuItemClick(QObject *sender)
 {
-    const auto *entry = sender && sender->metaObject() == &TMenuItem::staticMetaObject
-                            ? static_cast<const TMenuItem *>(sender)
-                            : nullptr;
+    const auto *entry = exactCast<TMenuItem>(sender);
     if (entry && entry->Checked()) {
         if (m_popup) {
             m_popup->close();
             return;
         }
-        for (const QPointer<TBoardHighlight> &marker : linkedMarkers()) {
-            if (marker && marker->m_popup)
-                marker->MenuItemClick(sender);
-        }
+        forEachLinked([sender](TBoardHighlight &marker) {
+            if (marker.m_popup)
+                marker.MenuItemClick(sender);
+        });
         return;
     }
     MouseEnter(false);
@@ -652,26 +383,15 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
 
 void TBoardHighlight::moveToNeighbour(int step)
 {
-    if (!m_boardMenu)
+    const TMenuItem *target =
+        m_boardMenu ? HighlightMenu::neighbour(*m_boardMenu, int(m_highlightType), m_title, step)
+                    : nullptr;
+    if (!target)
         return;
-    const QString caption = typeMenuCaption(m_highlightType);
-    for (int i = 0; i < m_boardMenu->count(); ++i) {
-        TMenuItem *typeMenu = m_boardMenu->item(i);
-        if (!typeMenu || typeMenu->Caption() != caption)
-            continue;
-        const int index = entryOf(typeMenu, m_title);
-        if (index < 0)
-            continue;
-        const int n = typeMenu->count();
-        const int target = (index + step + n) % n;
-        if (m_popup)
-            m_popup->close();
-        if (const TMenuItem *entry = typeMenu->item(target)) {
-            if (const TNotifyEvent handler = entry->OnClick())
-                handler(this);
-        }
-        return;
-    }
+    if (m_popup)
+        m_popup->close();
+    if (const TNotifyEvent handler = target->OnClick())
+        handler(this);
 }
 
 void TBoardHighlight::PreviousButtonClick()

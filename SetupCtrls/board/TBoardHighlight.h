@@ -4,13 +4,14 @@
 #include "Events.h"
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
+#include "board/RingImage.h"
 #include "board/TRadioPanel.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
+#include <functional>
 
 class TBoardImage;
 class TMainMenu;
@@ -58,56 +59,27 @@ public:
     QString PopupCaption() const { return m_popupCaption; }
     // Title reduced to an identifier: the base of the menu entry's component name.
     QString TitleIdent() const { return m_titleIdent; }
-    TColor RingColor() const { return m_ringColor; }
-    float RestAlpha() const { return m_restAlpha; }
-    float LitAlpha() const { return m_litAlpha; }
-    float GlowAlpha() const { return m_glowAlpha; }
-    const QImage &RestImage() const { return m_restImage; }
-    const QImage &LitImage() const { return m_litImage; }
-    const QImage &GlowImage() const { return m_glowImage; }
-    // The image the marker shows now.
-    const QImage &shownImage() const;
+    TColor RingColor() const { return RingImage::styleOf(m_highlightType).color; }
+    float RestAlpha() const { return RingImage::styleOf(m_highlightType).restAlpha; }
+    float LitAlpha() const { return RingImage::styleOf(m_highlightType).litAlpha; }
+    float GlowAlpha() const { return RingImage::styleOf(m_highlightType).glowAlpha; }
+    const QImage &RestImage() const { return m_images.rest; }
     bool Hot() const { return m_hot; }
     bool Pinned() const { return m_pinned; }
     bool PopupActive() const { return m_popupActive; }
     bool Prepared() const { return m_prepared; }
     TPopupForm *Popup() const { return m_popup; }
-    TMainMenu *BoardMenu() const { return m_boardMenu; }
 
     // Mouse entry and leave; `relayed` is set when a linked marker passes them on.
     void MouseEnter(bool relayed);
     void MouseLeave(bool relayed);
     // Runs OnClick, then pins the popup.
     void Click();
-    void ShowPopup();
-    void PinPopup();
-    void PinAndFocus();
+    // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.
     void SetPopupActive(bool value, bool propagate);
-    void ClearHot();
-    void PopupClose();
-
-    void AddToMenu();
-    void SetMenuChecked(bool value);
-    void MenuItemClick(QObject *sender);
+    // Closes the popup and brings up the group before or after this one in its type menu.
     void PreviousButtonClick();
     void NextButtonClick();
-
-    // Both are linked: same board image, equal Title and HighlightType.
-    bool isLinkedTo(const TBoardHighlight *other) const;
-
-    // Blends an elliptical ring inscribed in the image over it, in place.
-    static void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
-    static QString StripAmpersands(const QString &text);
-    static QString MakeIdent(const QString &text);
-    // The caption of the top-level menu for a marker type.
-    static QString typeMenuCaption(THighlightType type);
-    // Where a popup of the given outer size goes so that it stays on the screen.
-    static QPoint clampToScreen(const QRect &outer, const QRect &screen);
-    // The popup's top-left corner, in the coordinates of the marker's parent's parent: the
-    // parent's place moved back by `shift`, the distance from where the panel was laid out to the
-    // board image's home; without a panel (no shift), left-aligned with the parent and 38 pixels
-    // below it.
-    static QPoint popupPlace(const QRect &parent, std::optional<QPoint> shift);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -116,27 +88,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The image the marker shows now.
+    const QImage &shownImage() const;
     void BuildImages();
     void Prepare();
     // What the board image shows beneath the marker: the photograph and the markers below it.
     QImage underneath();
     TBoardImage *boardImage() const;
-    // The linked markers in the parent's child order, this one included.
-    QList<QPointer<TBoardHighlight>> linkedMarkers() const;
+    // Both are linked: same board image, equal Title and HighlightType.
+    bool isLinkedTo(const TBoardHighlight *other) const;
+    // Runs `act` on the linked markers in the parent's child order, this one included.
+    void forEachLinked(const std::function<void(TBoardHighlight &)> &act) const;
+    void ShowPopup();
+    void PinPopup();
+    void PinAndFocus();
+    void ClearHot();
+    void PopupClose();
+    void AddToMenu();
     // The type menu's entry for this marker's group, if there is one.
     TMenuItem *menuEntry() const;
-    // The first free component name of the menu's owner with the given base word.
-    QString freeName(const QString &base) const;
+    void SetMenuChecked(bool value);
+    void MenuItemClick(QObject *sender);
     void moveToNeighbour(int step);
 
-    QImage m_restImage;
-    QImage m_glowImage;
-    QImage m_litImage;
-    float m_restAlpha = 0;
-    float m_glowAlpha = 0;
-    float m_litAlpha = 0;
-    TColor m_ringColor = 0;
-    THighlightType m_highlightType = htOptions;
+    RingImage::TRingImages m_images;
+    THighlightType m_highlightType = htSettings;
     bool m_hot = false;
     TPopupForm *m_popup = nullptr;
     QString m_title;

@@ -1,5 +1,6 @@
 #include "board/TBoardImage.h"
 
+#include "Centring.h"
 #include "ComponentState.h"
 #include "TForm.h"
 #include "TMessage.h"
@@ -55,6 +56,12 @@ void TBoardImage::setPicture(TPicture *picture)
     m_picture->assign(picture);
 }
 
+void TBoardImage::setPictureHiRes(const QByteArray &data)
+{
+    if (m_pictureHiRes.setData(data))
+        update();
+}
+
 void TBoardImage::setStretch(bool stretch)
 {
     if (m_stretch == stretch)
@@ -77,8 +84,7 @@ QRect TBoardImage::PictureRect() const
         return rect();
     const QSize picture(m_picture->width(), m_picture->height());
     if (m_center)
-        return QRect(QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2),
-                     picture);
+        return QRect(centredIn(rect(), picture), picture);
     return QRect(QPoint(0, 0), picture);
 }
 
@@ -117,15 +123,18 @@ bool TBoardImage::NotifyPaletteChange()
     return true;
 }
 
-QPoint TBoardImage::centredPosition(const QSize &outer, const QSize &size)
-{
-    return QPoint((outer.width() - size.width()) / 2, (outer.height() - size.height()) / 2);
-}
-
 int TBoardImage::scaledHeight(int width, double aspectRatio)
 {
     // The default rounding mode takes exact halves to the even neighbour.
     return int(std::nearbyint(static_cast<long double>(width) * aspectRatio));
+}
+
+bool TBoardImage::smoothScaling(qreal devicePixels, int picturePixels)
+{
+    if (picturePixels <= 0)
+        return false;
+    const qreal factor = devicePixels / picturePixels;
+    return factor < 1 || std::abs(factor - std::round(factor)) > 1e-9;
 }
 
 void TBoardImage::UpdateFromPicture()
@@ -185,7 +194,7 @@ bool TBoardImage::rememberHomeAndCentre()
     if (!m_centerOnForm || ComponentState::isDesigning(this) || !parentWidget())
         return false;
     const QPoint before = pos();
-    const QPoint centred = centredPosition(TForm::containerOuterSize(this), size());
+    const QPoint centred = centredIn(QRect(QPoint(), TForm::containerOuterSize(this)), size());
     if (centred.x() != x())
         move(centred.x(), y());
     if (centred.y() != y())
@@ -220,8 +229,16 @@ void TBoardImage::paintEvent(QPaintEvent *)
         explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }
         ~PaintingScope() { flag = saved; }
     } scope(m_painting);
-    if (const TGraphic *graphic = m_picture->graphic())
-        graphic->draw(painter, PictureRect());
+    const qreal ratio = devicePixelRatioF();
+    const TGraphic *graphic = ratio > 1 ? m_pictureHiRes.graphic() : nullptr;
+    if (!graphic)
+        graphic = m_picture->graphic();
+    if (graphic) {
+        const QRect dest = PictureRect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                              smoothScaling(dest.width() * ratio, graphic->width()));
+        graphic->draw(painter, dest);
+    }
 }
 
 void TBoardImage::repaintWithChildren()

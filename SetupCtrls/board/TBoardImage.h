@@ -6,6 +6,7 @@
 #include "TMainMenu.h"
 #include "TPicture.h"
 #include "board/TBoardHighlight.h"
+#include "board/TLazyPicture.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +25,7 @@ class SETUPCTRLS_EXPORT TBoardImage : public QWidget
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
     Q_PROPERTY(TPicture *Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(QByteArray PictureHiRes READ PictureHiRes WRITE setPictureHiRes)
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
@@ -55,6 +57,12 @@ public:
     TPicture *Picture() const { return m_picture; }
     // Copies the given picture into the owned one.
     void setPicture(TPicture *picture);
+    // Optional: the same picture with more pixels, as picture data, drawn in the picture's place
+    // on screens with more than one device pixel per pixel. It changes no size or position, and
+    // is decoded only when such a screen first paints it. Empty by default.
+    QByteArray PictureHiRes() const { return m_pictureHiRes.data(); }
+    void setPictureHiRes(const QByteArray &data);
+    bool PictureHiResDecoded() const { return m_pictureHiRes.isDecoded(); }
     bool Stretch() const { return m_stretch; }
     void setStretch(bool stretch);
     bool Transparent() const { return m_transparent; }
@@ -80,11 +88,11 @@ public:
     // Announces a changed picture palette to the form; true when it was announced.
     bool NotifyPaletteChange();
 
-    // The position that centres a control of size `size` in a container whose outer size is
-    // `outer`, truncating toward zero.
-    static QPoint centredPosition(const QSize &outer, const QSize &size);
     // The design-mode height for a width, to the nearest integer with ties to even.
     static int scaledHeight(int width, double aspectRatio);
+    // True when `picturePixels` drawn across `devicePixels` cannot repeat each pixel a whole
+    // number of times, so neighbours are blended instead of repeated unevenly.
+    static bool smoothScaling(qreal devicePixels, int picturePixels);
 
 protected:
     bool event(QEvent *event) override;
@@ -100,6 +108,7 @@ private:
     void repaintWithChildren();
 
     TPicture *m_picture;
+    TLazyPicture m_pictureHiRes;
     bool m_stretch = false;
     bool m_center = false;
     bool m_transparent = false;

@@ -5,13 +5,16 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class TBoardHighlight;
+class TRadioPanel;
 
 // The stay-on-top tool window that shows a marker's radio panel with its instructions, the
-// Previous, Next and Done buttons and a status bar. Closing it only hides it.
+// Previous, Next and Done buttons and a status bar. Closing it only hides it. It tells its owner
+// what happens through signals.
 class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
@@ -19,6 +22,28 @@ class SETUPCTRLS_EXPORT TPopupForm : public TForm
     Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE setOnDeactivate)
 
 public:
+    // The layout, in pixels of the client area unless an outer size is named.
+    static constexpr int Margin = 6;
+    static constexpr int ButtonWidth = 58;
+    static constexpr int ButtonHeight = 25;
+    static constexpr int StatusHeight = 19;
+    // Between the panel and the memo.
+    static constexpr int PanelGap = 1;
+    // From the top of the button row to the bottom of the client area.
+    static constexpr int ButtonRowOffset = ButtonHeight + StatusHeight;
+    // From the left of the Done button to the right of the client area.
+    static constexpr int DoneButtonOffset = ButtonWidth + Margin;
+    // What the client area holds below the panel besides the memo.
+    static constexpr int HeightBelowPanel = PanelGap + Margin + ButtonHeight + StatusHeight;
+    // The memo's height without a panel.
+    static constexpr int DefaultMemoHeight = 58;
+    static constexpr int MinOuterWidth = 194;
+    static constexpr int MinOuterHeight = 122;
+    // The outer height without a panel.
+    static constexpr int BareOuterHeight = 141;
+    // How far below its parent a popup without a panel opens.
+    static constexpr int DropBelowParent = 38;
+
     // Where the controls below the panel go in a client area of the given size.
     struct Layout
     {
@@ -29,14 +54,21 @@ public:
         QRect memo;
     };
     static Layout layout(const QSize &client, int memoHeight);
+    // Where a popup of the given outer size goes so that it stays on the screen.
+    static QPoint clampToScreen(const QRect &outer, const QRect &screen);
+    // The popup's top-left corner, in the coordinates of the marker's parent's parent: the
+    // parent's place moved back by `shift`, the distance from where the panel was laid out to the
+    // board image's home; without a panel (no shift), left-aligned with the parent and
+    // DropBelowParent pixels below it.
+    static QPoint popupPlace(const QRect &parent, std::optional<QPoint> shift);
 
-    // The marker is the popup's owner.
-    explicit TPopupForm(TBoardHighlight *highlight);
+    // True when one of the application's windows has this caption and Tag: the popup of a group.
+    static bool formCarries(const QString &caption, int tag);
+
+    // The owner is the marker that builds the popup.
+    explicit TPopupForm(QWidget *owner);
     ~TPopupForm() override;
 
-    // The marker that built the popup; none once the marker is going away.
-    TBoardHighlight *Highlight() const { return m_highlight; }
-    void forgetHighlight() { m_highlight = nullptr; }
     // When set, the popup closes as soon as the mouse leaves it.
     bool CloseOnLeave() const { return m_closeOnLeave; }
     void setCloseOnLeave(bool close) { m_closeOnLeave = close; }
@@ -46,21 +78,31 @@ public:
     TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
     void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
 
-    // Widens the window to at least the given outer size, then keeps it from getting smaller
-    // than it is now.
-    void setMinimumOuterSize(const QSize &minimum);
     int MinWidth() const { return m_minWidth; }
     int MinHeight() const { return m_minHeight; }
 
-    // Builds the status bar, the buttons and the memo on the client area as it is sized now.
-    void createControls(int memoHeight, const QStringList &lines);
+    // Sizes the popup for `panel` (none: the bare size), takes the panel in and builds the
+    // controls below it.
+    void build(const QString &caption, int tag, TRadioPanel *panel);
+    // Moves the window's outer top-left corner to `place`, kept on the screen.
+    void moveOnScreen(const QPoint &place);
     // Shows the popup, brings it to the front and activates it.
     void present();
+    // As present, then focuses the panel, or the Done button without one.
+    void presentFocused();
+    // True when the cursor lies within the window, frame included.
+    bool cursorInside() const;
     void DoneButtonClick();
 
     QStatusBar *PopupStatus() const { return m_popupStatus; }
     QPushButton *DoneButton() const { return m_doneButton; }
     QPlainTextEdit *StatusMemo() const { return m_statusMemo; }
+
+signals:
+    void previousRequested();
+    void nextRequested();
+    void activationChanged(bool active);
+    void closed();
 
 protected:
     bool event(QEvent *event) override;
@@ -68,13 +110,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Widens the window to at least the given outer size, then keeps it from getting smaller
+    // than it is now.
+    void setMinimumOuterSize(const QSize &minimum);
+    // Builds the status bar, the buttons and the memo on the client area as it is sized now.
+    void createControls(int memoHeight, const QStringList &lines);
+
     QStatusBar *m_popupStatus = nullptr;
-    QPointer<TBoardHighlight> m_highlight;
     bool m_closeOnLeave = false;
     int m_tag = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
     TNotifyEvent m_onDeactivate;
+    QPointer<TRadioPanel> m_panel;
     QPushButton *m_doneButton = nullptr;
     QPlainTextEdit *m_statusMemo = nullptr;
 };

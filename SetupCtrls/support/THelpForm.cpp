@@ -1,6 +1,7 @@
 #include "support/THelpForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "RtfReader.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
@@ -46,7 +47,9 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
 {
     setObjectName(QStringLiteral("HelpForm"));
     setCaption(QStringLiteral("Instructions for Settings utility"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poMainFormCenter);
 
     HelpLabel = new QLabel(clientArea());
@@ -71,9 +74,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     QPalette palette = HelpRich->palette();
     palette.setColor(QPalette::Base, TColors::toQColor(TColor(0xDDDDDD)));
     HelpRich->setPalette(palette);
-    RtfReader::read(helpDocument, HelpRich->document());
-    // Loading moved the edit's cursor to the end; the reader starts at the top.
-    HelpRich->moveCursor(QTextCursor::Start);
+    m_pendingDocument = helpDocument;
 
     StartButton = new TButton(clientArea());
     StartButton->setObjectName(QStringLiteral("StartButton"));
@@ -90,7 +91,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     setClientHeight(ClientHeight() + 8);
     Anchors::set(HelpRich,
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
-    StartButton->move((ClientWidth() - StartButton->width()) / 2, StartButton->y());
+    StartButton->move(centredOffset(ClientWidth(), StartButton->width()), StartButton->y());
     Anchors::set(StartButton, Controls::akBottom);
     const QSize scaled = scaledClientSize(QSize(ClientWidth(), ClientHeight()),
                                           scaleFactor(ScreenAccess::screenRect().size()));
@@ -148,6 +149,19 @@ QSize THelpForm::scaledClientSize(const QSize &client, double factor)
 {
     return {int(std::nearbyint(client.width() * factor)),
             int(std::nearbyint(client.height() * factor))};
+}
+
+void THelpForm::showEvent(QShowEvent *event)
+{
+    // Read at the first show, not while the main window opens: the rich-text machinery then costs
+    // nothing before the main window's first paint.
+    if (!m_pendingDocument.isNull()) {
+        RtfReader::read(m_pendingDocument, HelpRich->document());
+        m_pendingDocument = QByteArray();
+        // Loading moved the edit's cursor to the end; the reader starts at the top.
+        HelpRich->moveCursor(QTextCursor::Start);
+    }
+    TForm::showEvent(event);
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -11,7 +11,8 @@ class QTextEdit;
 
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
-// main window, stays on top; closing it only hides it.
+// main window, stays on top; closing it only hides it. The document is read into HelpRich when the
+// window is first shown.
 class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
@@ -36,4 +37,10 @@ public:
 
 public slots:
     void StartButtonClick(QObject *Sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QByteArray m_pendingDocument;
 };

@@ -1,6 +1,7 @@
 #include "support/TPCIForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "TButton.h"
 #include "TFont.h"
 #include "TMemo.h"
@@ -10,7 +11,9 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 {
     setObjectName(QStringLiteral("PCIForm"));
     setCaption(modelName + QStringLiteral(" Cards installed"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poDefaultPosOnly);
     // Opens at start-up, before its controls exist; they are shown one by one as they come.
     show();
@@ -29,7 +32,7 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 
     CloseButton = new TButton(clientArea());
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setGeometry((Width() - 73) / 2, 105, 73, 25);
+    CloseButton->setGeometry(centredOffset(Width(), 73), 105, 73, 25);
     CloseButton->setCancel(true);
     CloseButton->setCaption(QStringLiteral("Close"));
     // First in the tab order: the button has the focus when the window opens.

@@ -3,6 +3,7 @@
 #include "Anchors.h"
 #include "ComponentState.h"
 #include "ExceptionReport.h"
+#include "MenuLookup.h"
 #include "MessageBoxService.h"
 #include "TButton.h"
 #include "TFont.h"
@@ -137,22 +138,17 @@ void TSetupSupporter::Startup()
 bool TSetupSupporter::BuildCardsWindow(TForm *mainWindow, const QString &modelName)
 {
     const QPointer<TSetupSupporter> guard(this);
-    if (TMainMenu *menu = mainWindow->Menu()) {
-        for (int i = 0; i < menu->count(); ++i) {
-            TMenuItem *file = menu->item(i);
-            if (!file || file->Caption() != QLatin1String("&File"))
-                continue;
-            auto *item = new TMenuItem(file);
-            item->setObjectName(QStringLiteral("DisplayPCI"));
-            item->setCaption(QStringLiteral("Display ") + modelName +
-                             QStringLiteral(" Cards Installed"));
-            item->setOnClick([guard](QObject *Sender) {
-                if (guard)
-                    guard->ShowCardsWindow(Sender);
-            });
-            file->insert(0, item);
-            break;
-        }
+    const TMainMenu *menu = mainWindow->Menu();
+    if (TMenuItem *file = menu ? entryByCaption(*menu, QStringLiteral("&File")) : nullptr) {
+        auto *item = new TMenuItem(file);
+        item->setObjectName(QStringLiteral("DisplayPCI"));
+        item->setCaption(QStringLiteral("Display ") + modelName +
+                         QStringLiteral(" Cards Installed"));
+        item->setOnClick([guard](QObject *Sender) {
+            if (guard)
+                guard->ShowCardsWindow(Sender);
+        });
+        file->insert(0, item);
     }
 
     m_pciForm = new TPCIForm(mainWindow, modelName, [guard](QObject *Sender) {

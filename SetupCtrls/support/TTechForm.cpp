@@ -1,6 +1,7 @@
 #include "support/TTechForm.h"
 
 #include "Anchors.h"
+#include "Centring.h"
 #include "TButton.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +11,9 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
 {
     setObjectName(QStringLiteral("TechForm"));
     setCaption(QStringLiteral("Technical Support"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A tool window of the main window stays above it and goes with it when it is minimised,
+    // without standing above other programs.
+    setWindowFlag(Qt::Tool);
     setPosition(Controls::poDefaultPosOnly);
 
     TechMemo = new QPlainTextEdit(clientArea());
@@ -34,7 +37,7 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     fitClientToControls();
     Anchors::set(TechMemo,
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
-    CloseButton->move((ClientWidth() - CloseButton->width()) / 2, CloseButton->y());
+    CloseButton->move(centredOffset(ClientWidth(), CloseButton->width()), CloseButton->y());
     Anchors::set(CloseButton, Controls::akBottom);
 }
 

@@ -1,8 +1,6 @@
 #include "TAnalogForm.h"
 
-#include "ExceptionReport.h"
 #include "FormComponent.h"
-#include "FormReader.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
@@ -10,13 +8,7 @@
 #include "VORDRV.h"
 #include "address/BaseAddressEntry.h"
 #include "address/TBaseAddress.h"
-#include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
-#include "support/TTechForm.h"
-
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
 
 namespace {
 
@@ -25,25 +17,16 @@ namespace {
 constexpr int CalibratedCard = 0;
 constexpr quint16 FloatingBus = 0xFFFF;
 
-QByteArray formDescription()
-{
-    QFile file(QStringLiteral(":/AnalogForm.form"));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The main window's form description is missing");
-    return file.readAll();
-}
-
 } // namespace
 
-TAnalogForm::TAnalogForm(QWidget *parent) : TForm(parent)
+TAnalogForm::TAnalogForm(QWidget *parent) : TSetupMainForm(parent)
 {
-    FormReader::read(this, formDescription());
+    readDescription(QStringLiteral(":/AnalogForm.form"));
     CalibMemo = formComponent<TMemo>(this, "CalibMemo");
     StartButton = formComponent<TButton>(this, "StartButton");
     CalibHint = formComponent<TLabel>(this, "CalibHint");
     BaseBA = formComponent<TBaseAddress>(this, "BaseBA");
     BaseEdit = formComponent<TEdit>(this, "BaseEdit");
-    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
     SetSup->AddCalibRow(&CalibMemo, &StartButton, &CalibHint);
 }
 
@@ -104,34 +87,4 @@ void TAnalogForm::BaseEditKeyPress(QObject *, QChar &Key)
 void TAnalogForm::Exit1Click(QObject *)
 {
     close();
-}
-
-void TAnalogForm::Howtousethisprogram1Click(QObject *)
-{
-    if (THelpForm *help = SetSup->HelpForm())
-        help->setVisible(true);
-}
-
-void TAnalogForm::TechnicalSupport1Click(QObject *)
-{
-    if (TTechForm *tech = SetSup->TechForm())
-        tech->setVisible(true);
-}
-
-void TAnalogForm::FormActivate(QObject *)
-{
-    try {
-        SetSup->Startup();
-    } catch (const std::exception &error) {
-        ExceptionReport::show(error);
-    }
-    setOnActivate(nullptr);
-}
-
-void TAnalogForm::closeEvent(QCloseEvent *event)
-{
-    // The tool windows would keep the program running.
-    TForm::closeEvent(event);
-    if (event->isAccepted())
-        QCoreApplication::quit();
 }

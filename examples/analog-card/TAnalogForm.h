@@ -1,17 +1,17 @@
 #pragma once
 
-#include "TForm.h"
+#include "support/TSetupMainForm.h"
 
 class TBaseAddress;
 class TButton;
 class TEdit;
 class TMemo;
-class TSetupSupporter;
 
 // The main window of the AIO-8 settings program. The photograph, the markers and their panels
 // live in its form description; the class holds the handlers, among them the host events that
-// list the installed cards and read the eight input channels while the trimmers are turned.
-class TAnalogForm : public TForm
+// list the installed cards and read the eight input channels while the trimmers are turned. The
+// supporter SetSup, the Help menu's handlers and the start-up come with TSetupMainForm.
+class TAnalogForm : public TSetupMainForm
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
     QWidget *CalibHint;
     TBaseAddress *BaseBA;
     TEdit *BaseEdit;
-    TSetupSupporter *SetSup;
 
 public slots:
     QString SetSupGetCardString(QObject *Sender, int CardIndex);
@@ -33,12 +32,6 @@ public slots:
     void StopButtonClick(QObject *Sender);
     void BaseEditKeyPress(QObject *Sender, QChar &Key);
     void Exit1Click(QObject *Sender);
-    void Howtousethisprogram1Click(QObject *Sender);
-    void TechnicalSupport1Click(QObject *Sender);
-    void FormActivate(QObject *Sender);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     int m_pass = 0;

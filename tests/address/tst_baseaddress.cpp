@@ -3,6 +3,7 @@
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "address/EConvertError.h"
 #include "address/TBaseAddress.h"
 
@@ -176,13 +177,13 @@ private slots:
         QTest::addColumn<bool>("leftToRight");
         QTest::addColumn<QString>("expected");
         QTest::newRow("200: A9 off") << 7 << "200" << false << false << "1111110";
-        QTest::newRow("2C0") << 7 << "2C0" << false << false << "1110010";
+        QTest::newRow("2C0: A6, A7 and A9 off") << 7 << "2C0" << false << false << "1110010";
         QTest::newRow("3F8: all off") << 7 << "3F8" << false << false << "0000000";
         QTest::newRow("OnIsOne: every rocker at the other edge")
             << 7 << "200" << true << false << "0000001";
         QTest::newRow("LeftToRight: A9's bit at the left")
             << 7 << "200" << false << true << "0111111";
-        QTest::newRow("LeftToRight 2C0") << 7 << "2C0" << false << true << "0100111";
+        QTest::newRow("LeftToRight: 2C0 mirrored") << 7 << "2C0" << false << true << "0100111";
         QTest::newRow("five switches carry A5 to A9") << 5 << "220" << false << false << "01110";
         QTest::newRow("ten switches carry A0 to A9")
             << 10 << "201" << false << false << "0111111110";
@@ -259,6 +260,42 @@ private slots:
         QCOMPARE(picture.pixel(116, 1), Green);
         QVERIFY(countPixels(picture, QRect(98, 48, 20, 13), White) > 0);
         QCOMPARE(countPixels(picture, QRect(0, 48, 60, 13), White), 0);
+    }
+
+    void shouldDrawAtDeviceResolution()
+    {
+        TBaseAddress control;
+        control.resize(118, 61);
+        control.setOrientation(otDown);
+        control.setBaseAddressStr(QStringLiteral("200"));
+        const QImage logical = control.render();
+        const QImage device = control.render(2.0);
+        QCOMPARE(device.size(), QSize(236, 122));
+        QCOMPARE(device.devicePixelRatio(), 2.0);
+        // Outlines, wells and rockers keep their logical geometry: rows 26 to 47 of the turned
+        // picture hold nothing but them, and each logical pixel becomes a 2 x 2 block of it.
+        for (int y = 26; y <= 47; ++y) {
+            for (int x = 0; x < 118; ++x) {
+                for (int d = 0; d < 4; ++d) {
+                    if (device.pixel(2 * x + d % 2, 2 * y + d / 2) != logical.pixel(x, y))
+                        QFAIL(qPrintable(
+                            QStringLiteral("differs at logical (%1, %2)").arg(x).arg(y)));
+                }
+            }
+        }
+        // The labels are drawn with device pixels of their own, not blown up: somewhere in the
+        // strip a 2 x 2 block is not of one colour.
+        int splitBlocks = 0;
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 118; ++x) {
+                const QRgb first = device.pixel(2 * x, 2 * y);
+                splitBlocks += device.pixel(2 * x + 1, 2 * y) != first ||
+                               device.pixel(2 * x, 2 * y + 1) != first ||
+                               device.pixel(2 * x + 1, 2 * y + 1) != first;
+            }
+        }
+        QVERIFY2(splitBlocks > 20, qPrintable(QString::number(splitBlocks)));
+        QCOMPARE(control.render(1.5).size(), QSize(177, 92));
     }
 
     void shouldTurnToEachOrientation_data()
@@ -443,12 +480,12 @@ private slots:
         QTest::addColumn<int>("numSwitches");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("drawn");
-        QTest::newRow("none") << 0 << "0"
-                              << "";
-        QTest::newRow("eleven") << 11 << "3FF"
-                                << "0000000000";
-        QTest::newRow("255") << 255 << "3FF"
-                             << "0000000000";
+        QTest::newRow("zero switches draw none") << 0 << "0"
+                                                 << "";
+        QTest::newRow("eleven switches draw ten") << 11 << "3FF"
+                                                  << "0000000000";
+        QTest::newRow("255 switches draw ten") << 255 << "3FF"
+                                               << "0000000000";
     }
     void shouldDrawAtMostTenSwitchesAndNoneForZero()
     {
@@ -558,5 +595,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddress)
+OFFSCREEN_TEST_MAIN(tst_BaseAddress)
 #include "tst_baseaddress.moc"

@@ -1,5 +1,6 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
+#include "TestMain.h"
 #include "address/BaseAddressEntry.h"
 #include "address/TBaseAddress.h"
 
@@ -137,12 +138,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("200") << "200"
-                             << "200";
-        QTest::newRow("2C3") << "2C3"
-                             << "2C0";
-        QTest::newRow("empty") << ""
-                               << "100";
+        QTest::newRow("200 stays") << "200"
+                                   << "200";
+        QTest::newRow("2C3 rounds to 2C0") << "2C3"
+                                           << "2C0";
+        QTest::newRow("empty gives the lowest") << ""
+                                                << "100";
     }
     void shouldWriteAddressBackAndSetSwitchOnEnter()
     {
@@ -172,6 +173,35 @@ private slots:
         QCOMPARE(returnPressed.count(), 0);
     }
 
+    void shouldTypeNothingWithAltAndLeaveTabToFocus()
+    {
+        Panel panel;
+        auto *after = new QLineEdit(panel.field->parentWidget());
+        panel.field->parentWidget()->show();
+        panel.field->setFocus();
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_3, Qt::AltModifier);
+        QTest::keyClick(panel.field, Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(panel.field, Qt::Key_G, Qt::AltModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        QTest::keyClick(panel.field, Qt::Key_Tab);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+        QTRY_VERIFY(after->hasFocus());
+    }
+
+    void shouldPasteShiftInsertUnfiltered()
+    {
+        Panel panel;
+        QGuiApplication::clipboard()->setText(QStringLiteral("x-g"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("x-g"))
+            QSKIP("This platform has no clipboard");
+        panel.field->setCursorPosition(3);
+        QTest::keyClick(panel.field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(panel.field->text(), QStringLiteral("200x-g"));
+        QTest::keyClick(panel.field, Qt::Key_Return);
+        QCOMPARE(panel.field->text(), QStringLiteral("200"));
+    }
+
     void shouldKeepEditingKeysButSwallowClipboardKeys()
     {
         Panel panel;
@@ -195,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BaseAddressEntry)
+OFFSCREEN_TEST_MAIN(tst_BaseAddressEntry)
 #include "tst_baseaddressentry.moc"

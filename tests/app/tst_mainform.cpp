@@ -6,6 +6,7 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "TestMain.h"
 #include "address/TBaseAddress.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainForm)
+OFFSCREEN_TEST_MAIN(tst_MainForm)
 #include "tst_mainform.moc"

@@ -1,9 +1,13 @@
 #include "BoardFixture.h"
+#include "Centring.h"
 #include "ComponentState.h"
+#include "FormEmbed.h"
+#include "JpegWriter.h"
 #include "ScreenAccess.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
@@ -70,8 +74,7 @@ private slots:
     {
         QFETCH(int, outerWidth);
         QFETCH(int, left);
-        QCOMPARE(TBoardImage::centredPosition(QSize(outerWidth, 400), QSize(600, 220)),
-                 QPoint(left, 90));
+        QCOMPARE(centredIn(QRect(0, 0, outerWidth, 400), QSize(600, 220)), QPoint(left, 90));
     }
 
     void shouldRememberHomeBeforeCentringAndCentreAtEveryPaint()
@@ -167,6 +170,46 @@ private slots:
         QCOMPARE(QColor(shot.pixel(expected.topLeft())), QColor(Qt::blue));
         QCOMPARE(QColor(shot.pixel(expected.bottomRight())), QColor(Qt::blue));
         QVERIFY(!image.Painting());
+    }
+
+    void shouldKeepHighResolutionPictureCompressedAtRatioOne()
+    {
+        TBoardImage image;
+        image.setAutoSize(false);
+        image.setCenterOnForm(false);
+        image.setStretch(true);
+        setSolidPicture(image, 60, 22, Qt::blue);
+        image.resize(60, 22);
+        QImage twice(120, 44, QImage::Format_RGB32);
+        twice.fill(Qt::red);
+        const QByteArray data = FormEmbed::pictureData(encodeBaselineJpeg(twice, 90));
+        image.setPictureHiRes(data);
+        QCOMPARE(image.PictureHiRes(), data);
+        const QImage shot = image.grab().toImage();
+        QVERIFY(!image.PictureHiResDecoded());
+        QCOMPARE(QColor(shot.pixel(30, 11)), QColor(Qt::blue));
+    }
+
+    void shouldScaleSmoothlyOnlyWithoutWholeRepeat_data()
+    {
+        QTest::addColumn<qreal>("devicePixels");
+        QTest::addColumn<int>("picturePixels");
+        QTest::addColumn<bool>("smooth");
+        QTest::newRow("one to one") << qreal(600) << 600 << false;
+        QTest::newRow("ratio 2, ordinary picture") << qreal(1200) << 600 << false;
+        QTest::newRow("ratio 3, ordinary picture") << qreal(1800) << 600 << false;
+        QTest::newRow("ratio 2, picture at 2x") << qreal(1200) << 1200 << false;
+        QTest::newRow("ratio 1.25, ordinary picture") << qreal(750) << 600 << true;
+        QTest::newRow("ratio 1.5, ordinary picture") << qreal(900) << 600 << true;
+        QTest::newRow("ratio 1.5, picture at 2x") << qreal(900) << 1200 << true;
+        QTest::newRow("no picture") << qreal(600) << 0 << false;
+    }
+    void shouldScaleSmoothlyOnlyWithoutWholeRepeat()
+    {
+        QFETCH(qreal, devicePixels);
+        QFETCH(int, picturePixels);
+        QFETCH(bool, smooth);
+        QCOMPARE(TBoardImage::smoothScaling(devicePixels, picturePixels), smooth);
     }
 
     void shouldIgnoreSettingSameValue_data()
@@ -299,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BoardImage)
+OFFSCREEN_TEST_MAIN(tst_BoardImage)
 #include "tst_boardimage.moc"

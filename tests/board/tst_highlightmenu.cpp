@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "ScreenAccess.h"
 #include "TMessage.h"
+#include "TestMain.h"
 #include "board/TPopupForm.h"
 
 #include <QTest>
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HighlightMenu)
+OFFSCREEN_TEST_MAIN(tst_HighlightMenu)
 #include "tst_highlightmenu.moc"

@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ScreenAccess.h"
+#include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
@@ -140,7 +141,7 @@ private slots:
         QFETCH(QPoint, computed);
         QFETCH(QPoint, placed);
         const QRect screen(0, 0, 800, 600);
-        QCOMPARE(TBoardHighlight::clampToScreen(QRect(computed, QSize(194, 222)), screen), placed);
+        QCOMPARE(TPopupForm::clampToScreen(QRect(computed, QSize(194, 222)), screen), placed);
     }
 
     void shouldHideOnCloseAndReopenUnpinnedWhereLeft()
@@ -239,5 +240,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PopupForm)
+OFFSCREEN_TEST_MAIN(tst_PopupForm)
 #include "tst_popupform.moc"

@@ -2,6 +2,7 @@
 #include "FormReader.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "board/TRadioPanel.h"
 
 #include <QTest>
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RadioPanel)
+OFFSCREEN_TEST_MAIN(tst_RadioPanel)
 #include "tst_radiopanel.moc"

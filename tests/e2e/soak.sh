@@ -10,12 +10,12 @@ set -u
 program=$1
 rounds=${2:-30}
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 RANDOM=${SOAK_SEED:-36}
 
 xs_open_board "$program"
-alive() { kill -0 "$app" 2>/dev/null || fail "the program died"; }
+alive() { ! xs_exited || fail "the program died"; }
 shot="$XS_TMP/shot.png"
 
 # One marker of each group, by the middle of its rectangle on the photograph, with its popup.
@@ -23,39 +23,20 @@ titles=('Base Address' 'Pull Up/Down' 'Option C')
 spots=('459 121' '145 96' '508 56')
 away=(300 300)
 
-shown() { xdotool search --onlyvisible --name "^$1\$"; }
-hidden() { ! shown "$1" >/dev/null; }
 hover() {
     local x y
     read -r x y <<<"${spots[$1]}"
     xdotool mousemove $((photo_x + x)) $((photo_y + y))
 }
 leave() { xdotool mousemove $((photo_x + away[0])) $((photo_y + away[1] - 40)); }
-client_origin() {
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "C_X=" $NF }
-        /Absolute upper-left Y/ { print "C_Y=" $NF } /^ *Width:/ { print "C_W=" $NF }
-        /^ *Height:/ { print "C_H=" $NF }')"
-}
-# Previous at the left, Next in the middle, Done at the right of a popup's button row.
-press() {
-    local w bx
-    w=$(shown "$1" | head -n 1)
-    [ -n "$w" ] || fail "no window '$1' to press $2 in"
-    client_origin "$w"
-    case $2 in
-    previous) bx=35 ;;
-    next) bx=$(((C_W - 58) / 2 + 29)) ;;
-    done) bx=$((C_W - 35)) ;;
-    esac
-    xdotool mousemove $((C_X + bx)) $((C_Y + C_H - 32)) click 1
-}
-any_popup() { local t; for t in "${titles[@]}"; do shown "$t" && return 0; done; return 1; }
+# press WINDOW BUTTON: clicks the popup's Previous, Next or Done button.
+press() { xs_click_widget "$1" 'push button' "$2" || fail "no $2 button in '$1'"; }
 close_popups() {
     local t
     for t in "${titles[@]}"; do
-        if shown "$t" >/dev/null; then
-            press "$t" done
-            xs_wait 5 hidden "$t" || fail "Done left '$t' open"
+        if xs_shown "$t" >/dev/null; then
+            press "$t" Done
+            xs_wait 5 xs_hidden "$t" || fail "Done left '$t' open"
         fi
     done
 }
@@ -70,18 +51,6 @@ windows() {
     echo "$n"
 }
 
-# The switch drawing at (16, 40) of the address popup, turned upside down: seven rockers, A9 at
-# the left, white in the upper half for a one.
-switch_address() {
-    client_origin "$1"
-    xs_shot "$shot" || return 1
-    local k address=0
-    for k in 0 1 2 3 4 5 6; do
-        [ "$(xs_pixel "$shot" $((C_X + 27 + 16 * k)) $((C_Y + 70)))" = "255 255 255" ] &&
-            address=$((address | 1 << (9 - k)))
-    done
-    echo "$address"
-}
 valid_address() { [ $(($1 % 8)) -eq 0 ] && [ "$1" -ge 256 ] && [ "$1" -le 1008 ]; }
 
 chars=(0 1 2 3 4 5 6 7 8 9 a b c d e f A B C D E F x g z G '$' ' ' '-' '+' '.')
@@ -109,23 +78,23 @@ for ((round = 1; round <= rounds; round++)); do
     # Hover each group and leave it again.
     for g in 0 1 2; do
         hover "$g"
-        xs_wait 10 shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
+        xs_wait 10 xs_shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
         leave
-        xs_wait 10 hidden "${titles[$g]}" || fail "leaving did not close '${titles[$g]}'"
+        xs_wait 10 xs_hidden "${titles[$g]}" || fail "leaving did not close '${titles[$g]}'"
     done
     alive
 
     # Pin a random group by clicking its marker, walk Next and Previous, then Done.
     g=$((RANDOM % 3))
     hover "$g"
-    xs_wait 10 shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
+    xs_wait 10 xs_shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
     xdotool click 1
     leave
     next=$(((g + 1) % 3))
-    press "${titles[$g]}" next
-    xs_wait 10 shown "${titles[$next]}" || fail "Next from '${titles[$g]}' opened no '${titles[$next]}'"
-    press "${titles[$next]}" previous
-    xs_wait 10 shown "${titles[$g]}" || fail "Previous from '${titles[$next]}' opened no '${titles[$g]}'"
+    press "${titles[$g]}" Next
+    xs_wait 10 xs_shown "${titles[$next]}" || fail "Next from '${titles[$g]}' opened no '${titles[$next]}'"
+    press "${titles[$next]}" Previous
+    xs_wait 10 xs_shown "${titles[$g]}" || fail "Previous from '${titles[$next]}' opened no '${titles[$g]}'"
     check_windows
     close_popups
     alive
@@ -136,29 +105,28 @@ for ((round = 1; round <= rounds; round++)); do
     xdotool key --window "$wid" alt+s
     for ((i = 0; i < g; i++)); do xdotool key Down; done
     xdotool key Return
-    xs_wait 10 shown "${titles[$g]}" || fail "the menu entry opened no '${titles[$g]}'"
+    xs_wait 10 xs_shown "${titles[$g]}" || fail "the menu entry opened no '${titles[$g]}'"
     check_windows
     close_popups
 
     # A Help entry shows the help or the support window; the window manager closes it again.
-    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$XS_HELP_TITLE; else key=t title='^Technical Support$'; fi
+    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$XS_HELP_TITLE; else key=t title='Technical Support'; fi
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1
     xdotool key --window "$wid" alt+h
     xdotool key "$key"
-    xs_wait 10 xdotool search --onlyvisible --name "$title" || fail "the Help entry showed no '$title'"
+    xs_wait 10 xs_shown "$title" || fail "the Help entry showed no '$title'"
     check_windows
-    xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$title" | head -n 1)" >/dev/null 2>&1
+    xdotool windowactivate --sync "$(xs_window "$title")" >/dev/null 2>&1
     xdotool key alt+F4
-    xs_wait 10 xs_not_shown "$title" || fail "'$title' did not close"
+    xs_wait 10 xs_hidden "$title" || fail "'$title' did not close"
 
     # Random text and Enter in the address field.
     hover 0
-    xs_wait 10 shown 'Base Address' || fail "hovering opened no 'Base Address'"
+    xs_wait 10 xs_shown 'Base Address' || fail "hovering opened no 'Base Address'"
     xdotool click 1
     leave
-    popup=$(shown 'Base Address' | head -n 1)
-    client_origin "$popup"
-    xdotool mousemove $((C_X + 86)) $((C_Y + 18)) click 1
+    popup=$(xs_window 'Base Address')
+    xs_click_widget 'Base Address' text || fail "no address field in 'Base Address'"
     xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
     text=$(random_text)
     [ -n "$text" ] && xdotool type --delay 5 -- "$text"
@@ -168,7 +136,7 @@ for ((round = 1; round <= rounds; round++)); do
     read_field() { field=$(xclip -o -selection primary 2>/dev/null) && [[ $field =~ ^[0-9A-F]+$ ]]; }
     xs_wait 5 read_field || fail "no address in the field after '$text' and Enter: '$field'"
     valid_address $((16#$field)) || fail "'$text' and Enter gave the address $field"
-    shown_address() { a=$(switch_address "$popup") && [ "$a" -eq $((16#$field)) ]; }
+    shown_address() { a=$(xs_switch_address "$popup" "$shot") && [ "$a" -eq $((16#$field)) ]; }
     xs_wait 5 shown_address || fail "the switch shows $(printf '%X' "$a") while the field shows $field"
     close_popups
     alive

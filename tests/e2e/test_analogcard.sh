@@ -2,13 +2,14 @@
 # test_analogcard.sh PROGRAM FORM PHOTO: the example program of the AIO-8 on the simulated driver
 # library. Its rings show the three colours over the photograph, each of its three marker menus
 # opens a popup, the cards window lists the simulated cards, and Start runs calibration passes.
-# Positions come from the example's form description and the photograph found on screen.
+# Markers are placed by the example's form description over the photograph found on screen;
+# buttons and fields are found on the accessibility bus.
 set -u
 program=$1
 form=$2
 photo=$3
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
 # form_rect NAME: Left, Top, Width and Height of the object NAME in the form description.
@@ -19,57 +20,45 @@ form_rect() {
         inside && ($1 == "Left" || $1 == "Top" || $1 == "Width" || $1 == "Height") { v[$1] = $3 }
         END { print v["Left"], v["Top"], v["Width"], v["Height"] }' "$form"
 }
-# origin WINDOW: sets O_X and O_Y to the window's client area on the screen.
-origin() {
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "O_X=" $NF }
-        /Absolute upper-left Y/ { print "O_Y=" $NF }')"
-}
 primary() { xclip -o -selection primary 2>/dev/null; }
-# find_window TITLE: sets found to the visible window of that title; a search can fail while
-# windows come and go, so it is repeated.
-find_window() {
-    found=""
-    get() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$found" ]; }
-    xs_wait 10 get "$1"
-}
-windows() { xdotool search --onlyvisible --class analog-setup 2>/dev/null | wc -l; }
+windows() { xs_program_windows analog-setup 2>/dev/null; }
 
-xs_start || fail "no X session"
+xs_start --a11y || fail "no X session"
 xs_launch "$program"
-xs_wait 20 xdotool search --onlyvisible --name '^AIO-8 Setup$' || fail "no window captioned AIO-8 Setup"
-find_window '^AIO-8 Setup$' || fail "no window captioned AIO-8 Setup"
-main=$found
+main_title='AIO-8 Setup'
+xs_wait 20 xs_shown "$main_title" || fail "no window captioned $main_title"
+main=$(xs_window "$main_title")
 # Away from the markers, so that none opens its popup.
 xdotool mousemove 0 0
 
-cards_title='^AIO-8 Cards installed$'
-find_window "$cards_title" || fail "the cards window did not open"
-cards=$found
+cards_title='AIO-8 Cards installed'
+xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
+cards=$(xs_window "$cards_title")
 xs_close_help || fail "the help window did not open, or did not close"
 
 xdotool windowactivate --sync "$cards" >/dev/null 2>&1
-origin "$cards"
-xdotool mousemove $((O_X + 60)) $((O_Y + 8)) click --repeat 3 1
+xs_wait 10 xs_widget "$cards_title" text || fail "no memo in the cards window"
+read -r x y _ _ <<<"$(xs_widget "$cards_title" text)"
+xdotool mousemove $((x + 60)) $((y + 8)) click --repeat 3 1
 xdotool key ctrl+a
 two_cards() { [ "$(primary | grep -c '^AIO-8 #[01] at 3[02]0h, IRQ [0-9]*$')" = 2 ]; }
 xs_wait 5 two_cards || fail "the cards window does not list two cards: '$(primary)'"
 xdotool key Escape
-cards_hidden() { ! xdotool search --onlyvisible --name "$cards_title"; }
-xs_wait 5 cards_hidden || fail "Esc did not hide the cards window"
+xs_wait 5 xs_hidden "$cards_title" || fail "Esc did not hide the cards window"
+xdotool mousemove 0 0
 
 # The photograph: below the header label and left of the calibration readings, all that is not
-# white.
-eval "$(xdotool getwindowgeometry --shell "$main")"
+# white. The menu bar lies above the board image's Top, the header label within it.
+xs_geometry "$main"
 read -r _ board_top _ board_height <<<"$(form_rect BoardImage1)"
-band=$((board_top - 8))
 photo_box() {
-    convert "$XS_TMP/shot.png" -crop "632x$((board_height + 16))+$X+$((Y + band))" +repage \
+    convert "$XS_TMP/shot.png" -crop "632x$((board_height + 40))+$X+$((Y + board_top))" +repage \
         -fuzz 3% -trim -format '%w %h %X %Y' info:
 }
 found() { xs_shot "$XS_TMP/shot.png" && read -r pw ph px py <<<"$(photo_box)" && [ "$pw $ph" = "600 220" ]; }
 xs_wait 20 found || fail "no 600x220 photograph on the window: $(photo_box)"
 photo_x=$((X + ${px#+}))
-photo_y=$((Y + band + ${py#+}))
+photo_y=$((Y + board_top + ${py#+}))
 [ -n "${E2E_SHOT_DIR:-}" ] && mkdir -p "$E2E_SHOT_DIR" && cp "$XS_TMP/shot.png" "$E2E_SHOT_DIR/analog-card.png"
 
 # ring MARKER: the mean change each ring makes to red, green and blue over the marker.
@@ -107,11 +96,10 @@ for entry in 's:a:Base Address' 'c:o:Offset and Gain' 'o:i:Input Channels'; do
     opened() { [ "$(windows)" -gt "$before" ]; }
     xs_wait 5 opened || fail "the menu of alt+$menu did not open"
     xdotool key "$letter"
-    find_window "^$popup\$" || fail "alt+$menu, $letter did not open the popup $popup"
-    pop=$found
-    xdotool windowactivate --sync "$pop" >/dev/null 2>&1
+    xs_wait 10 xs_shown "$popup" || fail "alt+$menu, $letter did not open the popup $popup"
+    xdotool windowactivate --sync "$(xs_window "$popup")" >/dev/null 2>&1
     xdotool key alt+F4
-    xs_wait 5 xs_not_shown "^$popup\$" || fail "the popup $popup did not close"
+    xs_wait 5 xs_hidden "$popup" || fail "the popup $popup did not close"
 done
 
 # File's first entry shows the cards window again.
@@ -121,20 +109,17 @@ xdotool key alt+f
 opened() { [ "$(windows)" -gt "$before" ]; }
 xs_wait 5 opened || fail "the File menu did not open"
 xdotool key Return
-find_window "$cards_title" || fail "Display AIO-8 Cards Installed did not show the cards window"
-xdotool key --window "$found" Escape
-xs_wait 5 cards_hidden || fail "the cards window did not hide"
+xs_wait 5 xs_shown "$cards_title" || fail "Display AIO-8 Cards Installed did not show the cards window"
+xdotool windowactivate --sync "$(xs_window "$cards_title")" >/dev/null 2>&1
+xdotool key Escape
+xs_wait 5 xs_hidden "$cards_title" || fail "the cards window did not hide"
 
 # A calibration run: Start, then every line of the readings holds a voltage.
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-read -r board_left board_top _ _ <<<"$(form_rect BoardImage1)"
-client_x=$((photo_x - board_left))
-client_y=$((photo_y - board_top))
-read -r l t w h <<<"$(form_rect StartButton)"
-xdotool mousemove $((client_x + l + w / 2)) $((client_y + t + h / 2)) click 1
-read -r l t w h <<<"$(form_rect CalibMemo)"
+xs_click_widget "$main_title" 'push button' Start || fail "no Start button in the main window"
+read -r mx my mw _ <<<"$(xs_widget "$main_title" text)"
 readings() {
-    xdotool mousemove $((client_x + l + w / 2)) $((client_y + t + 20)) click 1 key ctrl+a
+    xdotool mousemove $((mx + mw / 3)) $((my + 20)) click 1 key ctrl+a
     [ "$(primary | grep -cE '^Channel [0-7]	-?[0-9]\.[0-9]{3} V$')" = 8 ]
 }
 xs_wait 10 readings || fail "the calibration run wrote no readings: '$(primary)'"
@@ -142,9 +127,6 @@ xs_wait 10 readings || fail "the calibration run wrote no readings: '$(primary)'
 
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xdotool key alt+F4
-exited() { ! kill -0 "$app" 2>/dev/null; }
-xs_wait 10 exited || fail "program still running after closing its window"
-wait "$app"
-code=$?
+xs_exit_code 10 || fail "program still running after closing its window"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: kit_example"

@@ -5,7 +5,7 @@
 set -u
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
 # keep_shot FILE NAME: keeps a screenshot where E2E_SHOT_DIR says, if it says.
@@ -14,29 +14,24 @@ keep_shot() {
     return 0
 }
 
-# origin WINDOW: sets O_X and O_Y to the window's client area on the screen.
-origin() {
-    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "O_X=" $NF }
-        /Absolute upper-left Y/ { print "O_Y=" $NF }')"
-}
-
 primary() { xclip -o -selection primary 2>/dev/null; }
 
-xs_start || fail "no X session"
+xs_start --a11y || fail "no X session"
 xs_launch "$program"
 
-xs_wait 20 xdotool search --onlyvisible --name '^Setup Demo$' || fail "no window captioned Setup Demo"
-main=$(xdotool search --onlyvisible --name '^Setup Demo$' | head -n 1)
-cards_title='^TRN-36 Cards installed$'
-xs_wait 10 xdotool search --onlyvisible --name "$cards_title" || fail "the cards window did not open"
-cards=$(xdotool search --onlyvisible --name "$cards_title" | head -n 1)
+xs_wait 20 xs_shown 'Setup Demo' || fail "no window captioned Setup Demo"
+main=$(xs_window 'Setup Demo')
+cards_title='TRN-36 Cards installed'
+xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
+cards=$(xs_window "$cards_title")
 
 xs_close_help || fail "the help window did not open, or did not close"
 
-# The memo fills the cards window from its top-left corner; a triple click selects a line.
+# A triple click on the cards window's memo selects its first line.
 xdotool windowactivate --sync "$cards" >/dev/null 2>&1
-origin "$cards"
-xdotool mousemove $((O_X + 60)) $((O_Y + 8)) click --repeat 3 1
+xs_wait 10 xs_widget "$cards_title" text || fail "no memo in the cards window"
+read -r x y _ _ <<<"$(xs_widget "$cards_title" text)"
+xdotool mousemove $((x + 60)) $((y + 8)) click --repeat 3 1
 first_line() { [ "$(primary)" = "Card 0: ID 0036 at 300h, IRQ 5" ]; }
 xs_wait 5 first_line || fail "the cards window's first line reads '$(primary)'"
 xdotool key ctrl+a
@@ -47,33 +42,35 @@ keep_shot "$XS_TMP/cards.png" cards.png
 
 # Esc presses Close, which hides the window; the first entry of the File menu shows it again.
 xdotool key Escape
-cards_hidden() { ! xdotool search --onlyvisible --name "$cards_title"; }
-xs_wait 5 cards_hidden || fail "Esc did not hide the cards window"
+xs_wait 5 xs_hidden "$cards_title" || fail "Esc did not hide the cards window"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xdotool key alt+f
 # The drop-down is a second visible window of the program.
-file_open() { [ "$(xdotool search --onlyvisible --class setup-demo | wc -l)" -ge 2 ]; }
+file_open() { [ "$(xs_program_windows setup-demo)" -ge 2 ]; }
 xs_wait 5 file_open || fail "the File menu did not open"
 xdotool key Return
-xs_wait 5 xdotool search --onlyvisible --name "$cards_title" || fail "Display TRN-36 Cards Installed did not show the cards window"
+xs_wait 5 xs_shown "$cards_title" || fail "Display TRN-36 Cards Installed did not show the cards window"
 
 # The main window: below its menu bar the client area is white.
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
-origin "$main"
+xs_geometry "$main" O_
 xs_shot "$XS_TMP/main.png"
-menu=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
+white=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
     awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
-[ -n "$menu" ] || fail "no white client area below the menu bar"
-top=$((O_Y + menu))
-memo_x=$((O_X + 16 + 120))
-memo_mid=$((top + 68 + 75))
-button_x=$((O_X + 392 + 48))
-button_y=$((top + 68 + 12))
+[ -n "$white" ] || fail "no white client area below the menu bar"
+
+# Its memo and its Start button, where the program has them.
+xs_wait 10 xs_widget 'Setup Demo' 'push button' Start || fail "no Start button in the main window"
+read -r bx by bw bh <<<"$(xs_widget 'Setup Demo' 'push button' Start)"
+read -r mx my mw mh <<<"$(xs_widget 'Setup Demo' text)"
+memo_x=$((mx + mw / 3))
+memo_mid=$((my + mh / 2))
+button_x=$((bx + bw / 2))
+button_y=$((by + bh / 2))
 
 # button_crop FILE: the Start button as shown now.
 button_crop() {
-    xs_shot "$XS_TMP/now.png" &&
-        convert "$XS_TMP/now.png" -crop "97x25+$((O_X + 392))+$((top + 68))" +repage "$1"
+    xs_shot "$XS_TMP/now.png" && convert "$XS_TMP/now.png" -crop "${bw}x$bh+$bx+$by" +repage "$1"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 # focus_memo: the focus and the mouse in the memo, so the button shows neither.
@@ -97,15 +94,14 @@ keep_shot "$XS_TMP/running.png" calibration.png
 
 # A failed card: every channel fails and the run stops on the prompt.
 xdotool key alt+s
-box_title='^Total A/D failure$'
-xs_wait 10 xdotool search --onlyvisible --name "$box_title" || fail "no total-failure prompt"
+box_title='Total A/D failure'
+xs_wait 10 xs_shown "$box_title" || fail "no total-failure prompt"
 xs_shot "$XS_TMP/prompt.png"
 keep_shot "$XS_TMP/prompt.png" failure-prompt.png
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "$box_title" | head -n 1)" >/dev/null 2>&1
+xdotool windowactivate --sync "$(xs_window "$box_title")" >/dev/null 2>&1
 # Cancel is the default answer.
 xdotool key Return
-box_closed() { ! xdotool search --onlyvisible --name "$box_title"; }
-xs_wait 5 box_closed || fail "the prompt did not close"
+xs_wait 5 xs_hidden "$box_title" || fail "the prompt did not close"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1
 xs_wait 5 channel_line 'no response' || fail "the failed pass wrote '$(primary)'"
 focus_memo
@@ -118,9 +114,6 @@ xdotool mousemove "$button_x" "$button_y" click 1
 xs_wait 10 channel_line '[0-9]+ counts, -?[0-9]\.[0-9]{3} V' || fail "Start after Cancel ran no pass: '$(primary)'"
 
 xdotool key --window "$main" alt+F4
-exited() { ! kill -0 "$app" 2>/dev/null; }
-xs_wait 10 exited || fail "program still running after closing its window"
-wait "$app"
-code=$?
+xs_exit_code 10 || fail "program still running after closing its window"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_demo"

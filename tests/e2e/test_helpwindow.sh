@@ -6,15 +6,11 @@
 set -u
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-hidden() { ! visible "$1"; }
-alive() { kill -0 "$app" 2>/dev/null; }
-
-help_title='^Instructions for Settings utility$'
-tech_title='^Technical Support$'
+help_title=$XS_HELP_TITLE
+tech_title='Technical Support'
 
 # index_in_stack WINDOW: the window's place in the window manager's stacking order, bottom first.
 index_in_stack() {
@@ -23,27 +19,25 @@ index_in_stack() {
         cut -d: -f1
 }
 
-program_windows() { xdotool search --onlyvisible --class setup-utility | wc -l; }
-
 # choose MENU ITEM: opens a menu of the main window with Alt and its key, then picks an item.
 choose() {
     local before
-    before=$(program_windows)
+    before=$(xs_program_windows setup-utility)
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
     xdotool key --window "$main" "alt+$1"
     # The drop-down is one more visible window of the program.
-    menu_open() { [ "$(program_windows)" -gt "$before" ]; }
+    menu_open() { [ "$(xs_program_windows setup-utility)" -gt "$before" ]; }
     xs_wait 5 menu_open || fail "menu alt+$1 did not open"
     xdotool key "$2"
 }
 
-xs_start || fail "no X session"
+xs_start --a11y || fail "no X session"
 xs_launch "$program"
 
-xs_wait 20 visible '^Setup$' || fail "no window captioned Setup"
-main=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
-xs_wait 10 visible "$help_title" || fail "the help window did not open by itself"
-help=$(xdotool search --onlyvisible --name "$help_title" | head -n 1)
+xs_wait 20 xs_shown Setup || fail "no window captioned Setup"
+main=$(xs_window Setup)
+xs_wait 10 xs_shown "$help_title" || fail "the help window did not open by itself"
+help=$(xs_window "$help_title")
 above() { [ "$(index_in_stack "$help")" -gt "$(index_in_stack "$main")" ]; }
 xs_wait 5 above || fail "the help window is not above the main window"
 
@@ -66,20 +60,18 @@ middle=$((WIDTH / 5 + hx + hw / 2))
     fail "header not centred: its middle at x=$middle of $WIDTH"
 [ -n "${E2E_SHOT_HELP:-}" ] && cp "$shot" "$E2E_SHOT_HELP"
 
-# Start sits centred near the bottom of the help window's client area.
-eval "$(xdotool getwindowgeometry --shell "$help")"
-xdotool mousemove --window "$help" $((WIDTH / 2)) $((HEIGHT - 20)) click 1
-xs_wait 5 hidden "$help_title" || fail "Start did not hide the help window"
+xs_click_widget "$help_title" 'push button' Start || fail "no Start button in the help window"
+xs_wait 5 xs_hidden "$help_title" || fail "Start did not hide the help window"
 # The tour it starts opens the popup of the first marker.
-xs_wait 10 visible '^Base Address$' || fail "Start opened no \"Base Address\" popup"
-alive || fail "the program ended after Start"
+xs_wait 10 xs_shown 'Base Address' || fail "Start opened no \"Base Address\" popup"
+xs_exited && fail "the program ended after Start"
 
 choose h o
-xs_wait 5 visible "$help_title" || fail "\"How to use this program\" did not show the help window"
+xs_wait 5 xs_shown "$help_title" || fail "\"How to use this program\" did not show the help window"
 
 choose h t
-xs_wait 5 visible "$tech_title" || fail "\"Technical Support\" did not show the support window"
-tech=$(xdotool search --onlyvisible --name "$tech_title" | head -n 1)
+xs_wait 5 xs_shown "$tech_title" || fail "\"Technical Support\" did not show the support window"
+tech=$(xs_window "$tech_title")
 xs_shot "$shot"
 [ -n "${E2E_SHOT_TECH:-}" ] && cp "$shot" "$E2E_SHOT_TECH"
 
@@ -89,16 +81,13 @@ for window in "$tech" "$help"; do
     # The window manager's own binding: Alt+F4 asks the focused window to close.
     xdotool key alt+F4
 done
-xs_wait 5 hidden "$tech_title" || fail "the support window did not close"
-xs_wait 5 hidden "$help_title" || fail "the help window did not close"
-alive || fail "the program ended when its tool windows closed"
+xs_wait 5 xs_hidden "$tech_title" || fail "the support window did not close"
+xs_wait 5 xs_hidden "$help_title" || fail "the help window did not close"
+xs_exited && fail "the program ended when its tool windows closed"
 choose h t
-xs_wait 5 visible "$tech_title" || fail "the support window did not come back"
+xs_wait 5 xs_shown "$tech_title" || fail "the support window did not come back"
 
 choose f e
-exited() { ! alive; }
-xs_wait 10 exited || fail "program still running after File, Exit"
-wait "$app"
-code=$?
+xs_exit_code 10 || fail "program still running after File, Exit"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_helpwindow"

@@ -4,20 +4,16 @@
 set -u
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
 xs_start || fail "no X session"
 xs_launch "$program"
 
-xs_wait 20 xdotool search --onlyvisible --name '^Setup$' || fail "no window captioned Setup; windows: $(xdotool search --name '.' getwindowname %@ 2>&1 | tr '\n' '|')"
-wid=$(xdotool search --onlyvisible --name '^Setup$' | head -n 1)
+xs_wait 20 xs_shown Setup || fail "no window captioned Setup; windows: $(xdotool search --name '.' getwindowname %@ 2>&1 | tr '\n' '|')"
+wid=$(xs_window Setup)
 
-maximised() {
-    xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
-        xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
-}
-xs_wait 10 maximised || fail "window is not maximised: $(xprop -id "$wid" _NET_WM_STATE)"
+xs_wait 10 xs_maximised "$wid" || fail "window is not maximised: $(xprop -id "$wid" _NET_WM_STATE)"
 
 # The help window opens by itself shortly after start; closing it uncovers the photograph.
 xs_close_help || fail "the help window did not open, or did not close"
@@ -53,13 +49,10 @@ awk -v e="$rmse" 'BEGIN { exit !(e < 0.05) }' || fail "the picture shown is not 
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 xdotool key --window "$wid" alt+f
 # The drop-down is a second visible window of the program.
-menu_open() { [ "$(xdotool search --onlyvisible --class setup-utility | wc -l)" -ge 2 ]; }
+menu_open() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
 xs_wait 5 menu_open || fail "File menu did not open"
 xdotool key e
 
-exited() { ! kill -0 "$app" 2>/dev/null; }
-xs_wait 10 exited || fail "program still running after File, Exit"
-wait "$app"
-code=$?
+xs_exit_code 10 || fail "program still running after File, Exit"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_mainwindow"

@@ -6,7 +6,7 @@
 set -u
 program=$1
 here=$(dirname "$0")
-. "$here/xsession.sh"
+. "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
 xs_start || fail "no X session"
@@ -39,19 +39,16 @@ inspector_title='^Form Preview - card\.form'
 xs_wait 20 xdotool search --onlyvisible --name "$inspector_title" || fail "no inspector window"
 inspector=$(xdotool search --onlyvisible --name "$inspector_title" | head -n 1)
 
-# client TITLE: sets X, Y, W and H to the client area of the visible window of that title.
+# client TITLE: sets X, Y, WIDTH and HEIGHT to the client area of the shown window of that title.
 client() {
     local wid
-    wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] || return 1
-    eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/ { print "X=" $NF }
-        /Absolute upper-left Y/ { print "Y=" $NF } /Width:/ { print "W=" $NF }
-        /Height:/ { print "H=" $NF }')"
+    wid=$(xs_window "$1" 2>/dev/null)
+    [ -n "$wid" ] && xs_geometry "$wid"
 }
 # frame_box TITLE: width, height and offset of everything dark in the window's client area.
 frame_box() {
     client "$1" && xs_shot "$XS_TMP/shot.png" || return 1
-    convert "$XS_TMP/shot.png" -crop "${W}x$H+$X+$Y" +repage -colorspace gray \
+    convert "$XS_TMP/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -colorspace gray \
         -threshold 40% -negate -trim -format '%w %h %X %Y' info: 2>/dev/null
 }
 # framed TITLE WIDTH HEIGHT: the dashed frame of that size shows on the window.
@@ -59,7 +56,7 @@ framed() {
     local box
     box=$(frame_box "$1") && read -r w h _ <<<"$box" && [ "$w" = "$2" ] && [ "$h" = "$3" ]
 }
-shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+shown() { xs_shown "$1" >/dev/null 2>&1; }
 
 xs_wait 20 shown 'Preview One' || fail "the form did not show"
 xs_wait 10 framed 'Preview One' 200 200 || fail "no 200x200 frame in design mode: $(frame_box 'Preview One')"
@@ -94,9 +91,8 @@ xs_wait 5 mended || fail "the inspector still shows an error"
 
 xdotool windowactivate --sync "$inspector" >/dev/null 2>&1
 xdotool key alt+F4
-exited() { ! kill -0 "$app" 2>/dev/null; }
-xs_wait 10 exited || fail "still running after the inspector closed"
-wait "$app" || fail "exit code $?"
+xs_exit_code 10 || fail "still running after the inspector closed"
+[ "$code" -eq 0 ] || fail "exit code $code"
 
 # Without design mode nothing draws a frame.
 xs_launch "$program" "$form"

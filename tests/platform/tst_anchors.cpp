@@ -1,5 +1,6 @@
 #include "Anchors.h"
 #include "TForm.h"
+#include "TestMain.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Anchors)
+OFFSCREEN_TEST_MAIN(tst_Anchors)
 #include "tst_anchors.moc"

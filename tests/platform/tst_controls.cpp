@@ -3,7 +3,9 @@
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
+#include "TestMain.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -76,7 +78,7 @@ private slots:
         QFETCH(int, clicks);
         TForm form;
         auto *button = new TButton;
-        auto *other = new TButton;
+        auto *other = new QLineEdit;
         form.insertComponent(button);
         form.insertComponent(other);
         other->move(0, 40);
@@ -96,7 +98,36 @@ private slots:
         if (clicks)
             QCOMPARE(sender, button);
     }
+
+    void shouldPressFocusedButtonByReturn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("otherIsDefault");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return beside a default button") << int(Qt::Key_Return) << true;
+    }
+    void shouldPressFocusedButtonByReturn()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, otherIsDefault);
+        TForm form;
+        auto *focused = new TButton;
+        auto *other = new TButton;
+        form.insertComponent(focused);
+        form.insertComponent(other);
+        other->move(0, 40);
+        other->setDefault(otherIsDefault);
+        QStringList pressed;
+        focused->setOnClick([&](QObject *) { pressed << QStringLiteral("focused"); });
+        other->setOnClick([&](QObject *) { pressed << QStringLiteral("other"); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key));
+        QCOMPARE(pressed, QStringList{QStringLiteral("focused")});
+    }
 };
 
-QTEST_MAIN(tst_Controls)
+OFFSCREEN_TEST_MAIN(tst_Controls)
 #include "tst_controls.moc"

@@ -3,9 +3,13 @@
 #include "StandardClasses.h"
 #include "TEdit.h"
 #include "TForm.h"
+#include "TestMain.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +115,67 @@ private slots:
         QCOMPARE(calls, 0);
         QCOMPARE(edit.text(), text);
         QCOMPARE(edit.cursorPosition(), cursor);
+    }
+
+    void shouldTypeNothingForAltOrMetaChords_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Alt+3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Alt+Shift+G")
+            << int(Qt::Key_G) << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Meta+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::MetaModifier);
+        QTest::newRow("Ctrl+Alt+C")
+            << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+    }
+    void shouldTypeNothingForAltOrMetaChords()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const QString text =
+            QTest::keyToAscii(Qt::Key(key)) ? QString(QTest::keyToAscii(Qt::Key(key))) : QString();
+        for (const bool withHandler : {false, true}) {
+            TEdit edit;
+            edit.setText(QStringLiteral("200"));
+            int calls = 0;
+            if (withHandler)
+                edit.setOnKeyPress([&](QObject *, QChar &) { ++calls; });
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+            QApplication::sendEvent(&edit, &press);
+            QCOMPARE(edit.text(), QStringLiteral("200"));
+            QCOMPARE(calls, 0);
+            QVERIFY(!press.isAccepted());
+        }
+    }
+
+    void shouldPassEachCharacterOfLongerInputThroughHandler_data()
+    {
+        QTest::addColumn<bool>("inputMethod");
+        QTest::newRow("key with text of three characters") << false;
+        QTest::newRow("input-method commit") << true;
+    }
+    void shouldPassEachCharacterOfLongerInputThroughHandler()
+    {
+        QFETCH(bool, inputMethod);
+        TEdit edit;
+        edit.setText(QStringLiteral("2"));
+        QString seen;
+        edit.setOnKeyPress([&](QObject *, QChar &k) {
+            seen += k;
+            k = k == u'c' ? QChar(u'C') : k.isDigit() ? k : QChar();
+        });
+        const QString input = QStringLiteral("c\u00e73");
+        if (inputMethod) {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(&edit, &commit);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, input);
+            QApplication::sendEvent(&edit, &press);
+        }
+        QCOMPARE(seen, input);
+        QCOMPARE(edit.text(), QStringLiteral("2C3"));
     }
 
     void shouldSwallowKeySetToNull_data()
@@ -219,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Edit)
+OFFSCREEN_TEST_MAIN(tst_Edit)
 #include "tst_edit.moc"

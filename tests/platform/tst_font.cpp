@@ -1,4 +1,6 @@
+#include "InstalledFonts.h"
 #include "TFont.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +43,8 @@ private slots:
         font.setName(QStringLiteral("Tahoma"));
         font.setStyle(Controls::fsBold | Controls::fsUnderline);
         const QFont qfont = font.toQFont();
-        QCOMPARE(qfont.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(font.Name(), QStringLiteral("Tahoma"));
+        QCOMPARE(qfont.family(), InstalledFonts::family(QStringLiteral("Tahoma")));
         QVERIFY(qfont.bold());
         QVERIFY(qfont.underline());
         QVERIFY(!qfont.italic());
@@ -59,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Font)
+OFFSCREEN_TEST_MAIN(tst_Font)
 #include "tst_font.moc"

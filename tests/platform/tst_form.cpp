@@ -1,6 +1,7 @@
 #include "ScreenAccess.h"
 #include "TForm.h"
 #include "TMainMenu.h"
+#include "TestMain.h"
 
 #include <QLabel>
 #include <QTest>
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Form)
+OFFSCREEN_TEST_MAIN(tst_Form)
 #include "tst_form.moc"

@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "FormError.h"
 #include "FormReader.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QPoint>
@@ -246,15 +247,15 @@ class tst_FormReader : public QObject
 private slots:
     void initTestCase();
     void init();
-    void values_data();
-    void values();
-    void orderAndLoadingFlag();
-    void placementAndControlProperties();
-    void tabOrder();
-    void references();
-    void eventHandlers();
-    void faults_data();
-    void faults();
+    void shouldSetEachKindOfValue_data();
+    void shouldSetEachKindOfValue();
+    void shouldApplyPropertiesInFileOrderAndClearLoadingFlag();
+    void shouldPlaceObjectsAndSetControlProperties();
+    void shouldChainTabStopsByTabOrder();
+    void shouldResolveReferencesOnceEveryObjectExists();
+    void shouldBindEventHandlersToSlotsOfRoot();
+    void shouldRefuseFaultNamingItsLine_data();
+    void shouldRefuseFaultNamingItsLine();
 };
 
 void tst_FormReader::initTestCase()
@@ -270,7 +271,7 @@ void tst_FormReader::init()
     g_log.clear();
 }
 
-void tst_FormReader::values_data()
+void tst_FormReader::shouldSetEachKindOfValue_data()
 {
     QTest::addColumn<QByteArray>("assignment");
     QTest::addColumn<QByteArray>("path");
@@ -324,7 +325,7 @@ void tst_FormReader::values_data()
                                      << QVariant(QByteArray("\x0A\x01", 2));
 }
 
-void tst_FormReader::values()
+void tst_FormReader::shouldSetEachKindOfValue()
 {
     QFETCH(QByteArray, assignment);
     QFETCH(QByteArray, path);
@@ -342,7 +343,7 @@ void tst_FormReader::values()
         QCOMPARE(actual, expected);
 }
 
-void tst_FormReader::orderAndLoadingFlag()
+void tst_FormReader::shouldApplyPropertiesInFileOrderAndClearLoadingFlag()
 {
     TFixtureForm form;
     FormReader::read(&form, "object Form: TFixtureForm\n"
@@ -369,7 +370,7 @@ void tst_FormReader::orderAndLoadingFlag()
         QVERIFY2(!ComponentState::isLoading(thing), qPrintable(thing->objectName()));
 }
 
-void tst_FormReader::placementAndControlProperties()
+void tst_FormReader::shouldPlaceObjectsAndSetControlProperties()
 {
     TFixtureForm form;
     FormReader::read(&form, "object Form: TFixtureForm\n"
@@ -433,7 +434,7 @@ void tst_FormReader::placementAndControlProperties()
     QCOMPARE(thing->parent(), &form);
 }
 
-void tst_FormReader::tabOrder()
+void tst_FormReader::shouldChainTabStopsByTabOrder()
 {
     TFixtureForm form;
     FormReader::read(&form, "object Form: TFixtureForm\n"
@@ -466,7 +467,7 @@ void tst_FormReader::tabOrder()
     QCOMPARE(cycle, QStringList({"A", "B", "C", "D", "A"}));
 }
 
-void tst_FormReader::references()
+void tst_FormReader::shouldResolveReferencesOnceEveryObjectExists()
 {
     TFixtureForm form;
     FormReader::read(&form, "object Form: TFixtureForm\n"
@@ -495,7 +496,7 @@ void tst_FormReader::references()
     QCOMPARE(last->any(), form.findChild<TPanel *>(QStringLiteral("Hosted")));
 }
 
-void tst_FormReader::eventHandlers()
+void tst_FormReader::shouldBindEventHandlersToSlotsOfRoot()
 {
     auto form = std::make_unique<TFixtureForm>();
     FormReader::read(form.get(), "object Form: TFixtureForm\n"
@@ -525,7 +526,7 @@ void tst_FormReader::eventHandlers()
     orphan(nullptr);
 }
 
-void tst_FormReader::faults_data()
+void tst_FormReader::shouldRefuseFaultNamingItsLine_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("line");
@@ -609,7 +610,7 @@ void tst_FormReader::faults_data()
     QTest::newRow("nested too deeply") << deep << 65 << QStringLiteral("objects nested too deeply");
 }
 
-void tst_FormReader::faults()
+void tst_FormReader::shouldRefuseFaultNamingItsLine()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, line);
@@ -628,5 +629,5 @@ void tst_FormReader::faults()
     QVERIFY(!ComponentState::isLoading(&form));
 }
 
-QTEST_MAIN(tst_FormReader)
+OFFSCREEN_TEST_MAIN(tst_FormReader)
 #include "tst_formreader.moc"

@@ -1,4 +1,5 @@
 #include "TJPEGImage.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -165,24 +166,24 @@ QString colourMismatch(const QImage &image, QPoint at, const QColor &expected, i
 
 } // namespace
 
-class TestJPEGImage : public QObject
+class tst_JPEGImage : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void decodesColours_data();
-    void decodesColours();
-    void decodesGrayscale();
-    void refusesBadFile_data();
-    void refusesBadFile();
-    void storedFormatRoundTrips();
-    void readDataFailureKeepsImage_data();
-    void readDataFailureKeepsImage();
-    void drawsUnscaledAndScaled();
-    void cloneCopiesImageAndData();
+    void shouldDecodeColours_data();
+    void shouldDecodeColours();
+    void shouldDecodeGrayscaleAsRgb();
+    void shouldRefuseBadFileWithReason_data();
+    void shouldRefuseBadFileWithReason();
+    void shouldRoundTripStoredFormat();
+    void shouldKeepImageWhenReadDataFails_data();
+    void shouldKeepImageWhenReadDataFails();
+    void shouldDrawUnscaledAndScaled();
+    void shouldCloneImageAndData();
 };
 
-void TestJPEGImage::decodesColours_data()
+void tst_JPEGImage::shouldDecodeColours_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::newRow("baseline") << baseline();
@@ -190,7 +191,7 @@ void TestJPEGImage::decodesColours_data()
     QTest::newRow("trailing garbage") << baseline() + QByteArray("garbage\xff\xd8\xff", 10);
 }
 
-void TestJPEGImage::decodesColours()
+void tst_JPEGImage::shouldDecodeColours()
 {
     QFETCH(QByteArray, jpeg);
     const QImage image = TJPEGImage::decode(jpeg);
@@ -208,7 +209,7 @@ void TestJPEGImage::decodesColours()
     }
 }
 
-void TestJPEGImage::decodesGrayscale()
+void tst_JPEGImage::shouldDecodeGrayscaleAsRgb()
 {
     const QByteArray jpeg = grayscale();
     QCOMPARE(int(jpeg[frameHeader(jpeg) + 9]), 1); // the fixture really has one component
@@ -219,7 +220,7 @@ void TestJPEGImage::decodesGrayscale()
     CHECK_COLOUR(image, QPoint(54, 20), QColor(190, 190, 190));
 }
 
-void TestJPEGImage::refusesBadFile_data()
+void tst_JPEGImage::shouldRefuseBadFileWithReason_data()
 {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<QString>("reason");
@@ -268,7 +269,7 @@ void TestJPEGImage::refusesBadFile_data()
     QTest::newRow("zero height") << withSize(jpeg, 64, 0) << "Empty JPEG image";
 }
 
-void TestJPEGImage::refusesBadFile()
+void tst_JPEGImage::shouldRefuseBadFileWithReason()
 {
     QFETCH(QByteArray, jpeg);
     QFETCH(QString, reason);
@@ -282,7 +283,7 @@ void TestJPEGImage::refusesBadFile()
     }
 }
 
-void TestJPEGImage::storedFormatRoundTrips()
+void tst_JPEGImage::shouldRoundTripStoredFormat()
 {
     const QByteArray jpeg = baseline();
     TJPEGImage image;
@@ -297,7 +298,7 @@ void TestJPEGImage::storedFormatRoundTrips()
     QCOMPARE(copy.image(), image.image());
 }
 
-void TestJPEGImage::readDataFailureKeepsImage_data()
+void tst_JPEGImage::shouldKeepImageWhenReadDataFails_data()
 {
     QTest::addColumn<QByteArray>("data");
     const QByteArray other = encode(QImage(8, 8, QImage::Format_RGB32));
@@ -309,7 +310,7 @@ void TestJPEGImage::readDataFailureKeepsImage_data()
     QTest::newRow("truncated JPEG") << stored(other.chopped(10));
 }
 
-void TestJPEGImage::readDataFailureKeepsImage()
+void tst_JPEGImage::shouldKeepImageWhenReadDataFails()
 {
     QFETCH(QByteArray, data);
     TJPEGImage image;
@@ -323,7 +324,7 @@ void TestJPEGImage::readDataFailureKeepsImage()
     QVERIFY(!image.paletteModified());
 }
 
-void TestJPEGImage::drawsUnscaledAndScaled()
+void tst_JPEGImage::shouldDrawUnscaledAndScaled()
 {
     TJPEGImage image;
     image.loadFromFile(baseline());
@@ -345,7 +346,7 @@ void TestJPEGImage::drawsUnscaledAndScaled()
     CHECK_COLOUR(canvas, QPoint(120, 70), Qt::white);
 }
 
-void TestJPEGImage::cloneCopiesImageAndData()
+void tst_JPEGImage::shouldCloneImageAndData()
 {
     TJPEGImage image;
     image.loadFromFile(baseline());
@@ -360,5 +361,5 @@ void TestJPEGImage::cloneCopiesImageAndData()
     QCOMPARE(copy->writeData(), stored(baseline()));
 }
 
-QTEST_MAIN(TestJPEGImage)
+OFFSCREEN_TEST_MAIN(tst_JPEGImage)
 #include "tst_jpegimage.moc"

@@ -1,5 +1,6 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "TestMain.h"
 
 #include <QMenu>
 #include <QTest>
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MenuItem)
+OFFSCREEN_TEST_MAIN(tst_MenuItem)
 #include "tst_menuitem.moc"

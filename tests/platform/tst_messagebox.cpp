@@ -1,5 +1,6 @@
 #include "ExceptionReport.h"
 #include "MessageBoxService.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MessageBox)
+OFFSCREEN_TEST_MAIN(tst_MessageBox)
 #include "tst_messagebox.moc"

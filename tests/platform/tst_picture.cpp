@@ -1,5 +1,6 @@
 #include "TJPEGImage.h"
 #include "TPicture.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -60,27 +61,27 @@ private:
 
 } // namespace
 
-class TestPicture : public QObject
+class tst_Picture : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void storedJpegRoundTrips();
-    void registeredClassRoundTrips();
-    void refusesBadData_data();
-    void refusesBadData();
-    void emptyDataClears();
-    void setGraphicAnnounces();
-    void assignCopiesOrClears();
+    void shouldRoundTripStoredJpeg();
+    void shouldRoundTripRegisteredGraphicClass();
+    void shouldRefuseBadDataAndKeepGraphic_data();
+    void shouldRefuseBadDataAndKeepGraphic();
+    void shouldClearOnEmptyData();
+    void shouldAnnounceNewGraphic();
+    void shouldCopyOrClearOnAssign();
 };
 
-void TestPicture::initTestCase()
+void tst_Picture::initTestCase()
 {
     TPicture::registerGraphicClass("TFakeGraphic", [] { return std::make_unique<FakeGraphic>(); });
 }
 
-void TestPicture::storedJpegRoundTrips()
+void tst_Picture::shouldRoundTripStoredJpeg()
 {
     TPicture picture;
     QCOMPARE(picture.width(), 0);
@@ -98,7 +99,7 @@ void TestPicture::storedJpegRoundTrips()
     QCOMPARE(picture.property("Data").toByteArray(), data);
 }
 
-void TestPicture::registeredClassRoundTrips()
+void tst_Picture::shouldRoundTripRegisteredGraphicClass()
 {
     TPicture picture;
     const QByteArray data("\x0cTFakeGraphicabc");
@@ -108,7 +109,7 @@ void TestPicture::registeredClassRoundTrips()
     QCOMPARE(picture.data(), data);
 }
 
-void TestPicture::refusesBadData_data()
+void tst_Picture::shouldRefuseBadDataAndKeepGraphic_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("reason");
@@ -127,7 +128,7 @@ void TestPicture::refusesBadData_data()
         << QByteArray("\x0cTFakeGraphicbad") << "fake graphic refuses";
 }
 
-void TestPicture::refusesBadData()
+void tst_Picture::shouldRefuseBadDataAndKeepGraphic()
 {
     QFETCH(QByteArray, data);
     QFETCH(QString, reason);
@@ -149,7 +150,7 @@ void TestPicture::refusesBadData()
     QCOMPARE(picture.data(), good);
 }
 
-void TestPicture::emptyDataClears()
+void tst_Picture::shouldClearOnEmptyData()
 {
     TPicture picture;
     picture.setData(storedJpeg(jpegFile(24, 16)));
@@ -166,7 +167,7 @@ void TestPicture::emptyDataClears()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestPicture::setGraphicAnnounces()
+void tst_Picture::shouldAnnounceNewGraphic()
 {
     TPicture picture;
     QSignalSpy spy(&picture, &TPicture::changed);
@@ -178,7 +179,7 @@ void TestPicture::setGraphicAnnounces()
     QCOMPARE(picture.height(), 7);
 }
 
-void TestPicture::assignCopiesOrClears()
+void tst_Picture::shouldCopyOrClearOnAssign()
 {
     TPicture source;
     source.setData(storedJpeg(jpegFile(24, 16)));
@@ -202,5 +203,5 @@ void TestPicture::assignCopiesOrClears()
     QCOMPARE(spy.count(), 2);
 }
 
-QTEST_MAIN(TestPicture)
+OFFSCREEN_TEST_MAIN(tst_Picture)
 #include "tst_picture.moc"

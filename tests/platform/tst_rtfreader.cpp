@@ -1,4 +1,6 @@
+#include "InstalledFonts.h"
 #include "RtfReader.h"
+#include "TestMain.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -83,17 +85,18 @@ private slots:
         QTest::addColumn<QString>("family");
         const QColor grey(64, 64, 64);
         const QColor yellow(255, 255, 64);
-        QTest::newRow("heading") << u"Head"_qs << true << 16.0 << grey << u"Verdana"_qs;
-        QTest::newRow("body after heading group")
-            << u"body"_qs << false << 12.0 << grey << u"Verdana"_qs;
-        QTest::newRow("coloured group") << u"yellow"_qs << true << 12.0 << yellow << u"Verdana"_qs;
-        QTest::newRow("colour ends with group")
-            << u"after"_qs << false << 12.0 << grey << u"Verdana"_qs;
-        QTest::newRow("second font") << u"mono"_qs << false << 12.0 << grey << u"Courier"_qs;
+        // A family that is not installed is shown in its installed stand-in.
+        const QString verdana = InstalledFonts::family(u"Verdana"_qs);
+        QTest::newRow("heading") << u"Head"_qs << true << 16.0 << grey << verdana;
+        QTest::newRow("body after heading group") << u"body"_qs << false << 12.0 << grey << verdana;
+        QTest::newRow("coloured group") << u"yellow"_qs << true << 12.0 << yellow << verdana;
+        QTest::newRow("colour ends with group") << u"after"_qs << false << 12.0 << grey << verdana;
+        QTest::newRow("second font")
+            << u"mono"_qs << false << 12.0 << grey << u"DejaVu Sans Mono"_qs;
         QTest::newRow("plain resets to default font")
-            << u"plain"_qs << false << 12.0 << QColor() << u"Verdana"_qs;
+            << u"plain"_qs << false << 12.0 << QColor() << verdana;
         QTest::newRow("colour index out of table")
-            << u"nocolour"_qs << false << 12.0 << QColor() << u"Verdana"_qs;
+            << u"nocolour"_qs << false << 12.0 << QColor() << verdana;
     }
 
     void shouldApplyGroupFormatting()
@@ -104,7 +107,7 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(QString, family);
         QTextDocument document;
-        RtfReader::read("{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}{\\f1 Courier;}}"
+        RtfReader::read("{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}{\\f1 DejaVu Sans Mono;}}"
                         "{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;}"
                         "\\f0\\fs32\\cf0\r\n{\\b Head}\\par\\fs24 body {\\cf1\\b yellow} after "
                         "\\f1 mono \\plain plain \\cf9 nocolour}",
@@ -174,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RtfReader)
+OFFSCREEN_TEST_MAIN(tst_RtfReader)
 #include "tst_rtfreader.moc"

@@ -2,6 +2,7 @@
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
+#include "TestMain.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 
@@ -207,8 +208,8 @@ private slots:
     {
         QTest::addColumn<bool>("changeButtons");
         QTest::addColumn<bool>("startAssigned");
-        QTest::newRow("change, handler") << true << true;
-        QTest::newRow("change, no handler") << true << false;
+        QTest::newRow("change buttons, start handler") << true << true;
+        QTest::newRow("change buttons, no start handler") << true << false;
         QTest::newRow("keep buttons") << false << true;
     }
 
@@ -336,5 +337,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Calibration)
+OFFSCREEN_TEST_MAIN(tst_Calibration)
 #include "tst_calibration.moc"

@@ -1,7 +1,9 @@
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMessage.h"
+#include "TestMain.h"
 #include "board/TBoardImage.h"
 #include "support/THelpForm.h"
 
@@ -135,8 +137,20 @@ private slots:
             THelpForm::helpDocument(u"A{B}\\C \u00E9"_qs, u"X"_qs, false, false, false);
         QVERIFY(rtf.contains("{\\b A\\{B\\}\\\\C \\u233? X Settings Program}"));
         THelpForm help(nullptr, rtf);
+        help.show();
         QCOMPARE(help.HelpRich->document()->firstBlock().text(),
                  u"A{B}\\C \u00E9 X Settings Program"_qs);
+    }
+
+    // The document costs nothing while the main window opens; the user never sees it unread.
+    void shouldReadDocumentWhenFirstShown()
+    {
+        THelpForm help(nullptr, RealDocument);
+        QVERIFY(help.HelpRich->document()->isEmpty());
+        help.show();
+        QCOMPARE(help.HelpRich->document()->firstBlock().text(),
+                 u"VORTA TRN-36 Series Settings Program"_qs);
+        QCOMPARE(help.HelpRich->textCursor().position(), 0);
     }
 
     void shouldShowDocumentFormatted_data()
@@ -170,12 +184,14 @@ private slots:
         QFETCH(double, points);
         QFETCH(QColor, colour);
         THelpForm help(nullptr, RealDocument);
+        help.show();
         const auto format = formatOf(*help.HelpRich->document(), words);
         QVERIFY(format);
         QCOMPARE(format->fontWeight() == QFont::Bold, bold);
         QCOMPARE(format->fontPointSize(), points);
         QCOMPARE(format->foreground().color(), colour);
-        QCOMPARE(format->fontFamilies().toStringList(), QStringList{u"Verdana"_qs});
+        QCOMPARE(format->fontFamilies().toStringList(),
+                 QStringList{InstalledFonts::family(u"Verdana"_qs)});
     }
 
     void shouldLayOutWindow()
@@ -186,7 +202,8 @@ private slots:
         QVERIFY(help->isWindow());
         QCOMPARE(help->objectName(), u"HelpForm"_qs);
         QCOMPARE(help->Caption(), u"Instructions for Settings utility"_qs);
-        QVERIFY(help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(help->windowType(), Qt::Tool);
+        QVERIFY(!help->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(help->Position(), Controls::poMainFormCenter);
         QCOMPARE(help->ClientWidth(), 305);
         QCOMPARE(help->ClientHeight(), 138);
@@ -196,7 +213,7 @@ private slots:
 
         QCOMPARE(help->HelpLabel->objectName(), u"HelpLabel"_qs);
         QCOMPARE(help->HelpLabel->text(), u"How to use this program"_qs);
-        QCOMPARE(help->HelpLabel->font().family(), u"Verdana"_qs);
+        QCOMPARE(help->HelpLabel->font().family(), InstalledFonts::family(u"Verdana"_qs));
         QCOMPARE(help->HelpLabel->font().pixelSize(), 16);
         QVERIFY(help->HelpLabel->font().bold());
         QCOMPARE(help->HelpLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
@@ -350,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HelpForm)
+OFFSCREEN_TEST_MAIN(tst_HelpForm)
 #include "tst_helpform.moc"

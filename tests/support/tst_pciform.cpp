@@ -1,9 +1,11 @@
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMainMenu.h"
 #include "TMemo.h"
 #include "TMenuItem.h"
+#include "TestMain.h"
 #include "VORDRV.h"
 #include "support/TPCIForm.h"
 #include "support/TSetupSupporter.h"
@@ -75,7 +77,8 @@ private slots:
         QCOMPARE(cards->parent(), &mainWindow);
         QCOMPARE(cards->objectName(), u"PCIForm"_qs);
         QCOMPARE(cards->Caption(), u"TRN-36 Cards installed"_qs);
-        QVERIFY(cards->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(cards->windowType(), Qt::Tool);
+        QVERIFY(!cards->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(cards->Position(), Controls::poDefaultPosOnly);
         QVERIFY(cards->isVisible());
         QCOMPARE(cards->ClientWidth(), 305);
@@ -85,7 +88,7 @@ private slots:
         QCOMPARE(memo->objectName(), u"PCIMemo"_qs);
         QCOMPARE(memo->geometry(), QRect(0, 0, 305, 89));
         QVERIFY(memo->isVisible());
-        QCOMPARE(memo->font().family(), u"Tahoma"_qs);
+        QCOMPARE(memo->font().family(), InstalledFonts::family(u"Tahoma"_qs));
         QVERIFY(memo->font().bold());
         QVERIFY(memo->ReadOnly());
         QCOMPARE(memo->ScrollBars(), TMemo::ssVertical);
@@ -273,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PCIForm)
+OFFSCREEN_TEST_MAIN(tst_PCIForm)
 #include "tst_pciform.moc"

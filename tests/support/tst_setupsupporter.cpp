@@ -1,8 +1,10 @@
 #include "ComponentState.h"
 #include "FormReader.h"
+#include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
@@ -144,6 +146,7 @@ private slots:
         supporter->setBSeries(bSeries);
         supporter->Startup();
         QCOMPARE(supporter->HeaderLabel()->text(), header);
+        supporter->HelpForm()->show();
         QCOMPARE(supporter->HelpForm()->HelpRich->document()->firstBlock().text(), heading);
     }
 
@@ -163,7 +166,7 @@ private slots:
         QCOMPARE(mainWindow.clientArea()->findChildren<QLabel *>(u"HeaderLabel"_qs).size(), 1);
         QVERIFY(label->isVisible());
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(label->font().family(), u"Tahoma"_qs);
+        QCOMPARE(label->font().family(), InstalledFonts::family(u"Tahoma"_qs));
         QCOMPARE(label->font().pixelSize(), 24);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -325,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SetupSupporter)
+OFFSCREEN_TEST_MAIN(tst_SetupSupporter)
 #include "tst_setupsupporter.moc"

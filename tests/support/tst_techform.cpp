@@ -1,5 +1,6 @@
 #include "TButton.h"
 #include "TForm.h"
+#include "TestMain.h"
 #include "support/TTechForm.h"
 
 #include <QPlainTextEdit>
@@ -30,7 +31,8 @@ private slots:
         QVERIFY(tech->isWindow());
         QCOMPARE(tech->objectName(), u"TechForm"_qs);
         QCOMPARE(tech->Caption(), u"Technical Support"_qs);
-        QVERIFY(tech->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(tech->windowType(), Qt::Tool);
+        QVERIFY(!tech->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(tech->Position(), Controls::poDefaultPosOnly);
         QCOMPARE(tech->ClientWidth(), 305);
         QCOMPARE(tech->ClientHeight(), 122);
@@ -89,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TechForm)
+OFFSCREEN_TEST_MAIN(tst_TechForm)
 #include "tst_techform.moc"

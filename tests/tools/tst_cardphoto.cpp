@@ -1,10 +1,12 @@
 #include "CardArt.h"
 #include "FormEmbed.h"
 #include "JpegWriter.h"
+#include "TestMain.h"
 
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -38,26 +40,30 @@ PixelShare share(const QImage &image, const QRect &rect)
 
 } // namespace
 
-class CardPhotoTest : public QObject
+class tst_CardPhoto : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void embed_data();
-    void embed();
-    void embedRejects_data();
-    void embedRejects();
-    void propertyLines_data();
-    void propertyLines();
-    void pictureDataCountIsLittleEndian();
-    void jpegIsBaselineJfifWithThreeComponents();
-    void photoIsReproducible();
-    void photoShowsPartsWhereTheAppMarksThem_data();
-    void photoShowsPartsWhereTheAppMarksThem();
-    void iconHasSixteenColours();
+    void shouldEmbedPictureDataInNamedObject_data();
+    void shouldEmbedPictureDataInNamedObject();
+    void shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed_data();
+    void shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed();
+    void shouldWritePictureDataInLinesOf32Bytes_data();
+    void shouldWritePictureDataInLinesOf32Bytes();
+    void shouldPrefixPictureDataWithLittleEndianCount();
+    void shouldEncodeBaselineJfifWithThreeComponents();
+    void shouldRenderSamePhotoEveryTime();
+    void shouldShowPartsWhereTheMarkersLie_data();
+    void shouldShowPartsWhereTheMarkersLie();
+    void shouldRenderSameBoardAtTwiceTheResolution();
+    void shouldEmbedUnderTheNamedProperty();
+    void shouldRenderIconAtEachSize_data();
+    void shouldRenderIconAtEachSize();
+    void shouldRenderIconWithSixteenColours();
 };
 
-void CardPhotoTest::embed_data()
+void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
 {
     QTest::addColumn<QByteArray>("form");
     QTest::addColumn<QByteArray>("name");
@@ -186,7 +192,7 @@ void CardPhotoTest::embed_data()
                       "end\n");
 }
 
-void CardPhotoTest::embed()
+void tst_CardPhoto::shouldEmbedPictureDataInNamedObject()
 {
     QFETCH(QByteArray, form);
     QFETCH(QByteArray, name);
@@ -194,7 +200,7 @@ void CardPhotoTest::embed()
     QCOMPARE(FormEmbed::embed(form, name, Jpeg), expected);
 }
 
-void CardPhotoTest::embedRejects_data()
+void tst_CardPhoto::shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed_data()
 {
     QTest::addColumn<QByteArray>("form");
     QTest::addColumn<QByteArray>("name");
@@ -216,14 +222,14 @@ void CardPhotoTest::embedRejects_data()
         << QByteArray("Image1");
 }
 
-void CardPhotoTest::embedRejects()
+void tst_CardPhoto::shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed()
 {
     QFETCH(QByteArray, form);
     QFETCH(QByteArray, name);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormEmbed::embed(form, name, Jpeg));
 }
 
-void CardPhotoTest::propertyLines_data()
+void tst_CardPhoto::shouldWritePictureDataInLinesOf32Bytes_data()
 {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("lines");
@@ -234,7 +240,7 @@ void CardPhotoTest::propertyLines_data()
     QTest::newRow("several lines") << 200 << 7;
 }
 
-void CardPhotoTest::propertyLines()
+void tst_CardPhoto::shouldWritePictureDataInLinesOf32Bytes()
 {
     QFETCH(int, bytes);
     QFETCH(int, lines);
@@ -260,7 +266,7 @@ void CardPhotoTest::propertyLines()
     QCOMPARE(QByteArray::fromHex(hex), data);
 }
 
-void CardPhotoTest::pictureDataCountIsLittleEndian()
+void tst_CardPhoto::shouldPrefixPictureDataWithLittleEndianCount()
 {
     const QByteArray jpeg(0x010203, 'j');
     const QByteArray data = FormEmbed::pictureData(jpeg);
@@ -268,7 +274,7 @@ void CardPhotoTest::pictureDataCountIsLittleEndian()
     QCOMPARE(data.mid(15), jpeg);
 }
 
-void CardPhotoTest::jpegIsBaselineJfifWithThreeComponents()
+void tst_CardPhoto::shouldEncodeBaselineJfifWithThreeComponents()
 {
     QImage image(64, 24, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
@@ -288,14 +294,14 @@ void CardPhotoTest::jpegIsBaselineJfifWithThreeComponents()
     QVERIFY(jpeg.endsWith("\xFF\xD9"));
 }
 
-void CardPhotoTest::photoIsReproducible()
+void tst_CardPhoto::shouldRenderSamePhotoEveryTime()
 {
     const QImage first = CardArt::renderPhoto();
     QCOMPARE(first.size(), QSize(CardArt::PhotoWidth, CardArt::PhotoHeight));
     QCOMPARE(CardArt::renderPhoto(), first);
 }
 
-void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem_data()
+void tst_CardPhoto::shouldShowPartsWhereTheMarkersLie_data()
 {
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<double>("minDark");
@@ -313,7 +319,7 @@ void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem_data()
     QTest::newRow("option C large") << QRect(472, 16, 73, 81) << 0.0 << 0.03 << 0.0 << 0.0;
 }
 
-void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
+void tst_CardPhoto::shouldShowPartsWhereTheMarkersLie()
 {
     QFETCH(QRect, rect);
     QFETCH(double, minDark);
@@ -327,7 +333,73 @@ void CardPhotoTest::photoShowsPartsWhereTheAppMarksThem()
     QVERIFY2(s.gold >= minGold, qPrintable(QString::number(s.gold)));
 }
 
-void CardPhotoTest::iconHasSixteenColours()
+void tst_CardPhoto::shouldRenderSameBoardAtTwiceTheResolution()
+{
+    const QImage logical = CardArt::renderPhoto();
+    const QImage twice = CardArt::renderPhoto(2);
+    QCOMPARE(twice.size(), QSize(1200, 440));
+    // Halved again, it is the same picture but for grain and lens softness; a part moved by a
+    // single pixel would add far more.
+    const QImage halved =
+        twice.scaled(logical.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < logical.height(); ++y) {
+        for (int x = 0; x < logical.width(); ++x) {
+            const QRgb a = logical.pixel(x, y), b = halved.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    difference /= 3.0 * logical.width() * logical.height();
+    QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
+}
+
+void tst_CardPhoto::shouldEmbedUnderTheNamedProperty()
+{
+    const QByteArray form("object Image1: TImage\n"
+                          "  Picture.Data = { 0A54 }\n"
+                          "end\n");
+    QCOMPARE(FormEmbed::embed(form, "Image1", Jpeg, "PictureHiRes"),
+             QByteArray("object Image1: TImage\n"
+                        "  Picture.Data = { 0A54 }\n"
+                        "  PictureHiRes = {\n"
+                        "    " +
+                        JpegHex +
+                        " }\n"
+                        "end\n"));
+}
+
+void tst_CardPhoto::shouldRenderIconAtEachSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : CardArt::IconSizes)
+        QTest::addRow("%d pixels", size) << size;
+}
+
+void tst_CardPhoto::shouldRenderIconAtEachSize()
+{
+    QFETCH(int, size);
+    const QImage icon = CardArt::renderIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    const auto at = [&](double x, double y) {
+        return icon.pixel(int(x * size / 32), int(y * size / 32));
+    };
+    QCOMPARE(qAlpha(at(0.5, 31.5)), 0);
+    const QRgb board = at(1.5, 10.5);
+    QVERIFY(qGreen(board) > qRed(board) + 60 && qGreen(board) > qBlue(board) + 60);
+    if (size < CardArt::IconSize)
+        return;
+    // From the grid's own size up every area has whole-pixel edges: no blended colours.
+    const QImage grid = CardArt::renderIcon();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (!grid.colorTable().contains(icon.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("blended at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void tst_CardPhoto::shouldRenderIconWithSixteenColours()
 {
     const QImage icon = CardArt::renderIcon();
     QCOMPARE(icon.size(), QSize(32, 32));
@@ -337,5 +409,5 @@ void CardPhotoTest::iconHasSixteenColours()
     QCOMPARE(icon.pixel(1, 10), qRgb(0, 128, 0));
 }
 
-QTEST_MAIN(CardPhotoTest)
+OFFSCREEN_TEST_MAIN(tst_CardPhoto)
 #include "tst_cardphoto.moc"

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -1205,7 +1206,7 @@ void boxBlur(QImage &image, int radius)
 }
 
 // Lens softness, uneven light, mask texture and sensor noise.
-void develop(QImage &image)
+void develop(QImage &image, int scale)
 {
     const QImage sharp = image.copy();
     const int w = image.width(), h = image.height();
@@ -1225,14 +1226,16 @@ void develop(QImage &image)
             }
             const QRgb c = reinterpret_cast<const QRgb *>(sharp.constScanLine(y))[x];
             const double orig[3] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
-            const double dx = (x - 300.0) / 300.0, dy = (y - 110.0) / 110.0;
-            const double light = 1.13 - 0.13 * (x / 600.0) - 0.10 * (y / 220.0) -
+            // Light and texture follow the board, not the pixel grid.
+            const double lx = double(x) / scale, ly = double(y) / scale;
+            const double dx = (lx - 300.0) / 300.0, dy = (ly - 110.0) / 110.0;
+            const double light = 1.13 - 0.13 * (lx / 600.0) - 0.10 * (ly / 220.0) -
                                  0.06 * (dx * dx * dx * dx + 0.5 * dy * dy);
-            const double texture = 1.0 + 0.06 * (valueNoise(x / 28.0, y / 28.0, 10) - 0.5) +
-                                   0.04 * (valueNoise(x / 6.0, y / 6.0, 11) - 0.5) +
-                                   0.03 * (valueNoise(x / 1.6, y / 1.6, 12) - 0.5);
+            const double texture = 1.0 + 0.06 * (valueNoise(lx / 28.0, ly / 28.0, 10) - 0.5) +
+                                   0.04 * (valueNoise(lx / 6.0, ly / 6.0, 11) - 0.5) +
+                                   0.03 * (valueNoise(lx / 1.6, ly / 1.6, 12) - 0.5);
             const double glare =
-                std::exp(-std::pow((x - 340.0) / 190.0, 2) - std::pow((y - 42.0) / 62.0, 2));
+                std::exp(-std::pow((lx - 340.0) / 190.0, 2) - std::pow((ly - 42.0) / 62.0, 2));
             const double glareTint[3] = {13.0, 15.0, 17.0};
             const double balance[3] = {1.025, 1.0, 0.96};
             const double grain = rng.gauss() * 2.4;
@@ -1250,9 +1253,9 @@ void develop(QImage &image)
 
 } // namespace
 
-QImage renderPhoto()
+QImage renderPhoto(int scale)
 {
-    QImage image(PhotoWidth, PhotoHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(PhotoWidth * scale, PhotoHeight * scale, QImage::Format_ARGB32_Premultiplied);
     // Point sizes then equal pixels.
     image.setDotsPerMeterX(2835);
     image.setDotsPerMeterY(2835);
@@ -1260,6 +1263,7 @@ QImage renderPhoto()
     const Parts parts = buildParts();
     {
         QPainter p(&image);
+        p.scale(scale, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const QPainterPath outline = boardOutline();
@@ -1287,6 +1291,7 @@ QImage renderPhoto()
     shadows.fill(Qt::transparent);
     {
         QPainter p(&shadows);
+        p.scale(scale, scale);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 170));
@@ -1294,12 +1299,13 @@ QImage renderPhoto()
         for (const auto &part : parts)
             part->shadow(p);
     }
-    boxBlur(shadows, 2);
+    boxBlur(shadows, 2 * scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.drawImage(0, 0, shadows);
+        p.scale(scale, scale);
         for (const auto &part : parts)
             part->body(p);
         drawBracket(p);
@@ -1313,18 +1319,21 @@ QImage renderPhoto()
         }
     }
     image = image.convertToFormat(QImage::Format_RGB32);
-    develop(image);
+    develop(image, scale);
     return image;
 }
 
-QImage renderIcon()
+namespace {
+
+const QList<QRgb> IconColours{
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgba(0, 0, 0, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+
+// The icon on a 32 x 32 grid: fill(x, y, width, height, colour index) for every area.
+void drawIcon(const std::function<void(int, int, int, int, uint)> &fill)
 {
-    QImage icon(IconSize, IconSize, QImage::Format_Indexed8);
-    icon.setColorTable({qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
-                        qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-                        qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0),
-                        qRgb(0, 0, 255), qRgba(0, 0, 0, 0), qRgb(0, 255, 255),
-                        qRgb(255, 255, 255)});
     enum : uint {
         Black = 0,
         Maroon = 1,
@@ -1338,12 +1347,7 @@ QImage renderIcon()
         Clear = 13,
         White = 15
     };
-    icon.fill(Clear);
-    auto fill = [&](int x, int y, int w, int h, uint colour) {
-        for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i)
-                icon.setPixel(i, j, colour);
-    };
+    fill(0, 0, IconSize, IconSize, Clear);
     // Board with a dark rim, bracket on the right, gold fingers on a tongue below.
     fill(0, 4, 28, 20, Black);
     fill(1, 5, 26, 18, Green);
@@ -1364,17 +1368,17 @@ QImage renderIcon()
     // Header pins down the left edge.
     fill(2, 6, 3, 16, Black);
     for (int y = 7; y < 21; y += 2) {
-        icon.setPixel(2, y, Yellow);
-        icon.setPixel(4, y, Yellow);
+        fill(2, y, 1, 1, Yellow);
+        fill(4, y, 1, 1, Yellow);
     }
     // Two chips with their legs.
     for (int top : {7, 15}) {
         fill(7, top, 8, 4, Black);
         for (int x = 7; x < 15; x += 2) {
-            icon.setPixel(x, top - 1, Silver);
-            icon.setPixel(x, top + 4, Silver);
+            fill(x, top - 1, 1, 1, Silver);
+            fill(x, top + 4, 1, 1, Silver);
         }
-        icon.setPixel(7, top + 1, Grey);
+        fill(7, top + 1, 1, 1, Grey);
     }
     // Address switch: red body, white rockers.
     fill(17, 13, 9, 6, Red);
@@ -1382,13 +1386,45 @@ QImage renderIcon()
     for (int i = 0; i < 4; ++i) {
         const int x = 18 + 2 * i;
         fill(x, 14, 1, 3, Maroon);
-        icon.setPixel(x, i % 3 ? 14 : 16, White);
+        fill(x, i % 3 ? 14 : 16, 1, 1, White);
     }
     // Resistor network and a few traces.
     fill(17, 7, 9, 2, Yellow);
     fill(17, 8, 9, 1, Olive);
     for (int x = 18; x < 26; x += 3)
         fill(x, 20, 1, 3, Lime);
+}
+
+} // namespace
+
+QImage renderIcon()
+{
+    QImage icon(IconSize, IconSize, QImage::Format_Indexed8);
+    icon.setColorTable(IconColours);
+    drawIcon([&](int x, int y, int w, int h, uint colour) {
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                icon.setPixel(i, j, colour);
+    });
+    return icon;
+}
+
+QImage renderIcon(int size)
+{
+    // Below the grid's own size every area would be under a pixel: a picture twice as large,
+    // smoothly halved, keeps them visible.
+    if (size < IconSize)
+        return renderIcon(2 * size).scaled(size, size, Qt::IgnoreAspectRatio,
+                                           Qt::SmoothTransformation);
+    QImage icon(size, size, QImage::Format_ARGB32);
+    QPainter p(&icon);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    // Each area's edges rounded to whole pixels, so every size is as crisp as the grid.
+    const auto edge = [size](int at) { return int(std::lround(double(at) * size / IconSize)); };
+    drawIcon([&](int x, int y, int w, int h, uint colour) {
+        p.fillRect(QRect(QPoint(edge(x), edge(y)), QPoint(edge(x + w) - 1, edge(y + h) - 1)),
+                   QColor::fromRgba(IconColours.at(int(colour))));
+    });
     return icon;
 }
 

@@ -9,8 +9,6 @@ namespace FormEmbed {
 
 namespace {
 
-const QByteArray PropertyName = QByteArrayLiteral("Picture.Data");
-
 // Nesting that spans lines; while any of it is open, a line is part of a value, so an "end" or
 // "object" in it (a collection item, a string list) says nothing about the object tree.
 struct ValueState
@@ -102,17 +100,19 @@ QByteArray pictureData(const QByteArray &jpeg)
     return data;
 }
 
-QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol)
+QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol,
+                        const QByteArray &propertyName)
 {
     const QByteArray hex = data.toHex().toUpper();
-    QByteArray text = indent + PropertyName + " = {";
+    QByteArray text = indent + propertyName + " = {";
     for (qsizetype at = 0; at < hex.size(); at += 64)
         text += eol + indent + "  " + hex.mid(at, 64);
     text += " }";
     return text;
 }
 
-QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg)
+QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg,
+                 const QByteArray &propertyName)
 {
     const bool crlf = form.contains("\r\n");
     const QByteArray eol = crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
@@ -173,7 +173,7 @@ QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QBy
         if (inTarget) {
             if (!propertyIndent)
                 propertyIndent = leadingSpace(line);
-            if (line.left(equals).trimmed().compare(PropertyName, Qt::CaseInsensitive) == 0) {
+            if (line.left(equals).trimmed().compare(propertyName, Qt::CaseInsensitive) == 0) {
                 blockStart = i;
                 blockEnd = -1;
             }
@@ -188,16 +188,18 @@ QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QBy
     if (!closed)
         throw std::runtime_error("object " + objectName.toStdString() + " has no end");
     if (blockStart >= 0 && blockEnd < 0)
-        throw std::runtime_error("unterminated " + PropertyName.toStdString() + " block");
+        throw std::runtime_error("unterminated " + propertyName.toStdString() + " block");
 
     const QByteArray data = pictureData(jpeg);
     if (blockStart >= 0) {
-        const QByteArray text = propertyText(data, leadingSpace(lines.at(blockStart)), eol);
+        const QByteArray text =
+            propertyText(data, leadingSpace(lines.at(blockStart)), eol, propertyName);
         lines.remove(blockStart, blockEnd - blockStart + 1);
         lines.insert(blockStart, text);
     } else {
         const QByteArray indent = propertyIndent.value_or(targetIndent + "  ");
-        lines.insert(firstChild >= 0 ? firstChild : targetEnd, propertyText(data, indent, eol));
+        lines.insert(firstChild >= 0 ? firstChild : targetEnd,
+                     propertyText(data, indent, eol, propertyName));
     }
     return lines.join(eol);
 }

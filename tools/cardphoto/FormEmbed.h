@@ -2,20 +2,24 @@
 
 #include <QByteArray>
 
-// Stores a JPEG file as the Picture.Data property of one object in a text form description.
+// Stores a JPEG file as picture data (Picture.Data unless told otherwise) of one object in a
+// text form description.
 namespace FormEmbed {
 
 // The property's bytes: length-prefixed class name "TJPEGImage", a 32-bit little-endian byte
 // count, then the JPEG file.
 QByteArray pictureData(const QByteArray &jpeg);
 
-// The property written out: "Picture.Data = {" then upper-case hex, 64 digits a line, indented
-// two spaces deeper, the last line closed with " }". Lines are joined with eol, no trailing eol.
-QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol);
+// The property written out: "Picture.Data = {" (or propertyName) then upper-case hex, 64 digits a
+// line, indented two spaces deeper, the last line closed with " }". Lines are joined with eol, no
+// trailing eol.
+QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol,
+                        const QByteArray &propertyName = QByteArrayLiteral("Picture.Data"));
 
-// Replaces the Picture.Data block of the object named objectName (case-insensitive, at any
+// Replaces the block of propertyName in the object named objectName (case-insensitive, at any
 // nesting depth) or, when it has none, adds one after its last property. Keeps the file's line
 // endings. Throws std::runtime_error when the object is missing, named twice or not closed.
-QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg);
+QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg,
+                 const QByteArray &propertyName = QByteArrayLiteral("Picture.Data"));
 
 } // namespace FormEmbed

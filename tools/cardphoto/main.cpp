@@ -1,5 +1,6 @@
-// Draws the photograph of the TRN-36 card's component side and the application icon, and can
-// store the photograph in a text form description.
+// Draws the photograph of the TRN-36 card's component side (also at twice the resolution) and the
+// application icon at each installed size, and can store the photographs in a text form
+// description.
 //
 // Regenerate from the source root after a build (cmake --build build --target cardphoto):
 //   build/tools/cardphoto app/resources
@@ -27,9 +28,11 @@ constexpr int JpegQuality = 90;
 int usage()
 {
     std::fputs("usage: cardphoto OUTDIR\n"
-               "       cardphoto --embed FORMFILE OBJECTNAME [JPEGFILE]\n"
-               "Writes OUTDIR/card.jpg and OUTDIR/icon.png, or stores the photograph (a fresh\n"
-               "one unless JPEGFILE is given) as Picture.Data of OBJECTNAME in FORMFILE.\n",
+               "       cardphoto --embed FORMFILE OBJECTNAME [JPEGFILE [JPEG2XFILE]]\n"
+               "Writes OUTDIR/card.jpg, OUTDIR/card@2x.jpg and OUTDIR/icon-SIZE.png, or stores\n"
+               "the photograph as Picture.Data and the one at twice the resolution as\n"
+               "PictureHiRes of OBJECTNAME in FORMFILE: fresh ones unless files are given; with\n"
+               "JPEGFILE alone only Picture.Data is stored.\n",
                stderr);
     return 2;
 }
@@ -49,9 +52,19 @@ void writeFile(const QString &path, const QByteArray &data)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-QByteArray photoJpeg()
+QByteArray photoJpeg(int scale = 1)
 {
-    return encodeBaselineJpeg(CardArt::renderPhoto(), JpegQuality);
+    return encodeBaselineJpeg(CardArt::renderPhoto(scale), JpegQuality);
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode the icon");
+    return data;
 }
 
 } // namespace
@@ -65,25 +78,29 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     try {
         if (!args.isEmpty() && args.first() == QLatin1String("--embed")) {
-            if (args.size() != 3 && args.size() != 4)
+            if (args.size() < 3 || args.size() > 5)
                 return usage();
-            const QByteArray jpeg = args.size() == 4 ? readFile(args.at(3)) : photoJpeg();
-            const QByteArray form = readFile(args.at(1));
-            writeFile(args.at(1), FormEmbed::embed(form, args.at(2).toUtf8(), jpeg));
+            const QByteArray object = args.at(2).toUtf8();
+            const QByteArray jpeg = args.size() >= 4 ? readFile(args.at(3)) : photoJpeg();
+            QByteArray form = FormEmbed::embed(readFile(args.at(1)), object, jpeg);
+            if (args.size() != 4) {
+                const QByteArray jpeg2x = args.size() == 5 ? readFile(args.at(4)) : photoJpeg(2);
+                form = FormEmbed::embed(form, object, jpeg2x, QByteArrayLiteral("PictureHiRes"));
+            }
+            writeFile(args.at(1), form);
             return 0;
         }
         if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
             return usage();
         const QDir out(args.first());
         writeFile(out.filePath(QStringLiteral("card.jpg")), photoJpeg());
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!CardArt::renderIcon().save(&buffer, "PNG"))
-                throw std::runtime_error("cannot encode the icon");
+        writeFile(out.filePath(QStringLiteral("card@2x.jpg")), photoJpeg(2));
+        for (const int size : CardArt::IconSizes) {
+            // The 32-pixel icon is the original 16-colour picture.
+            const QImage icon =
+                size == CardArt::IconSize ? CardArt::renderIcon() : CardArt::renderIcon(size);
+            writeFile(out.filePath(QStringLiteral("icon-%1.png").arg(size)), png(icon));
         }
-        writeFile(out.filePath(QStringLiteral("icon.png")), png);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "cardphoto: %s\n", error.what());
         return 1;

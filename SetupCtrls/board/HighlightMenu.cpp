@@ -1,0 +1,141 @@
+#include "board/HighlightMenu.h"
+
+#include "MenuLookup.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace HighlightMenu {
+
+namespace {
+// The words of the types by ordinal, and the order in which their menus stand.
+constexpr const char *TypeWords[] = {"Options", "Settings", "Calibration"};
+constexpr int MenuOrder[] = {1, 2, 0};
+
+QLatin1String typeWord(int highlightType)
+{
+    return QLatin1String(highlightType >= 0 && highlightType <= 2 ? TypeWords[highlightType]
+                                                                  : TypeWords[1]);
+}
+
+// The captions of the menus a type's menu stands before.
+QStringList followers(int highlightType)
+{
+    QStringList captions;
+    const int *place = std::find(std::begin(MenuOrder), std::end(MenuOrder), highlightType);
+    const int *next = place == std::end(MenuOrder) ? std::begin(MenuOrder) + 1 : place + 1;
+    for (; next != std::end(MenuOrder); ++next)
+        captions << typeMenuCaption(*next);
+    captions << QStringLiteral("&Help");
+    return captions;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+
+bool isAsciiIdentChar(QChar c)
+{
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+} // namespace
+
+QString typeMenuCaption(int highlightType)
+{
+    return u'&' + typeWord(highlightType);
+}
+
+TMenuItem *typeMenu(const TMainMenu &menu, int highlightType)
+{
+    return entryByCaption(menu, typeMenuCaption(highlightType));
+}
+
+TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType)
+{
+    if (TMenuItem *existing = typeMenu(menu, highlightType))
+        return existing;
+    const QStringList after = followers(highlightType);
+    int place = menu.count();
+    for (int i = 0; i < menu.count(); ++i) {
+        const TMenuItem *item = menu.item(i);
+        if (item && after.contains(item->Caption())) {
+            place = i;
+            break;
+        }
+    }
+    QObject *menuOwner = owner(menu);
+    auto *created = new TMenuItem(menuOwner);
+    created->setObjectName(freeName(*menuOwner, typeWord(highlightType)));
+    created->setCaption(typeMenuCaption(highlightType));
+    menu.insert(place, created);
+    return created;
+}
+
+TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu, const QString &title,
+                    const QString &ident)
+{
+    auto *created = new TMenuItem(typeMenu.parent());
+    created->setObjectName(freeName(*owner(menu), ident));
+    created->setCaption(title);
+    typeMenu.add(created);
+    return created;
+}
+
+TMenuItem *entry(const TMainMenu &menu, int highlightType, const QString &title)
+{
+    const TMenuItem *types = typeMenu(menu, highlightType);
+    return types ? entryByCaption(*types, title) : nullptr;
+}
+
+TMenuItem *neighbour(const TMainMenu &menu, int highlightType, const QString &title, int step)
+{
+    const TMenuItem *types = typeMenu(menu, highlightType);
+    const int index = types ? captionIndex(*types, title) : -1;
+    if (index < 0)
+        return nullptr;
+    const int n = types->count();
+    return types->item((index + step % n + n) % n);
+}
+
+QObject *owner(const TMainMenu &menu)
+{
+    return menu.parent() ? menu.parent() : const_cast<TMainMenu *>(&menu);
+}
+
+QString freeName(const QObject &owner, const QString &base)
+{
+    for (int n = 1;; ++n) {
+        const QString name = base + QString::number(n);
+        if (!owner.findChild<QObject *>(name))
+            return name;
+    }
+}
+
+QString StripAmpersands(const QString &text)
+{
+    QString result = text;
+    return result.remove(u'&');
+}
+
+QString MakeIdent(const QString &text)
+{
+    const auto isIdent = [](const QString &s) {
+        return isAsciiLetter(s.front()) && std::all_of(s.begin(), s.end(), isAsciiIdentChar);
+    };
+    if (text.isEmpty() || isIdent(text))
+        return text;
+    QString result = text;
+    while (!result.isEmpty() && !isAsciiLetter(result.front()))
+        result.remove(0, 1);
+    for (qsizetype i = result.size() - 1; i >= 1; --i) {
+        if (!isAsciiIdentChar(result.at(i)))
+            result.remove(i, 1);
+    }
+    return result;
+}
+
+} // namespace HighlightMenu

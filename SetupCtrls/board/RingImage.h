@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SetupCtrlsExport.h"
+#include "TColor.h"
+
+#include <QImage>
+
+// The coloured rings of the highlight markers: the style of each marker type and the tinting of
+// the photograph beneath a marker into its three images.
+namespace RingImage {
+
+// Ring colour and the strength of each of a marker's images.
+struct SETUPCTRLS_EXPORT TRingStyle
+{
+    TColor color;
+    float restAlpha;
+    float litAlpha;
+    float glowAlpha;
+};
+
+// The style of a marker type, given as the ordinal of its HighlightType: 0 options (blue),
+// 1 settings (yellow), 2 calibration (red). Any other value gets the settings style.
+SETUPCTRLS_EXPORT TRingStyle styleOf(int highlightType);
+
+// A marker's three images: at rest, lit (hot or popup active) and glowing (both).
+struct SETUPCTRLS_EXPORT TRingImages
+{
+    QImage rest;
+    QImage lit;
+    QImage glow;
+};
+
+// Tints `base` into the three images of `style`; only the glow gets a white core.
+SETUPCTRLS_EXPORT TRingImages build(const QImage &base, const TRingStyle &style);
+
+// Blends an elliptical ring inscribed in the image over it, in place.
+SETUPCTRLS_EXPORT void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
+
+} // namespace RingImage

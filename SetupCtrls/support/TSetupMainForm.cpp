@@ -1,0 +1,57 @@
+#include "support/TSetupMainForm.h"
+
+#include "ExceptionReport.h"
+#include "FormComponent.h"
+#include "FormReader.h"
+#include "support/THelpForm.h"
+#include "support/TSetupSupporter.h"
+#include "support/TTechForm.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+
+#include <stdexcept>
+
+TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
+
+void TSetupMainForm::readDescription(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The form description " + path.toStdString() + " is missing");
+    FormReader::read(this, file.readAll());
+    SetSup = formComponent<TSetupSupporter>(this, "SetSup");
+}
+
+void TSetupMainForm::Howtousethisprogram1Click(QObject *)
+{
+    if (THelpForm *help = SetSup->HelpForm())
+        help->setVisible(true);
+}
+
+void TSetupMainForm::TechnicalSupport1Click(QObject *)
+{
+    if (TTechForm *tech = SetSup->TechForm())
+        tech->setVisible(true);
+}
+
+void TSetupMainForm::FormActivate(QObject *)
+{
+    // An exception may not cross the event loop; it is reported, and the handler still detaches
+    // so that nothing is built twice.
+    try {
+        SetSup->Startup();
+    } catch (const std::exception &error) {
+        ExceptionReport::show(error);
+    }
+    setOnActivate(nullptr);
+}
+
+void TSetupMainForm::closeEvent(QCloseEvent *event)
+{
+    // The tool windows would otherwise keep the program running.
+    TForm::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}

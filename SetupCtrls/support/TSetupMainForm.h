@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SetupCtrlsExport.h"
+#include "TForm.h"
+
+class TSetupSupporter;
+
+// The main window of a card's setup program. Its form description, read from the program's
+// resources, holds a supporter named SetSup and binds the handlers below: OnActivate to
+// FormActivate and the Help menu's entries to Howtousethisprogram1Click and
+// TechnicalSupport1Click. Closing the window ends the program, even while tool windows are open.
+class SETUPCTRLS_EXPORT TSetupMainForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    TSetupSupporter *SetSup = nullptr;
+
+public slots:
+    // Make the supporter's help or support window visible; one already visible stays as it is.
+    void Howtousethisprogram1Click(QObject *Sender);
+    void TechnicalSupport1Click(QObject *Sender);
+    // Runs the supporter's Startup at the first activation, then detaches itself.
+    void FormActivate(QObject *Sender);
+
+protected:
+    explicit TSetupMainForm(QWidget *parent = nullptr);
+
+    // Reads the form description in the file at path (a resource such as ":/MainForm.form") into
+    // this window and finds its supporter. Call it from the derived class's constructor: the
+    // description names that class and may bind its handlers. Throws when the file is missing,
+    // the description is faulty or it has no supporter.
+    void readDescription(const QString &path);
+
+    void closeEvent(QCloseEvent *event) override;
+};

@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""What a screen reader sees of a running program, through the accessibility bus (AT-SPI).
+
+  a11y.py rect   WINDOW ROLE [NAME] [--index N]  the widget's rectangle on the screen: "X Y W H"
+  a11y.py focus                                   the focused widget: "role<TAB>name<TAB>description"
+  a11y.py list   [WINDOW]                         every widget, indented: role, name, description, rectangle
+
+WINDOW is a top-level window's exact title, ROLE an AT-SPI role name ("push button", "text",
+"check box", ...), NAME the widget's exact accessible name. The first widget found in tree order
+counts unless --index picks another. Exits 1 when nothing matches, so a caller can poll.
+"""
+import argparse
+import sys
+
+import pyatspi
+
+SCREEN = pyatspi.DESKTOP_COORDS
+
+
+def children(node):
+    for i in range(node.childCount):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:  # a window can go away while it is read
+            continue
+        if child is not None:
+            yield child
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in children(node):
+        yield from walk(child, depth + 1)
+
+
+def windows(title=None):
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        for window in children(app):
+            if title is None or window.name == title:
+                yield window
+
+
+def extents(node):
+    e = node.queryComponent().getExtents(SCREEN)
+    return f"{e.x} {e.y} {e.width} {e.height}"
+
+
+def rect(args):
+    matches = [node for window in windows(args.window) for node, _ in walk(window)
+               if node.getRoleName() == args.role and (args.name is None or node.name == args.name)
+               and node.getState().contains(pyatspi.STATE_SHOWING)]
+    if len(matches) <= args.index:
+        return 1
+    print(extents(matches[args.index]))
+    return 0
+
+
+def focus(_args):
+    for window in windows():
+        for node, _ in walk(window):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                print(f"{node.getRoleName()}\t{node.name}\t{node.description}")
+                return 0
+    return 1
+
+
+def listing(args):
+    found = False
+    for window in windows(args.window):
+        for node, depth in walk(window):
+            found = True
+            try:
+                where = extents(node)
+            except Exception:
+                where = "-"
+            print(f"{'  ' * depth}{node.getRoleName()}\t{node.name!r}\t{node.description!r}\t{where}")
+    return 0 if found else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    commands = parser.add_subparsers(dest="command", required=True)
+    r = commands.add_parser("rect")
+    r.add_argument("window")
+    r.add_argument("role")
+    r.add_argument("name", nargs="?")
+    r.add_argument("--index", type=int, default=0)
+    r.set_defaults(run=rect)
+    commands.add_parser("focus").set_defaults(run=focus)
+    lst = commands.add_parser("list")
+    lst.add_argument("window", nargs="?")
+    lst.set_defaults(run=listing)
+    args = parser.parse_args()
+    return args.run(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

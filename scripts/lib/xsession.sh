@@ -1,0 +1,228 @@
+# shellcheck shell=bash
+# A private X session for the program's scripts and its real-window tests: Xvfb with openbox on a
+# free display, optionally a private accessibility bus, and helpers to wait for, find and read what
+# is on it. Source it; xs_cleanup stops only the processes it started.
+
+XS_PIDS=()
+XS_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+XS_HELP_TITLE='Instructions for Settings utility'
+
+# fail MESSAGE: ends a test with the message (after XS_CONTEXT when set), the program's output,
+# and a screenshot into E2E_SHOT when that is set.
+fail() {
+    echo "FAIL${XS_CONTEXT:+ ($XS_CONTEXT)}: $*" >&2
+    [ -f "${XS_TMP:-}/program.log" ] && sed 's/^/program: /' "$XS_TMP/program.log" >&2
+    [ -n "${E2E_SHOT:-}" ] && [ -n "${DISPLAY:-}" ] && xs_shot "$E2E_SHOT"
+    exit 1
+}
+
+# xs_wait SECONDS COMMAND...: polls COMMAND until it succeeds, at most SECONDS.
+xs_wait() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.1
+    done
+}
+
+# xs_start [--a11y]: Xvfb (XS_GEOMETRY, 1280x800x24 unless set) and openbox on the first free
+# display from :90; with --a11y also a private session bus and accessibility bus, so that
+# xs_widget can find the program's widgets. XS_TMP is a scratch folder that xs_cleanup removes.
+xs_start() {
+    XS_TMP=$(mktemp -d)
+    local n
+    for n in $(seq 90 190); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp >"$XS_TMP/xvfb.log" 2>&1 &
+        XS_PIDS+=("$!")
+        export DISPLAY=":$n"
+        if xs_wait 10 xdpyinfo; then
+            break
+        fi
+        echo "Xvfb did not start on :$n" >&2
+        return 1
+    done
+    # openbox runs its startup command only once it manages windows; a window mapped earlier
+    # can be left unmanaged and never shown.
+    openbox --sm-disable --startup "touch $XS_TMP/wm-ready" >"$XS_TMP/openbox.log" 2>&1 &
+    XS_PIDS+=("$!")
+    xs_wait 10 test -e "$XS_TMP/wm-ready" || { echo "openbox did not start" >&2; return 1; }
+    [ "${1:-}" != --a11y ] || xs_start_a11y
+}
+
+# The session bus is private so that nothing outside sees or feeds the program; the bus launcher
+# is started here rather than activated, so that xs_cleanup knows it.
+xs_start_a11y() {
+    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$XS_TMP/bus" 2>"$XS_TMP/dbus.log" &
+    XS_PIDS+=("$!")
+    xs_wait 10 test -s "$XS_TMP/bus" || { echo "dbus-daemon did not start" >&2; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XS_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    XDG_RUNTIME_DIR=$XS_TMP /usr/libexec/at-spi-bus-launcher --launch-immediately >"$XS_TMP/a11y.log" 2>&1 &
+    XS_PIDS+=("$!")
+    owned() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
+    }
+    xs_wait 10 owned || { echo "the accessibility bus did not start" >&2; return 1; }
+    # Qt otherwise asks a desktop setting whether a screen reader runs.
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# xs_cleanup: stops what xs_start and xs_launch started, last started first (the programs before
+# the buses and the X server they use), and removes XS_TMP. Keeps the caller's exit status, so
+# that it can be the EXIT trap of a script that runs under set -e.
+xs_cleanup() {
+    local status=$? pid i
+    for ((i = ${#XS_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${XS_PIDS[i]}" 2>/dev/null || true
+    done
+    for pid in "${XS_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    XS_PIDS=()
+    [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP"
+    return "$status"
+}
+
+# xs_launch PROGRAM [ARGUMENTS]: starts the program on the private display, its output kept for
+# fail; app is its process id.
+xs_launch() {
+    "$@" >"$XS_TMP/program.log" 2>&1 &
+    app=$!
+    XS_PIDS+=("$app")
+}
+
+# xs_exited: the program started by xs_launch has ended.
+xs_exited() { ! kill -0 "$app" 2>/dev/null; }
+
+# xs_exit_code SECONDS: waits at most SECONDS for the program to end and sets code to its exit
+# status; fails when it is still running. Not in a subshell: only this shell can wait for it.
+xs_exit_code() {
+    xs_wait "$1" xs_exited || return 1
+    code=0
+    wait "$app" || code=$?
+}
+
+xs_shot() { import -window root "$1"; }
+
+# xs_pixel FILE X Y: prints the pixel as "R G B" (0-255).
+xs_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:
+}
+
+# xs_shown TITLE: prints the ids of the shown windows with exactly this title; fails when none.
+xs_shown() { xdotool search --onlyvisible --name "^$1\$"; }
+xs_hidden() { ! xs_shown "$1" >/dev/null 2>&1; }
+# xs_window TITLE: the first shown window with this title.
+xs_window() { xs_shown "$1" | head -n 1; }
+
+# xs_program_windows CLASS: how many windows of the program are shown (menus included).
+xs_program_windows() { xdotool search --onlyvisible --class "$1" | wc -l; }
+
+# xs_geometry WINDOW [PREFIX]: sets PREFIX X, Y, WIDTH and HEIGHT to the window's client area on
+# the screen. xwininfo, since xdotool counts the window manager's title bar twice.
+xs_geometry() {
+    eval "$(xwininfo -id "$1" | awk -v p="${2:-}" '
+        /Absolute upper-left X/ { print p "X=" $NF }
+        /Absolute upper-left Y/ { print p "Y=" $NF }
+        /^ *Width:/ { print p "WIDTH=" $NF }
+        /^ *Height:/ { print p "HEIGHT=" $NF }')"
+}
+
+xs_maximised() {
+    local state
+    state=$(xprop -id "$1" _NET_WM_STATE) && [[ $state == *MAXIMIZED_VERT* ]] && [[ $state == *MAXIMIZED_HORZ* ]]
+}
+
+# xs_painted WINDOW SHOT: saves a screenshot to SHOT and succeeds when the middle of the window is
+# not white, that is once the photograph is painted.
+xs_painted() {
+    local X Y WIDTH HEIGHT
+    xs_geometry "$1"
+    xs_shot "$2" && [ "$(xs_pixel "$2" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))" != "255 255 255" ]
+}
+
+# xs_widget WINDOW ROLE [NAME] [--index N]: prints "X Y W H", the screen rectangle of a widget of
+# the window titled WINDOW, as the accessibility bus reports it (needs xs_start --a11y). Fails
+# when there is none (yet).
+xs_widget() { /usr/bin/python3 "$XS_LIB/a11y.py" rect "$@"; }
+
+# xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget, waiting at most
+# 10 s for it. Asking the accessibility bus takes a second or two, so the place within the window
+# is kept for as long as the window keeps its size.
+declare -gA XS_PLACES
+xs_click_widget() {
+    local deadline=$((SECONDS + 10)) window rect x y w h X Y WIDTH HEIGHT key
+    until window=$(xs_window "$1") && [ -n "$window" ]; do
+        [ "$SECONDS" -ge "$deadline" ] && { echo "no window '$1'" >&2; return 1; }
+        sleep 0.1
+    done
+    xs_geometry "$window"
+    key="$*/${WIDTH}x$HEIGHT"
+    if [ -z "${XS_PLACES[$key]:-}" ]; then
+        until rect=$(xs_widget "$@" 2>/dev/null); do
+            [ "$SECONDS" -ge "$deadline" ] && { echo "no $2 '${3:-}' in '$1'" >&2; return 1; }
+            sleep 0.1
+        done
+        read -r x y w h <<<"$rect"
+        XS_PLACES[$key]="$((x - X)) $((y - Y)) $w $h"
+    fi
+    read -r x y w h <<<"${XS_PLACES[$key]}"
+    xdotool mousemove $((X + x + w / 2)) $((Y + y + h / 2)) click 1
+}
+
+# xs_close_help: the help window shows itself shortly after start; the window manager closes it,
+# since Enter or Escape in it would start the tour. Fails when it does not show or does not close.
+xs_close_help() {
+    xs_wait 10 xs_shown "$XS_HELP_TITLE" || return 1
+    xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+    xdotool key alt+F4
+    xs_wait 10 xs_hidden "$XS_HELP_TITLE"
+}
+
+# xs_find_photo WINDOW: waits for the 600 x 220 photograph below the window's menu bar (everything
+# there that is not white) and sets XS_PHOTO_X and XS_PHOTO_Y to its top-left corner on the screen.
+xs_find_photo() {
+    local menu=40 shot="$XS_TMP/photo-search.png" X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    found() {
+        xs_shot "$shot" || return 1
+        read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
+            +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
+        [ "$pw" = 600 ] && [ "$ph" = 220 ]
+    }
+    xs_wait 20 found || return 1
+    XS_PHOTO_X=$((X + ${px#+}))
+    XS_PHOTO_Y=$((Y + menu + ${py#+}))
+}
+
+# xs_open_board PROGRAM: starts the session (with the accessibility bus) and the program, waits
+# for its "Setup" window (wid), closes the help window and finds the photograph (photo_x,
+# photo_y), as a user starting a tour.
+xs_open_board() {
+    xs_start --a11y || fail "no X session"
+    xs_launch "$@"
+    xs_wait 20 xs_shown Setup || fail "no window captioned Setup"
+    wid=$(xs_window Setup)
+    xs_close_help || fail "the help window did not open, or did not close"
+    xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
+    photo_x=$XS_PHOTO_X
+    photo_y=$XS_PHOTO_Y
+}
+
+# xs_switch_address WINDOW SHOT: the address that the DIP switch drawing in the "Base Address"
+# popup WINDOW shows, from a new screenshot SHOT. The drawing has no accessible name yet, so its
+# place in the popup, (16, 40), is the form description's; it is drawn upside down: seven rockers
+# 16 pixels apart, A9 at the left, white in the upper half for a one.
+xs_switch_address() {
+    local X Y WIDTH HEIGHT k address=0
+    xs_geometry "$1"
+    xs_shot "$2" || return 1
+    for k in 0 1 2 3 4 5 6; do
+        [ "$(xs_pixel "$2" $((X + 16 + 11 + 16 * k)) $((Y + 40 + 30)))" = "255 255 255" ] &&
+            address=$((address | 1 << (9 - k)))
+    done
+    echo "$address"
+}

@@ -1,0 +1,95 @@
+#include "TestMain.h"
+#include "board/RingImage.h"
+#include "board/TBoardHighlight.h"
+
+#include <QColor>
+#include <QTest>
+
+using Type = TBoardHighlight::THighlightType;
+
+namespace {
+enum Image { Rest, Lit, Glow };
+
+// A grey 17 x 17 fixture: column 15 of row 8 lies exactly on radius 0.875, and the grey 102
+// turns several results into exact halves.
+QImage tinted(Type type, Image which)
+{
+    QImage base(17, 17, QImage::Format_RGB32);
+    base.fill(qRgb(102, 102, 102));
+    const RingImage::TRingImages images = RingImage::build(base, RingImage::styleOf(type));
+    return which == Rest ? images.rest : which == Lit ? images.lit : images.glow;
+}
+} // namespace
+
+class tst_RingImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shouldTintRingPixels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("expected");
+        const QColor grey(102, 102, 102);
+        const auto row = [](const char *name, Type type, Image image, QPoint pixel, QColor c) {
+            QTest::newRow(name) << int(type) << int(image) << pixel << c;
+        };
+        using B = TBoardHighlight;
+        // Inside radius 0.77: weight 0.16 times the image's strength.
+        row("settings rest, centre", B::htSettings, Rest, {8, 8}, QColor(114, 114, 94));
+        row("settings lit, centre", B::htSettings, Lit, {8, 8}, QColor(120, 120, 90));
+        row("settings glow, centre", B::htSettings, Glow, {8, 8}, QColor(126, 126, 86));
+        row("options rest, centre", B::htOptions, Rest, {8, 8}, QColor(98, 98, 108));
+        row("calibration rest, centre", B::htCalibration, Rest, {8, 8}, QColor(114, 94, 94));
+        // On radius 0.875 the weight is 1; halves go to the even integer.
+        row("settings rest, on ring", B::htSettings, Rest, {15, 8}, QColor(178, 178, 51));
+        row("settings lit, on ring", B::htSettings, Lit, {15, 8}, QColor(217, 217, 26));
+        row("options rest, on ring", B::htOptions, Rest, {15, 8}, QColor(76, 76, 140));
+        row("options lit, on ring", B::htOptions, Lit, {15, 8}, QColor(51, 51, 178));
+        row("calibration lit, on ring", B::htCalibration, Lit, {15, 8}, QColor(217, 26, 26));
+        // The glow's core turns to pure white on the ring.
+        row("settings glow, on ring", B::htSettings, Glow, {15, 8}, QColor(Qt::white));
+        row("options glow, on ring", B::htOptions, Glow, {15, 8}, QColor(Qt::white));
+        // Between the radii: 1 - 8 |r - 0.875|, doubled for the glow.
+        row("settings rest, between", B::htSettings, Rest, {15, 11}, QColor(131, 131, 82));
+        row("settings glow, between", B::htSettings, Glow, {15, 11}, QColor(220, 220, 24));
+        row("options glow, between", B::htOptions, Glow, {15, 11}, QColor(24, 24, 220));
+        row("calibration glow, between", B::htCalibration, Glow, {15, 11}, QColor(220, 24, 24));
+        // On and outside the inscribed ellipse the photograph stays as it is.
+        row("settings glow, on ellipse", B::htSettings, Glow, {16, 8}, grey);
+        row("options lit, corner", B::htOptions, Lit, {0, 0}, grey);
+        row("calibration rest, corner", B::htCalibration, Rest, {16, 16}, grey);
+    }
+    void shouldTintRingPixels()
+    {
+        QFETCH(int, type);
+        QFETCH(int, image);
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, expected);
+        QCOMPARE(QColor(tinted(Type(type), Image(image)).pixel(pixel)), expected);
+    }
+
+    void shouldTintOnePixelSideAsItsCentreLine_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one wide") << QSize(1, 5);
+        QTest::newRow("one high") << QSize(5, 1);
+        QTest::newRow("one pixel") << QSize(1, 1);
+    }
+    void shouldTintOnePixelSideAsItsCentreLine()
+    {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(qRgb(102, 102, 102));
+        RingImage::TintRing(image, TColors::clYellow, 0.5f, false);
+        const QPoint centre(size.width() / 2, size.height() / 2);
+        QCOMPARE(QColor(image.pixel(centre)), QColor(114, 114, 94));
+        if (size != QSize(1, 1))
+            QCOMPARE(QColor(image.pixel(0, 0)), QColor(102, 102, 102));
+    }
+};
+
+OFFSCREEN_TEST_MAIN(tst_RingImage)
+#include "tst_ringimage.moc"
