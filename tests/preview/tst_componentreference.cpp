@@ -2,6 +2,7 @@
 #include "PublishedProperties.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -94,12 +95,6 @@ void tst_ComponentReference::shouldDocumentNoPropertyThatDoesNotExist()
     }
 }
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tst_ComponentReference test;
-    return QTest::qExec(&test, argc, argv);
-}
+OFFSCREEN_TEST_MAIN(tst_ComponentReference)
 
 #include "tst_componentreference.moc"

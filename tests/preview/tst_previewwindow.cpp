@@ -4,6 +4,7 @@
 #include "PreviewWindow.h"
 #include "SetupCtrls.h"
 #include "TPreviewForm.h"
+#include "TestMain.h"
 #include "address/TBaseAddress.h"
 #include "board/TBoardImage.h"
 #include "support/TSetupSupporter.h"
@@ -211,12 +212,6 @@ void tst_PreviewWindow::shouldPutEveryComponentInDesignMode()
     QVERIFY(!window.form()->findChild<TSetupSupporter *>()->HeaderLabel());
 }
 
-int main(int argc, char *argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tst_PreviewWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+OFFSCREEN_TEST_MAIN(tst_PreviewWindow)
 
 #include "tst_previewwindow.moc"
