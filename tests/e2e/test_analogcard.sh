@@ -22,18 +22,25 @@ form_rect() {
 }
 primary() { xclip -o -selection primary 2>/dev/null; }
 windows() { xs_program_windows analog-setup 2>/dev/null; }
+# window_of TITLE: the shown window of that title. A search now and then fails while windows come
+# and go, so it is repeated.
+window_of() {
+    local id
+    window_id() { id=$(xs_window "$1" 2>/dev/null) && [ -n "$id" ]; }
+    xs_wait 10 window_id "$1" && echo "$id"
+}
 
 xs_start --a11y || fail "no X session"
 xs_launch "$program"
 main_title='AIO-8 Setup'
 xs_wait 20 xs_shown "$main_title" || fail "no window captioned $main_title"
-main=$(xs_window "$main_title")
+main=$(window_of "$main_title") || fail "no window captioned $main_title"
 # Away from the markers, so that none opens its popup.
 xdotool mousemove 0 0
 
 cards_title='AIO-8 Cards installed'
 xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
-cards=$(xs_window "$cards_title")
+cards=$(window_of "$cards_title") || fail "the cards window went away"
 xs_close_help || fail "the help window did not open, or did not close"
 
 xdotool windowactivate --sync "$cards" >/dev/null 2>&1
@@ -97,7 +104,7 @@ for entry in 's:a:Base Address' 'c:o:Offset and Gain' 'o:i:Input Channels'; do
     xs_wait 5 opened || fail "the menu of alt+$menu did not open"
     xdotool key "$letter"
     xs_wait 10 xs_shown "$popup" || fail "alt+$menu, $letter did not open the popup $popup"
-    xdotool windowactivate --sync "$(xs_window "$popup")" >/dev/null 2>&1
+    xdotool windowactivate --sync "$(window_of "$popup")" >/dev/null 2>&1
     xdotool key alt+F4
     xs_wait 5 xs_hidden "$popup" || fail "the popup $popup did not close"
 done
@@ -110,7 +117,7 @@ opened() { [ "$(windows)" -gt "$before" ]; }
 xs_wait 5 opened || fail "the File menu did not open"
 xdotool key Return
 xs_wait 5 xs_shown "$cards_title" || fail "Display AIO-8 Cards Installed did not show the cards window"
-xdotool windowactivate --sync "$(xs_window "$cards_title")" >/dev/null 2>&1
+xdotool windowactivate --sync "$(window_of "$cards_title")" >/dev/null 2>&1
 xdotool key Escape
 xs_wait 5 xs_hidden "$cards_title" || fail "the cards window did not hide"
 
