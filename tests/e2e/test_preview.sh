@@ -36,8 +36,12 @@ describe 'Preview One' 200 >"$form"
 
 xs_launch "$program" --design "$form"
 inspector_title='^Form Preview - card\.form'
-xs_wait 20 xdotool search --onlyvisible --name "$inspector_title" || fail "no inspector window"
-inspector=$(xdotool search --onlyvisible --name "$inspector_title" | head -n 1)
+# A search now and then fails while windows come and go; it is repeated until it names one.
+inspector_id() {
+    inspector=$(xdotool search --onlyvisible --name "$inspector_title" 2>/dev/null | head -n 1)
+    [ -n "$inspector" ]
+}
+xs_wait 20 inspector_id || fail "no inspector window"
 
 # client TITLE: sets X, Y, WIDTH and HEIGHT to the client area of the shown window of that title.
 client() {
