@@ -30,6 +30,7 @@ class PLATFORM_EXPORT TForm : public QMainWindow, public ComponentHost
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
     Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
     Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE setOnActivate)
 
 public:
@@ -71,6 +72,10 @@ public:
     int TextHeight() const { return m_textHeight; }
     void setTextHeight(int height) { m_textHeight = height; }
 
+    // Free for the program's use. Defaults to 0.
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
     TNotifyEvent OnActivate() const { return m_onActivate; }
     void setOnActivate(TNotifyEvent handler) { m_onActivate = std::move(handler); }
 
@@ -104,5 +109,6 @@ private:
     int m_textHeight = 13;
     QRect m_restored{0, 0, 320, 240};
     bool m_shownOnce = false;
+    int m_tag = 0;
     TNotifyEvent m_onActivate;
 };

@@ -6,6 +6,7 @@
 #include "TColor.h"
 #include "board/RingImage.h"
 #include "board/TRadioPanel.h"
+#include "board/TourStop.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,7 +22,7 @@ class TPopupForm;
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
 // board image with an equal Title and HighlightType are linked and act as one.
-class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget
+class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget, public TourStop
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
@@ -70,11 +71,10 @@ public:
     bool Prepared() const { return m_prepared; }
     TPopupForm *Popup() const { return m_popup; }
 
-    // Mouse entry and leave; `relayed` is set when a linked marker passes them on.
-    void MouseEnter(bool relayed);
-    void MouseLeave(bool relayed);
+    void MouseEnter(bool relayed) override;
+    void MouseLeave(bool relayed) override;
     // Runs OnClick, then pins the popup.
-    void Click();
+    void Click() override;
     // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.
     void SetPopupActive(bool value, bool propagate);
     // Closes the popup and brings up the group before or after this one in its type menu.

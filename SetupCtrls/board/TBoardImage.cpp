@@ -5,6 +5,9 @@
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+// For the First reference only; the tour talks to it as a TourStop.
+#include "board/TBoardHighlight.h"
+#include "board/TourStop.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -20,6 +23,16 @@ TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent), m_picture(new TPict
 }
 
 TBoardImage::~TBoardImage() = default;
+
+TBoardHighlight *TBoardImage::First() const
+{
+    return m_first;
+}
+
+void TBoardImage::setFirst(TBoardHighlight *first)
+{
+    m_first = first;
+}
 
 void TBoardImage::setScale(bool scale)
 {
@@ -176,12 +189,13 @@ bool TBoardImage::event(QEvent *event)
 void TBoardImage::startTour(bool relayed)
 {
     // Each step may change what First names, so it is read again before every one.
-    if (m_first)
-        m_first->MouseEnter(relayed);
-    if (m_first)
-        m_first->Click();
-    if (m_first)
-        m_first->MouseLeave(relayed);
+    const auto stop = [this]() -> TourStop * { return m_first.data(); };
+    if (TourStop *first = stop())
+        first->MouseEnter(relayed);
+    if (TourStop *first = stop())
+        first->Click();
+    if (TourStop *first = stop())
+        first->MouseLeave(relayed);
 }
 
 bool TBoardImage::rememberHomeAndCentre()
@@ -239,6 +253,17 @@ void TBoardImage::paintEvent(QPaintEvent *)
                               smoothScaling(dest.width() * ratio, graphic->width()));
         graphic->draw(painter, dest);
     }
+}
+
+void TBoardImage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_autoSize || ComponentState::isLoading(this))
+        return;
+    int w = width();
+    int h = height();
+    if (CanAutoSize(w, h) && QSize(w, h) != size())
+        resize(w, h);
 }
 
 void TBoardImage::repaintWithChildren()

@@ -5,11 +5,12 @@
 #include "SetupCtrlsExport.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
-#include "board/TBoardHighlight.h"
 #include "board/TLazyPicture.h"
 
 #include <QPointer>
 #include <QWidget>
+
+class TBoardHighlight;
 
 // The photograph of the card, carrying the highlight markers as child controls. It centres itself
 // on its parent at every paint, remembers where it stood before the first centring (the markers'
@@ -17,6 +18,7 @@
 class SETUPCTRLS_EXPORT TBoardImage : public QWidget
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("board/TBoardHighlight.h")
     Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
@@ -36,8 +38,8 @@ public:
     ~TBoardImage() override;
 
     // The marker at which the guided tour starts. Not owned; cleared when the marker goes away.
-    TBoardHighlight *First() const { return m_first; }
-    void setFirst(TBoardHighlight *first) { m_first = first; }
+    TBoardHighlight *First() const;
+    void setFirst(TBoardHighlight *first);
     // The main menu into which the markers put their entries. Not owned.
     TMainMenu *Menu() const { return m_menu; }
     void setMenu(TMainMenu *menu) { m_menu = menu; }
@@ -49,7 +51,7 @@ public:
     void setScale(bool scale);
     Controls::TAlign Align() const { return m_align; }
     void setAlign(Controls::TAlign align) { m_align = align; }
-    // Defaults to true.
+    // Defaults to true. While set, every new size is the one the auto-size query gives.
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
     bool Center() const { return m_center; }
@@ -97,6 +99,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

@@ -3,21 +3,23 @@
 #include "Anchors.h"
 #include "Centring.h"
 #include "ScreenAccess.h"
+#include "TButton.h"
 #include "board/TRadioPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
-QPushButton *createButton(QWidget *parent, const char *name, const QString &caption,
-                          const QRect &bounds, Controls::TAnchors anchors)
+TButton *createButton(QWidget *parent, const char *name, const QString &caption,
+                      const QRect &bounds, Controls::TAnchors anchors)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new TButton(parent);
+    button->setCaption(caption);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(bounds);
     Anchors::set(button, anchors);
@@ -60,17 +62,32 @@ QPoint TPopupForm::popupPlace(const QRect &parent, std::optional<QPoint> shift)
     return parent.topLeft() - *shift;
 }
 
+QSize TPopupForm::clientFor(const QSize &content, const QSize &minimumOuter, const QMargins &frame)
+{
+    return content.expandedTo(minimumOuter.shrunkBy(frame));
+}
+
+TPopupForm::LeaveState TPopupForm::leaveState(const QRect &outer, const QRect &client,
+                                              const QPoint &cursor)
+{
+    if (!outer.contains(cursor))
+        return LeaveState::Left;
+    return client.contains(cursor) ? LeaveState::Inside : LeaveState::OnFrame;
+}
+
 bool TPopupForm::formCarries(const QString &caption, int tag)
 {
     const QWidgetList forms = QApplication::topLevelWidgets();
-    return std::any_of(forms.begin(), forms.end(), [&](const QWidget *form) {
-        const QVariant formTag = form->property("Tag");
-        return form->windowTitle() == caption && formTag.isValid() && formTag.toInt() == tag;
+    return std::any_of(forms.begin(), forms.end(), [&](QWidget *window) {
+        const auto *form = qobject_cast<const TForm *>(window);
+        return form && form->Caption() == caption && form->Tag() == tag;
     });
 }
 
-TPopupForm::TPopupForm(QWidget *owner)
+TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
 {
+    m_leaveWatch->setInterval(50);
+    connect(m_leaveWatch, &QTimer::timeout, this, &TPopupForm::followLeave);
     // Made a window before it gets its owner: a child turned into a window measures its frame
     // wrongly until it is first shown.
     setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -80,18 +97,22 @@ TPopupForm::~TPopupForm() = default;
 
 void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
 {
-    const int memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
+    m_memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
     if (panel) {
         setOnActivate(panel->OnActivate());
         setOnDeactivate(panel->OnDeactivate());
-        setClientWidth(panel->width());
-        setClientHeight(panel->height() + memoHeight + HeightBelowPanel);
+        m_content = QSize(panel->width(), panel->height() + m_memoHeight + HeightBelowPanel);
+        m_minimumOuter = QSize(MinOuterWidth, MinOuterHeight);
     } else {
-        setWidth(MinOuterWidth);
-        setHeight(BareOuterHeight);
+        m_content = QSize(0, 0);
+        m_minimumOuter = QSize(MinOuterWidth, BareOuterHeight);
     }
     setCaption(caption);
-    setMinimumOuterSize(QSize(MinOuterWidth, MinOuterHeight));
+    // Most window systems tell the frame only once the window is on screen; fitFrame follows.
+    m_frame = frameExtents();
+    const QSize client = clientFor(m_content, m_minimumOuter, m_frame);
+    setClientWidth(client.width());
+    setClientHeight(client.height());
     if (panel) {
         // The anchors measure the client area at its final size, so the panel moves in after
         // the widening.
@@ -104,47 +125,74 @@ void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
     }
     setTag(tag);
     setPosition(Controls::poDesigned);
-    createControls(memoHeight, panel ? panel->Lines()->Strings() : QStringList());
+    createControls(panel ? panel->Lines()->Strings() : QStringList());
+    keepMinimum();
 }
 
 void TPopupForm::moveOnScreen(const QPoint &place)
 {
-    const QPoint kept =
-        clampToScreen(QRect(place, QSize(Width(), Height())), ScreenAccess::screenRect());
+    m_place = place;
+    const QSize outer = clientArea()->size().grownBy(m_frame);
+    const QPoint kept = clampToScreen(QRect(place, outer), ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
 }
 
-void TPopupForm::setMinimumOuterSize(const QSize &minimum)
+QMargins TPopupForm::frameExtents() const
 {
-    setWidth(std::max(minimum.width(), Width()));
-    setHeight(std::max(minimum.height(), Height()));
-    m_minWidth = Width();
-    m_minHeight = Height();
-    setMinimumSize(ClientWidth(), ClientHeight());
-    // The layout sizes the client area only when the window is shown; anchors set before that
-    // measure it now.
-    clientArea()->resize(ClientWidth(), ClientHeight());
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-void TPopupForm::createControls(int memoHeight, const QStringList &lines)
+void TPopupForm::fitFrame()
+{
+    // Sized for a known frame once, the window keeps the size and place the user gives it.
+    const QMargins frame = frameExtents();
+    if (!m_frame.isNull() || frame.isNull())
+        return;
+    m_frame = frame;
+    const QSize client = clientFor(m_content, m_minimumOuter, frame);
+    if (client != clientArea()->size()) {
+        setMinimumSize(0, 0);
+        clientArea()->resize(client);
+        placeControls();
+        resize(client);
+    }
+    keepMinimum();
+    if (m_place)
+        moveOnScreen(*m_place);
+}
+
+void TPopupForm::keepMinimum()
+{
+    const QSize client = clientArea()->size();
+    const QSize outer = client.grownBy(m_frame);
+    m_minWidth = outer.width();
+    m_minHeight = outer.height();
+    setMinimumSize(client);
+}
+
+void TPopupForm::createControls(const QStringList &lines)
 {
     using namespace Controls;
     QWidget *client = clientArea();
-    const Layout places = layout(client->size(), memoHeight);
+    const Layout places = layout(client->size(), m_memoHeight);
 
     m_popupStatus = new QStatusBar(client);
     m_popupStatus->setObjectName(QStringLiteral("PopupStatus"));
     m_popupStatus->setGeometry(places.status);
     Anchors::set(m_popupStatus, akLeft | akRight | akBottom);
 
-    auto *previous = createButton(client, "PreviousButton", QStringLiteral("Previous"),
-                                  places.previous, akLeft | akBottom);
-    auto *next = createButton(client, "NextButton", QStringLiteral("Next"), places.next, akBottom);
+    m_previousButton = createButton(client, "PreviousButton", QStringLiteral("Previous"),
+                                    places.previous, akLeft | akBottom);
+    m_nextButton =
+        createButton(client, "NextButton", QStringLiteral("Next"), places.next, akBottom);
     m_doneButton =
         createButton(client, "DoneButton", QStringLiteral("Done"), places.done, akRight | akBottom);
-    connect(previous, &QPushButton::clicked, this, &TPopupForm::previousRequested);
-    connect(next, &QPushButton::clicked, this, &TPopupForm::nextRequested);
+    connect(m_previousButton, &QPushButton::clicked, this, &TPopupForm::previousRequested);
+    connect(m_nextButton, &QPushButton::clicked, this, &TPopupForm::nextRequested);
     connect(m_doneButton, &QPushButton::clicked, this, &TPopupForm::DoneButtonClick);
 
     m_statusMemo = new QPlainTextEdit(client);
@@ -154,6 +202,26 @@ void TPopupForm::createControls(int memoHeight, const QStringList &lines)
     m_statusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_statusMemo->setPlainText(lines.join(u'\n'));
     Anchors::set(m_statusMemo, akLeft | akTop | akRight | akBottom);
+}
+
+void TPopupForm::placeControls()
+{
+    // Bounds given here are where the anchors start from.
+    const auto place = [](QWidget *control, const QRect &bounds) {
+        control->setGeometry(bounds);
+        Anchors::set(control, Anchors::of(control));
+    };
+    const QSize client = clientArea()->size();
+    if (m_panel) {
+        place(m_panel,
+              QRect(0, 0, m_content.width(), m_content.height() - m_memoHeight - HeightBelowPanel));
+    }
+    const Layout places = layout(client, m_memoHeight);
+    place(m_popupStatus, places.status);
+    place(m_previousButton, places.previous);
+    place(m_nextButton, places.next);
+    place(m_doneButton, places.done);
+    place(m_statusMemo, places.memo);
 }
 
 void TPopupForm::present()
@@ -186,6 +254,16 @@ void TPopupForm::DoneButtonClick()
 
 bool TPopupForm::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        fitFrame();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
         const bool active = event->type() == QEvent::WindowActivate;
         emit activationChanged(active);
@@ -199,11 +277,23 @@ bool TPopupForm::event(QEvent *event)
 
 void TPopupForm::leaveEvent(QEvent *event)
 {
-    // Leaving the client area for the window frame or one of the popup's own controls is not
-    // leaving the popup.
-    if (m_closeOnLeave && !cursorInside())
-        close();
+    followLeave();
     TForm::leaveEvent(event);
+}
+
+void TPopupForm::followLeave()
+{
+    const LeaveState state =
+        m_closeOnLeave ? leaveState(frameGeometry(), QRect(mapToGlobal(QPoint(0, 0)), size()),
+                                    ScreenAccess::cursorPos())
+                       : LeaveState::Inside;
+    if (state == LeaveState::OnFrame) {
+        m_leaveWatch->start();
+        return;
+    }
+    m_leaveWatch->stop();
+    if (state == LeaveState::Left)
+        close();
 }
 
 void TPopupForm::closeEvent(QCloseEvent *event)

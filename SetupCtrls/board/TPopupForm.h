@@ -3,6 +3,7 @@
 #include "SetupCtrlsExport.h"
 #include "TForm.h"
 
+#include <QMargins>
 #include <QPointer>
 
 #include <optional>
@@ -10,6 +11,7 @@
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class TRadioPanel;
 
 // The stay-on-top tool window that shows a marker's radio panel with its instructions, the
@@ -18,7 +20,6 @@ class TRadioPanel;
 class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(int Tag READ Tag WRITE setTag)
     Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE setOnDeactivate)
 
 public:
@@ -54,6 +55,9 @@ public:
         QRect memo;
     };
     static Layout layout(const QSize &client, int memoHeight);
+    // The client size for content of the given size: widened, where needed, so that the window
+    // with its frame is at least minimumOuter.
+    static QSize clientFor(const QSize &content, const QSize &minimumOuter, const QMargins &frame);
     // Where a popup of the given outer size goes so that it stays on the screen.
     static QPoint clampToScreen(const QRect &outer, const QRect &screen);
     // The popup's top-left corner, in the coordinates of the marker's parent's parent: the
@@ -62,7 +66,14 @@ public:
     // DropBelowParent pixels below it.
     static QPoint popupPlace(const QRect &parent, std::optional<QPoint> shift);
 
-    // True when one of the application's windows has this caption and Tag: the popup of a group.
+    // What the cursor's place means once the mouse has left the client area, in screen
+    // coordinates: outside the outer rectangle the popup is left; back in the client area it is
+    // not; on the frame the window system tells nothing more, so it has to be watched.
+    enum class LeaveState { Left, Inside, OnFrame };
+    static LeaveState leaveState(const QRect &outer, const QRect &client, const QPoint &cursor);
+
+    // True when one of the application's forms has this caption and Tag; a popup's Tag is the
+    // ordinal of its marker's type, so this finds the popup of a group.
     static bool formCarries(const QString &caption, int tag);
 
     // The owner is the marker that builds the popup.
@@ -72,9 +83,6 @@ public:
     // When set, the popup closes as soon as the mouse leaves it.
     bool CloseOnLeave() const { return m_closeOnLeave; }
     void setCloseOnLeave(bool close) { m_closeOnLeave = close; }
-    // The ordinal of the marker's type; with the caption it identifies the group's popup.
-    int Tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
     TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
     void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
 
@@ -84,7 +92,8 @@ public:
     // Sizes the popup for `panel` (none: the bare size), takes the panel in and builds the
     // controls below it.
     void build(const QString &caption, int tag, TRadioPanel *panel);
-    // Moves the window's outer top-left corner to `place`, kept on the screen.
+    // Moves the window's outer top-left corner to `place`, kept on the screen with its frame; once
+    // the window system tells the frame, the popup is sized and kept on the screen again.
     void moveOnScreen(const QPoint &place);
     // Shows the popup, brings it to the front and activates it.
     void present();
@@ -110,19 +119,37 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Widens the window to at least the given outer size, then keeps it from getting smaller
-    // than it is now.
-    void setMinimumOuterSize(const QSize &minimum);
+    // The frame around the client area, as far as the window system has told it.
+    QMargins frameExtents() const;
+    // Sizes and places the window anew when the window system first tells its frame.
+    void fitFrame();
+    // Keeps the window from getting smaller than it is now.
+    void keepMinimum();
+    // Closes a CloseOnLeave popup once the cursor has left the outer rectangle.
+    void followLeave();
     // Builds the status bar, the buttons and the memo on the client area as it is sized now.
-    void createControls(int memoHeight, const QStringList &lines);
+    void createControls(const QStringList &lines);
+    // Puts the panel and the controls where the layout wants them in the client area.
+    void placeControls();
 
     QStatusBar *m_popupStatus = nullptr;
     bool m_closeOnLeave = false;
-    int m_tag = 0;
     int m_minWidth = 0;
     int m_minHeight = 0;
     TNotifyEvent m_onDeactivate;
     QPointer<TRadioPanel> m_panel;
+    QPushButton *m_previousButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
     QPushButton *m_doneButton = nullptr;
     QPlainTextEdit *m_statusMemo = nullptr;
+    int m_memoHeight = DefaultMemoHeight;
+    // What the client area must hold, and the least outer size.
+    QSize m_content;
+    QSize m_minimumOuter;
+    // The frame the window is sized for.
+    QMargins m_frame;
+    // Where the popup was asked to go, before it was kept on the screen.
+    std::optional<QPoint> m_place;
+    // Polls the cursor while it is on the frame.
+    QTimer *m_leaveWatch;
 };

@@ -38,6 +38,12 @@ TRadioPanel::TRadioPanel(QWidget *parent) : QWidget(parent), m_lines(new TString
 
 TRadioPanel::~TRadioPanel() = default;
 
+void TRadioPanel::setVisible(bool visible)
+{
+    m_visible = visible;
+    QWidget::setVisible(visible);
+}
+
 void TRadioPanel::setFinalAnchors(Controls::TAnchors anchors)
 {
     if (m_inPopup)
@@ -90,8 +96,7 @@ void TRadioPanel::paintEvent(QPaintEvent *)
     // In a designer the panel stays on view, but its stored Visible goes back to false once.
     if (ComponentState::isDesigning(this) && !m_designHidden) {
         m_designHidden = true;
-        setVisible(false);
-        return;
+        m_visible = false;
     }
     QPainter painter(this);
     QRect inside = drawBevel(painter, palette(), rect(), m_bevelOuter, m_bevelWidth);

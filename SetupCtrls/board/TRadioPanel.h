@@ -72,6 +72,11 @@ public:
     TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
     void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
 
+    // The visibility a form description stores. In a designer the panel is on view whatever it
+    // says; there it turns false at the first paint.
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible) override;
+
     // True for good once a popup has taken the panel in.
     bool InPopup() const { return m_inPopup; }
     void setInPopup() { m_inPopup = true; }
@@ -85,6 +90,7 @@ private:
     TStringList *m_lines;
     int m_memoHeight = 58;
     bool m_designHidden = false;
+    bool m_visible = true;
     TNotifyEvent m_onActivate;
     TNotifyEvent m_onDeactivate;
     Controls::TAnchors m_finalAnchors = Controls::akLeft | Controls::akTop;

@@ -225,6 +225,32 @@ private slots:
         QCOMPARE(control.BaseAddressStr(), QStringLiteral("3E0"));
     }
 
+    void shouldRelabelSwitchesInPixelsWhenNumSwitchesDrops()
+    {
+        TBaseAddress seven;
+        seven.setNumSwitches(7);
+        TBaseAddress control;
+        control.setNumSwitches(7);
+        control.setNumSwitches(5);
+        const int l = TBaseAddress::labelHeight(96);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(l);
+        font.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(font);
+        // The line number under switch i, as drawn: it starts where the "A" above it does.
+        const auto numberCell = [&](const QImage &image, int count, int i) {
+            const TBaseAddress::Geometry g = TBaseAddress::uprightGeometry(image.size(), count, l);
+            const int x = g.X(i) + g.SwitchWidth / 2 - metrics.horizontalAdvance(u'A') / 2;
+            return image.copy(x, g.Y2 + l - 1, metrics.horizontalAdvance(u'0'), l);
+        };
+        const QImage sevenImage = seven.render();
+        const QImage fiveImage = control.render();
+        // Seven switches carry A3 to A9; five carry A5 to A9.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(numberCell(fiveImage, 5, i), numberCell(sevenImage, 7, i + 2));
+        QVERIFY(numberCell(fiveImage, 5, 0) != numberCell(sevenImage, 7, 0));
+    }
+
     void shouldDrawMainWindowControlTurnedHalfway()
     {
         TBaseAddress control;

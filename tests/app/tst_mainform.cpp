@@ -1,5 +1,6 @@
 #include "MessageBoxService.h"
 #include "SetupCtrls.h"
+#include "TButton.h"
 #include "TEdit.h"
 #include "TFont.h"
 #include "TMainForm.h"
@@ -10,6 +11,7 @@
 #include "address/TBaseAddress.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
+#include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
@@ -21,6 +23,24 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+
+namespace {
+// Counts the Show events of the widget it watches.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+} // namespace
 
 class tst_MainForm : public QObject
 {
@@ -296,6 +316,39 @@ private slots:
         QVERIFY(tech->isHidden());
         form.TechnicalSupport1->trigger();
         QVERIFY(tech->isVisible());
+    }
+
+    void shouldLeaveShownHelpWindowAsItIsWhenChosenAgain()
+    {
+        TMainForm form;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        THelpForm *help = form.SetSup->HelpForm();
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        help->move(help->pos() + QPoint(13, 17));
+        const QRect bounds = help->geometry();
+        const QString text = help->HelpRich->toPlainText();
+        ShowCounter counter(help);
+        form.Howtousethisprogram1->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(counter.shows, 0);
+        QCOMPARE(help->geometry(), bounds);
+        QCOMPARE(help->HelpRich->toPlainText(), text);
+    }
+
+    void shouldShowHelpWindowAgainAfterStartHidIt()
+    {
+        TMainForm form;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+        THelpForm *help = form.SetSup->HelpForm();
+        QTRY_VERIFY(help->isVisible());
+        QTest::mouseClick(help->StartButton, Qt::LeftButton);
+        QVERIFY(help->isHidden());
+        QVERIFY(form.Base->Popup() && form.Base->Popup()->isVisible());
+        form.Howtousethisprogram1->trigger();
+        QVERIFY(help->isVisible());
     }
 };
 

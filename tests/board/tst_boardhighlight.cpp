@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 #include "ComponentState.h"
+#include "FormError.h"
 #include "FormReader.h"
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
@@ -10,6 +11,24 @@
 #include "board/TRadioPanel.h"
 
 #include <QTest>
+
+namespace {
+// Counts the paints of the widget it watches.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
 
 class tst_BoardHighlight : public QObject
 {
@@ -53,6 +72,26 @@ private slots:
         QCOMPARE(marker->RingColor(), TColors::clRed);
         QCOMPARE(marker->RadioPanel(), form.findChild<TRadioPanel *>(QStringLiteral("Panel")));
         QCOMPARE(marker->PopupCaption(), QStringLiteral("J1"));
+    }
+
+    void shouldRefuseFirstThatIsNoMarker()
+    {
+        TForm form;
+        try {
+            FormReader::read(&form, "object F: TForm\n"
+                                    "  object Image: TBoardImage\n"
+                                    "    First = Panel\n"
+                                    "  end\n"
+                                    "  object Panel: TRadioPanel\n"
+                                    "  end\n"
+                                    "end\n");
+            QFAIL("a panel was taken as the first marker");
+        } catch (const FormError &error) {
+            QCOMPARE(error.line(), 3);
+            QCOMPARE(
+                error.message(),
+                QStringLiteral("reference 'Panel' in property 'First' is not a TBoardHighlight"));
+        }
     }
 
     void shouldBuildImagesOnceFromPhotographAndMarkersBelow()
@@ -206,6 +245,46 @@ private slots:
         QVERIFY(popup->isVisible());
     }
 
+    void shouldGiveFocusToPopupAgainOnSecondClick()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        marker->Click();
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        board.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board.form));
+        QVERIFY(!popup->isActiveWindow());
+        marker->Click();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        QVERIFY(marker->Pinned());
+    }
+
+    void shouldRepaintOnlyWhenHighlightTypeChanges()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        // A widget beside the marker whose paint shows that pending updates have been painted.
+        auto *sentinel = new QWidget(board.form.clientArea());
+        sentinel->setGeometry(350, 250, 10, 10);
+        QVERIFY(board.showPainted());
+        PaintCounter markerPaints(marker);
+        PaintCounter sentinelPaints(sentinel);
+        sentinel->update();
+        QTRY_COMPARE(sentinelPaints.paints, 1);
+        markerPaints.paints = sentinelPaints.paints = 0;
+
+        marker->setHighlightType(TBoardHighlight::htSettings);
+        sentinel->update();
+        QTRY_COMPARE(sentinelPaints.paints, 1);
+        QCOMPARE(markerPaints.paints, 0);
+
+        marker->setHighlightType(TBoardHighlight::htOptions);
+        QTRY_COMPARE(markerPaints.paints, 1);
+    }
+
     void shouldVisitEachLinkedMarkerOnceWhileRaisingThem()
     {
         BoardWindow board;
@@ -307,7 +386,7 @@ private slots:
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
         QVERIFY(marker->Popup());
-        QCOMPARE(marker->Popup()->ClientWidth(), 194);
+        QCOMPARE(marker->Popup()->Width(), 194);
     }
 };
 

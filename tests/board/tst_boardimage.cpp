@@ -15,6 +15,35 @@
 #include <QPainter>
 #include <QTest>
 
+namespace {
+// A marker that notes each step the tour runs on it; the relays a marker sends to its linked
+// markers, itself included, are its own doing and not noted.
+class StepMarker : public TBoardHighlight
+{
+public:
+    using TBoardHighlight::TBoardHighlight;
+    QStringList steps;
+
+    void MouseEnter(bool relayed) override
+    {
+        if (!relayed)
+            steps << QStringLiteral("enter");
+        TBoardHighlight::MouseEnter(relayed);
+    }
+    void Click() override
+    {
+        steps << QStringLiteral("click");
+        TBoardHighlight::Click();
+    }
+    void MouseLeave(bool relayed) override
+    {
+        if (!relayed)
+            steps << QStringLiteral("leave");
+        TBoardHighlight::MouseLeave(relayed);
+    }
+};
+} // namespace
+
 class tst_BoardImage : public QObject
 {
     Q_OBJECT
@@ -262,6 +291,31 @@ private slots:
         QCOMPARE(QSize(w, h), expected);
     }
 
+    void shouldKeepAutoSizedSizeAfterLaterResize_data()
+    {
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("auto-sizing") << true << QSize(60, 40);
+        QTest::newRow("not auto-sizing") << false << QSize(100, 90);
+    }
+    void shouldKeepAutoSizedSizeAfterLaterResize()
+    {
+        QFETCH(bool, autoSize);
+        QFETCH(QSize, expected);
+        QWidget parent;
+        parent.resize(300, 200);
+        auto *image = new TBoardImage(&parent);
+        image->setCenterOnForm(false);
+        image->setAutoSize(autoSize);
+        setSolidPicture(*image, 60, 40);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        image->resize(100, 90);
+        QCOMPARE(image->size(), expected);
+        image->setGeometry(5, 5, 120, 20);
+        QCOMPARE(image->size(), autoSize ? expected : QSize(120, 20));
+    }
+
     void shouldBeOpaqueOnlyWhenPictureCoversControl()
     {
         TBoardImage image;
@@ -328,6 +382,16 @@ private slots:
         QVERIFY(first->Popup() && first->Popup()->isVisible());
         QVERIFY(first->Pinned());
         QCOMPARE(message.result(), 0);
+    }
+
+    void shouldRunEachTourStepExactlyOnce()
+    {
+        TBoardImage image;
+        auto *first = new StepMarker(&image);
+        image.setFirst(first);
+        TMessage message(TMessage::WM_STARTTOUR);
+        QCoreApplication::sendEvent(&image, &message);
+        QCOMPARE(first->steps, QStringList({"enter", "click", "leave"}));
     }
 
     void shouldForgetFirstWhenItIsDestroyed()

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "FormReader.h"
 #include "ScreenAccess.h"
 #include "TestMain.h"
 #include "board/TPopupForm.h"
@@ -6,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -58,18 +60,20 @@ private slots:
         QCOMPARE(popup->Tag(), 1);
         QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
         QVERIFY(popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        // 151 x (113 + 58 + 51), widened to the minimum width of 194.
-        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(194, 222));
-        QCOMPARE(QSize(popup->MinWidth(), popup->MinHeight()), QSize(194, 222));
+        // 151 x (113 + 58 + 51), widened to the minimum outer width of 194: the frame the
+        // offscreen platform draws takes 2 pixels on each side.
+        QCOMPARE(popup->frameGeometry().size(), QSize(194, 226));
+        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(190, 222));
+        QCOMPARE(QSize(popup->MinWidth(), popup->MinHeight()), QSize(194, 226));
         QCOMPARE(panel->parentWidget(), popup->clientArea());
         QCOMPARE(panel->geometry(), QRect(0, 0, 151, 113));
         QVERIFY(panel->isVisible());
         QVERIFY(panel->InPopup());
-        QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 114, 182, 58));
+        QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 114, 178, 58));
         QCOMPARE(childBounds(popup, "PreviousButton"), QRect(6, 178, 58, 25));
-        QCOMPARE(childBounds(popup, "NextButton"), QRect(68, 178, 58, 25));
-        QCOMPARE(childBounds(popup, "DoneButton"), QRect(130, 178, 58, 25));
-        QCOMPARE(childBounds(popup, "PopupStatus"), QRect(0, 203, 194, 19));
+        QCOMPARE(childBounds(popup, "NextButton"), QRect(66, 178, 58, 25));
+        QCOMPARE(childBounds(popup, "DoneButton"), QRect(126, 178, 58, 25));
+        QCOMPARE(childBounds(popup, "PopupStatus"), QRect(0, 203, 190, 19));
         QCOMPARE(popup->StatusMemo()->toPlainText(), QStringLiteral("Enter the base address."));
         QVERIFY(popup->StatusMemo()->isReadOnly());
 
@@ -102,8 +106,8 @@ private slots:
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
         TPopupForm *popup = marker->Popup();
-        QCOMPARE(QSize(popup->ClientWidth(), popup->ClientHeight()), QSize(194, 141));
-        QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 33, 182, 58));
+        QCOMPARE(popup->frameGeometry().size(), QSize(194, 141));
+        QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 29, 178, 58));
         const QPoint expected = board.form.clientArea()->mapToGlobal(QPoint(20, 30 + 200 + 38));
         QCOMPARE(popup->frameGeometry().topLeft(), expected);
         QCOMPARE(popup->focusWidget(), popup->DoneButton());
@@ -195,25 +199,158 @@ private slots:
         QVERIFY(!marker->Hot());
     }
 
+    void shouldCloseOnceCursorLeavesFrameAfterLeavingClientArea()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        popup->setCloseOnLeave(true);
+        const QRect outer = popup->frameGeometry();
+        QVERIFY(outer != popup->geometry());
+
+        // Onto the frame, then away with no further word from the window system.
+        ScreenAccess::setCursorPosOverride(outer.bottomRight());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(popup, &leave);
+        QVERIFY(popup->isVisible());
+        ScreenAccess::setCursorPosOverride(outer.bottomRight() + QPoint(1, 1));
+        QTRY_VERIFY(popup->isHidden());
+        QVERIFY(!marker->Hot());
+    }
+
     void shouldBuildNoPopupWhenAFormCarriesItsCaptionAndType_data()
     {
-        QTest::addColumn<int>("tag");
+        QTest::addColumn<QByteArray>("tagLine");
         QTest::addColumn<bool>("built");
-        QTest::newRow("same type") << 1 << false;
-        QTest::newRow("other type") << 0 << true;
+        QTest::newRow("same type") << QByteArray("  Tag = 1\n") << false;
+        QTest::newRow("other type") << QByteArray("  Tag = 2\n") << true;
+        QTest::newRow("default Tag, other type") << QByteArray() << true;
     }
     void shouldBuildNoPopupWhenAFormCarriesItsCaptionAndType()
     {
-        QFETCH(int, tag);
+        QFETCH(QByteArray, tagLine);
         QFETCH(bool, built);
         TForm other;
-        other.setCaption(QStringLiteral("Jumper J1"));
-        other.setProperty("Tag", tag);
+        FormReader::read(&other,
+                         "object Other: TForm\n  Caption = 'Jumper J1'\n" + tagLine + "end\n");
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"));
         marker->MouseEnter(false);
         QVERIFY(marker->Hot());
         QCOMPARE(marker->Popup() != nullptr, built);
+    }
+
+    void shouldBlockOptionsMarkerByPlainFormWithDefaultTag()
+    {
+        TForm other;
+        other.setCaption(QStringLiteral("Jumper J1"));
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"),
+                                       TBoardHighlight::htOptions);
+        marker->MouseEnter(false);
+        QVERIFY(marker->Hot());
+        QVERIFY(!marker->Popup());
+    }
+
+    void shouldSizeClientForContentAndOuterMinimum_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QSize>("minimumOuter");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("client");
+        const QSize panelMinimum(194, 122);
+        const QMargins frame(1, 21, 1, 1);
+        QTest::newRow("base panel, no frame")
+            << QSize(151, 222) << panelMinimum << QMargins() << QSize(194, 222);
+        QTest::newRow("base panel, framed")
+            << QSize(151, 222) << panelMinimum << frame << QSize(192, 222);
+        QTest::newRow("pull-up panel keeps 1 pixel gap")
+            << QSize(200, 117) << panelMinimum << frame << QSize(200, 117);
+        QTest::newRow("option panel keeps 1 pixel gap")
+            << QSize(362, 116) << panelMinimum << frame << QSize(362, 116);
+        QTest::newRow("short panel widened in outer terms")
+            << QSize(200, 80) << panelMinimum << frame << QSize(200, 100);
+        QTest::newRow("no panel") << QSize(0, 0) << QSize(194, 141) << frame << QSize(192, 119);
+    }
+    void shouldSizeClientForContentAndOuterMinimum()
+    {
+        QFETCH(QSize, content);
+        QFETCH(QSize, minimumOuter);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, client);
+        QCOMPARE(TPopupForm::clientFor(content, minimumOuter, frame), client);
+    }
+
+    void shouldTellWhereLeavingCursorIs_data()
+    {
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<int>("state");
+        // Outer (100, 50) 200 x 150; client (104, 72) 192 x 124.
+        QTest::newRow("in client area") << QPoint(150, 100) << int(TPopupForm::LeaveState::Inside);
+        QTest::newRow("on caption") << QPoint(150, 60) << int(TPopupForm::LeaveState::OnFrame);
+        QTest::newRow("on left border") << QPoint(101, 100) << int(TPopupForm::LeaveState::OnFrame);
+        QTest::newRow("outer top-left corner")
+            << QPoint(100, 50) << int(TPopupForm::LeaveState::OnFrame);
+        QTest::newRow("just past outer right edge")
+            << QPoint(300, 100) << int(TPopupForm::LeaveState::Left);
+        QTest::newRow("just past outer bottom edge")
+            << QPoint(150, 200) << int(TPopupForm::LeaveState::Left);
+        QTest::newRow("above") << QPoint(150, 49) << int(TPopupForm::LeaveState::Left);
+    }
+    void shouldTellWhereLeavingCursorIs()
+    {
+        QFETCH(QPoint, cursor);
+        QFETCH(int, state);
+        const QRect outer(100, 50, 200, 150);
+        const QRect client(104, 72, 192, 124);
+        QCOMPARE(int(TPopupForm::leaveState(outer, client, cursor)), state);
+    }
+
+    void shouldClampThroughShowPopupWithOuterSize()
+    {
+        BoardWindow board;
+        TRadioPanel *panel = basePanel(board);
+        auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
+                                       TBoardHighlight::htSettings, panel);
+        QVERIFY(board.showPainted());
+        const QPoint corner = board.form.clientArea()->mapToGlobal(QPoint(20 + 588, 30 + 10));
+        // A screen that ends 50 pixels to the right of and 100 below the computed corner.
+        const QRect screen(corner - QPoint(400, 400), QSize(450, 500));
+        ScreenAccess::setScreenRectOverride(screen);
+        marker->MouseEnter(false);
+        const QRect outer = marker->Popup()->frameGeometry();
+        QCOMPARE(outer.right(), screen.right());
+        QCOMPARE(outer.bottom(), screen.bottom());
+        QVERIFY(screen.contains(outer));
+    }
+
+    void shouldPressFocusedButtonWithReturn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("Previous") << u"PreviousButton"_qs
+                                  << QByteArray(SIGNAL(previousRequested()));
+        QTest::newRow("Next") << u"NextButton"_qs << QByteArray(SIGNAL(nextRequested()));
+        QTest::newRow("Done") << u"DoneButton"_qs << QByteArray(SIGNAL(closed()));
+    }
+    void shouldPressFocusedButtonWithReturn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QByteArray, signal);
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        marker->MouseEnter(false);
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowActive(popup));
+        auto *target = popup->findChild<QPushButton *>(button);
+        QVERIFY(target);
+        target->setFocus();
+        QSignalSpy pressed(popup, signal.constData());
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 1);
     }
 
     void shouldReportActivationToGroupAndPanel()

@@ -1,4 +1,5 @@
 #include "Anchors.h"
+#include "ComponentState.h"
 #include "FormReader.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
@@ -77,6 +78,29 @@ private slots:
         QCOMPARE(panel->BevelOuter(), TRadioPanel::bvRaised);
         QCOMPARE(panel->FinalAnchors(), Controls::akLeft | Controls::akBottom);
         QCOMPARE(panel->Lines()->Strings(), QStringList({"first line", "it's the second"}));
+    }
+
+    void shouldStayOnViewInDesignerWhileStoredVisibleTurnsFalseOnce()
+    {
+        QWidget designer;
+        designer.resize(300, 200);
+        auto *panel = new TRadioPanel(&designer);
+        panel->setGeometry(10, 10, 100, 50);
+        panel->setColor(0x0000FF);
+        ComponentState::setDesigning(panel, true);
+        panel->setVisible(true);
+        QVERIFY(panel->Visible());
+        designer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&designer));
+        QTRY_VERIFY(!panel->Visible());
+        QVERIFY(panel->isVisible());
+        const QImage shot = designer.grab().toImage();
+        QCOMPARE(shot.pixelColor(panel->geometry().center()), QColor(Qt::red));
+
+        // Only the first paint in the designer turns it back.
+        panel->setVisible(true);
+        panel->repaint();
+        QVERIFY(panel->Visible());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "InstalledFonts.h"
+#include "TestMain.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -38,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InstalledFonts)
+OFFSCREEN_TEST_MAIN(tst_InstalledFonts)
 #include "tst_installedfonts.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A popup the mouse moved into closes once the mouse has left it, whichever way: hover the address
+# marker, move into its popup "Base Address", onto the popup's caption, then away.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+trap xs_cleanup EXIT
+
+xs_open_board "$program"
+
+xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
+popup=$(xs_window 'Base Address')
+xs_geometry "$popup" P_
+# _NET_FRAME_EXTENTS: left, right, top, bottom.
+read -r _ _ top _ <<<"$(xprop -id "$popup" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $3, $4, $5, $6 }')"
+[ "${top:-0}" -gt 2 ] || fail "the popup has no caption to move onto (frame top ${top:-none})"
+
+# Into the popup's memo, then onto its caption: the popup stays.
+xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y + 150))
+xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y - top / 2))
+xs_shown 'Base Address' >/dev/null || fail "'Base Address' closed while the mouse was on its caption"
+
+xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
+xs_wait 10 xs_hidden 'Base Address' ||
+    fail "'Base Address' stayed open after the mouse left it through its caption"
+echo "PASS: e2e_popupleave"
