@@ -34,7 +34,29 @@ enum TAnchorKind { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
 Q_FLAG_NS(TAnchors)
 
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+Q_ENUM_NS(TMouseButton)
+
+enum TShiftKind {
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4,
+    ssLeft = 0x8,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+    ssDouble = 0x40
+};
+Q_DECLARE_FLAGS(TShiftState, TShiftKind)
+Q_FLAG_NS(TShiftState)
+
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+Q_ENUM_NS(TBiDiMode)
+
+enum TBorderStyle { bsNone, bsSingle };
+Q_ENUM_NS(TBorderStyle)
+
 } // namespace Controls
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TShiftState)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controls.h"
+
 #include <QChar>
 #include <QMetaType>
 #include <QObject>
@@ -10,6 +12,21 @@
 // form description assigns one by naming a slot or Q_INVOKABLE method of its root object.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 using TKeyPressEvent = std::function<void(QObject *Sender, QChar &Key)>;
+// X and Y are in the control's own coordinates.
+using TMouseEvent = std::function<void(QObject *Sender, Controls::TMouseButton Button,
+                                       Controls::TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent =
+    std::function<void(QObject *Sender, Controls::TShiftState Shift, int X, int Y)>;
+// The handler may change the proposed size, or refuse it by clearing Resize.
+using TCanResizeEvent =
+    std::function<void(QObject *Sender, int &NewWidth, int &NewHeight, bool &Resize)>;
+// The handler may change the limits that the new size is held to; 0 is no limit.
+using TConstrainedResizeEvent = std::function<void(QObject *Sender, int &MinWidth, int &MinHeight,
+                                                   int &MaxWidth, int &MaxHeight)>;
 
 Q_DECLARE_METATYPE(TNotifyEvent)
 Q_DECLARE_METATYPE(TKeyPressEvent)
+Q_DECLARE_METATYPE(TMouseEvent)
+Q_DECLARE_METATYPE(TMouseMoveEvent)
+Q_DECLARE_METATYPE(TCanResizeEvent)
+Q_DECLARE_METATYPE(TConstrainedResizeEvent)

@@ -7,6 +7,7 @@
 #include "FormError.h"
 #include "HexDigit.h"
 #include "TColor.h"
+#include "TFont.h"
 
 #include <QAction>
 #include <QHash>
@@ -27,7 +28,7 @@ constexpr int MaxObjects = 10000;
 
 struct EventBinding
 {
-    QList<QByteArray> parameterTypes;
+    QList<FormReader::Parameter> parameters;
     FormReader::EventBinder binder;
 };
 
@@ -46,6 +47,20 @@ void registerDefaultEventTypes()
     registered = true;
     FormReader::registerEventType<QObject *>();
     FormReader::registerEventType<QObject *, QChar &>();
+    FormReader::registerEventType<QObject *, Controls::TMouseButton, Controls::TShiftState, int,
+                                  int>();
+    FormReader::registerEventType<QObject *, Controls::TShiftState, int, int>();
+    FormReader::registerEventType<QObject *, int &, int &, bool &>();
+    FormReader::registerEventType<QObject *, int &, int &, int &, int &>();
+}
+
+bool parameterMatches(const QMetaMethod &method, int i, const FormReader::Parameter &expected)
+{
+    const QByteArray name = method.parameterTypeName(i);
+    if (name == expected.name)
+        return true;
+    return name.endsWith('&') == expected.reference && method.parameterMetaType(i).isValid() &&
+           method.parameterMetaType(i) == expected.type;
 }
 
 [[noreturn]] void fail(int line, const QString &message)
@@ -667,8 +682,8 @@ private:
     static std::optional<int> toInt(const Value &value)
     {
         if (value.kind == Value::Ident) {
-            if (sameWord(value.ident, "DEFAULT_CHARSET"))
-                return 1;
+            if (const auto charset = TFont::charsetFromIdent(value.ident))
+                return charset;
             return TColors::fromIdent(value.ident);
         }
         if (value.kind != Value::Integer)
@@ -834,13 +849,16 @@ private:
             fail(line, QStringLiteral("ambiguous event handler %1").arg(quoted(name)));
         const QMetaMethod method = candidates.first();
         const EventBinding &binding = eventBindings()[deferred.property.metaType().id()];
-        bool matches = method.parameterCount() == binding.parameterTypes.size();
+        bool matches = method.parameterCount() == binding.parameters.size();
         for (int i = 0; matches && i < method.parameterCount(); ++i)
-            matches = method.parameterTypeName(i) == binding.parameterTypes.at(i);
-        if (!matches)
-            fail(line,
-                 QStringLiteral("handler %1 has the wrong parameters (expected %2)")
-                     .arg(quoted(name), QString::fromLatin1(binding.parameterTypes.join(", "))));
+            matches = parameterMatches(method, i, binding.parameters.at(i));
+        if (!matches) {
+            QList<QByteArray> expected;
+            for (const FormReader::Parameter &parameter : binding.parameters)
+                expected.append(parameter.name);
+            fail(line, QStringLiteral("handler %1 has the wrong parameters (expected %2)")
+                           .arg(quoted(name), QString::fromLatin1(expected.join(", "))));
+        }
         return binding.binder(m_root, method.methodIndex());
     }
 
@@ -888,9 +906,9 @@ void FormReader::read(QObject *root, const QByteArray &text)
     }
 }
 
-void FormReader::registerEventBinder(QMetaType eventType, QList<QByteArray> parameterTypes,
+void FormReader::registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
                                      EventBinder binder)
 {
     registerDefaultEventTypes();
-    eventBindings().insert(eventType.id(), {std::move(parameterTypes), std::move(binder)});
+    eventBindings().insert(eventType.id(), {std::move(parameters), std::move(binder)});
 }

@@ -40,7 +40,7 @@ public:
     {
         using Fn = std::function<void(Args...)>;
         registerEventBinder(
-            QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
+            QMetaType::fromType<Fn>(), {parameterOf<Args>()...},
             [](QObject *target, int methodIndex) {
                 QPointer<QObject> guard(target);
                 return QVariant::fromValue(Fn([guard, methodIndex](Args... args) {
@@ -59,7 +59,7 @@ public:
     {
         using Fn = std::function<R(Args...)>;
         registerEventBinder(
-            QMetaType::fromType<Fn>(), {parameterTypeName<Args>()...},
+            QMetaType::fromType<Fn>(), {parameterOf<Args>()...},
             [](QObject *target, int methodIndex) {
                 QPointer<QObject> guard(target);
                 const bool returnsR = target->metaObject()->method(methodIndex).returnMetaType() ==
@@ -77,16 +77,25 @@ public:
             });
     }
 
+    // A handler parameter matches by its type, however the handler spells it (a flag set may be
+    // written by its own name or as QFlags<...>); a reference parameter also by the '&'.
+    struct Parameter
+    {
+        QByteArray name;
+        QMetaType type;
+        bool reference = false;
+    };
     using EventBinder = std::function<QVariant(QObject *target, int methodIndex)>;
-    static void registerEventBinder(QMetaType eventType, QList<QByteArray> parameterTypes,
+    static void registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
                                     EventBinder binder);
 
 private:
-    template <typename T> static QByteArray parameterTypeName()
+    template <typename T> static Parameter parameterOf()
     {
+        const QMetaType type = QMetaType::fromType<std::remove_cvref_t<T>>();
         if constexpr (std::is_lvalue_reference_v<T>)
-            return QByteArray(QMetaType::fromType<std::remove_cvref_t<T>>().name()) + '&';
+            return {QByteArray(type.name()) + '&', type, true};
         else
-            return QMetaType::fromType<T>().name();
+            return {type.name(), type, false};
     }
 };

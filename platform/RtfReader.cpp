@@ -26,6 +26,7 @@ struct GroupState
     int font = 0;
     int halfPoints = 24;
     int colour = -1;
+    int highlight = -1;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -261,6 +262,9 @@ private:
                 setFormat(&GroupState::halfPoints, std::min(value, MaxHalfPoints));
         } else if (word == "cf") {
             setFormat(&GroupState::colour, value);
+        } else if (word == "highlight") {
+            // 0 means no highlight; the table's first entry is not used for it.
+            setFormat(&GroupState::highlight, value > 0 ? value : -1);
         } else if (word == "b") {
             setFormat(&GroupState::bold, value != 0);
         } else if (word == "i") {
@@ -275,6 +279,7 @@ private:
             s.font = m_defaultFont;
             s.halfPoints = plain.halfPoints;
             s.colour = plain.colour;
+            s.highlight = plain.highlight;
             s.bold = s.italic = s.underline = false;
         } else if (word == "par") {
             paragraph();
@@ -385,6 +390,9 @@ private:
         result.setFontUnderline(s.underline);
         if (s.colour >= 0 && s.colour < m_colours.size() && m_colours.at(s.colour).isValid())
             result.setForeground(m_colours.at(s.colour));
+        if (s.highlight >= 0 && s.highlight < m_colours.size() &&
+            m_colours.at(s.highlight).isValid())
+            result.setBackground(m_colours.at(s.highlight));
         return result;
     }
 

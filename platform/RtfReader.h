@@ -7,10 +7,10 @@
 class QTextDocument;
 
 // Reads the RTF that this program's rich-text controls show into a QTextDocument, which Qt cannot
-// do itself. It understands groups, the font and colour tables, \b \i \ul \cf \f \fs \plain \par
-// \pard \line \tab, a few special characters (\emdash, quotes, bullets), \'hh bytes in code page
-// 1252, \uN with \ucN fallbacks, \bin data and ignorable \* destinations; other control words are
-// skipped. Malformed input never fails: the document gets whatever text could be read.
+// do itself. It understands groups, the font and colour tables, \b \i \ul \cf \highlight \f \fs
+// \plain \par \pard \line \tab, a few special characters (\emdash, quotes, bullets), \'hh bytes in
+// code page 1252, \uN with \ucN fallbacks, \bin data and ignorable \* destinations; other control
+// words are skipped. Malformed input never fails: the document gets whatever text could be read.
 class PLATFORM_EXPORT RtfReader
 {
 public:

@@ -7,6 +7,7 @@
 #include "TMainMenu.h"
 #include "TMemo.h"
 #include "TMenuItem.h"
+#include "TPopupMenu.h"
 
 namespace StandardClasses {
 
@@ -18,6 +19,7 @@ void registerAll()
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
     ClassRegistry::registerClass<TMemo>("TMemo");
     ClassRegistry::registerClass<TMenuItem>("TMenuItem");
+    ClassRegistry::registerClass<TPopupMenu>("TPopupMenu");
 }
 
 } // namespace StandardClasses

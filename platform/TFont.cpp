@@ -2,7 +2,27 @@
 
 #include "InstalledFonts.h"
 
+#include <QByteArray>
+
 #include <cmath>
+
+namespace {
+struct CharsetName
+{
+    const char *name;
+    int value;
+};
+
+constexpr CharsetName Charsets[] = {
+    {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
+    {"MAC_CHARSET", 77},      {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
+    {"JOHAB_CHARSET", 130},   {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
+    {"GREEK_CHARSET", 161},   {"TURKISH_CHARSET", 162},  {"VIETNAMESE_CHARSET", 163},
+    {"HEBREW_CHARSET", 177},  {"ARABIC_CHARSET", 178},   {"BALTIC_CHARSET", 186},
+    {"RUSSIAN_CHARSET", 204}, {"THAI_CHARSET", 222},     {"EASTEUROPE_CHARSET", 238},
+    {"OEM_CHARSET", 255},
+};
+} // namespace
 
 TFont::TFont(QObject *parent) : QObject(parent) {}
 
@@ -66,4 +86,13 @@ QFont TFont::toQFont() const
     font.setUnderline(m_style.testFlag(Controls::fsUnderline));
     font.setStrikeOut(m_style.testFlag(Controls::fsStrikeOut));
     return font;
+}
+
+std::optional<int> TFont::charsetFromIdent(const QByteArray &ident)
+{
+    for (const CharsetName &charset : Charsets) {
+        if (ident.compare(charset.name, Qt::CaseInsensitive) == 0)
+            return charset.value;
+    }
+    return std::nullopt;
 }

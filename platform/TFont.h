@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QObject>
 
+#include <optional>
+
 // A control's font as the component model describes it. Height is in pixels; a negative height
 // is the character height without internal leading, which is what QFont's pixel size means.
 class PLATFORM_EXPORT TFont : public QObject
@@ -37,6 +39,9 @@ public:
     void setStyle(Controls::TFontStyles style);
 
     QFont toQFont() const;
+
+    // The value of a character-set identifier such as "ANSI_CHARSET", if it is one.
+    static std::optional<int> charsetFromIdent(const QByteArray &ident);
 
 signals:
     void changed();

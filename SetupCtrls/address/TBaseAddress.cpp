@@ -34,9 +34,11 @@ void drawLabel(QPainter &painter, int x, int y, const QString &text)
 }
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent)
+TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent), TControl(this)
 {
     resize(102, 61);
+    setAccessibleName(QStringLiteral("Address switch"));
+    describe();
 }
 
 void TBaseAddress::setSwitchColor(TColor color)
@@ -52,6 +54,7 @@ void TBaseAddress::setOnIsOne(bool onIsOne)
     if (m_onIsOne == onIsOne)
         return;
     m_onIsOne = onIsOne;
+    describe();
     update();
 }
 
@@ -60,6 +63,7 @@ void TBaseAddress::setLeftToRight(bool leftToRight)
     if (m_leftToRight == leftToRight)
         return;
     m_leftToRight = leftToRight;
+    describe();
     update();
 }
 
@@ -82,6 +86,7 @@ void TBaseAddress::setNumSwitches(int numSwitches)
     if (m_numSwitches == numSwitches)
         return;
     m_numSwitches = quint8(numSwitches);
+    describe();
     update();
 }
 
@@ -105,6 +110,7 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
         return;
     m_addressBits = bits;
     m_baseAddressStr = QString::number(quint32(bits), 16).toUpper();
+    describe();
     update();
 }
 
@@ -176,6 +182,33 @@ QImage TBaseAddress::turned(const QImage &upright, TOrientationType orientation)
     return result;
 }
 
+QString TBaseAddress::switchWords(qint32 addressBits, int numSwitches, bool leftToRight,
+                                  bool onIsOne)
+{
+    const int count = std::clamp(numSwitches, 0, MaxSwitches);
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        words << QStringLiteral("%1 %2 (A%3) %4")
+                     .arg(i == 0 ? QStringLiteral("Switch") : QStringLiteral("switch"))
+                     .arg(i + 1)
+                     .arg(switchLine(i, count))
+                     .arg(switchOn(addressBits, i, count, leftToRight, onIsOne)
+                              ? QStringLiteral("ON")
+                              : QStringLiteral("OFF"));
+    }
+    return words.isEmpty() ? QString() : words.join(QStringLiteral(", ")) + u'.';
+}
+
+void TBaseAddress::describe()
+{
+    const QString words = switchWords(m_addressBits, m_numSwitches, m_leftToRight, m_onIsOne);
+    if (words == accessibleDescription())
+        return;
+    setToolTip(words);
+    // Sends the description-changed event, which a screen reader announces.
+    setAccessibleDescription(words);
+}
+
 QImage TBaseAddress::render(qreal devicePixelRatio) const
 {
     const QSize upright = uprightSize(size(), m_orientation);
@@ -186,10 +219,10 @@ QImage TBaseAddress::render(qreal devicePixelRatio) const
     return picture;
 }
 
-bool TBaseAddress::rockerAtOnEdge(int i, int count) const
+bool TBaseAddress::switchOn(qint32 addressBits, int i, int count, bool leftToRight, bool onIsOne)
 {
-    const bool bit = (m_addressBits >> switchBit(i, count, m_leftToRight)) & 1;
-    return bit == m_onIsOne;
+    const bool bit = (addressBits >> switchBit(i, count, leftToRight)) & 1;
+    return bit == onIsOne;
 }
 
 QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
@@ -228,7 +261,7 @@ QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
         const int xt = x + g.SwitchWidth / 2 - letterWidth / 2;
         drawLabel(painter, xt, g.Y2, QStringLiteral("A"));
         drawLabel(painter, xt, g.Y2 + l - 1, QString::number(switchLine(i, g.count)));
-        if (rockerAtOnEdge(i, g.count))
+        if (switchOn(m_addressBits, i, g.count, m_leftToRight, m_onIsOne))
             framedRect(painter, x, WellTop, x + g.SwitchWidth, WellTop + g.RockerHeight, rocker);
         else
             framedRect(painter, x, g.YB - g.RockerHeight, x + g.SwitchWidth, g.YB, rocker);

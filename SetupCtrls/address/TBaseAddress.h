@@ -2,6 +2,7 @@
 
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
+#include "TControl.h"
 #include "address/AddressSwitch.h"
 
 #include <QImage>
@@ -11,7 +12,7 @@
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
 // strip naming each switch's address line. The switches carry address lines 10 - NumSwitches to
 // 9. The picture can be turned so that it looks like the switch on the card.
-class SETUPCTRLS_EXPORT TBaseAddress : public QWidget
+class SETUPCTRLS_EXPORT TBaseAddress : public QWidget, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(int SwitchColor READ SwitchColor WRITE setSwitchColor)
@@ -20,6 +21,14 @@ class SETUPCTRLS_EXPORT TBaseAddress : public QWidget
     Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
+    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE setOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE setOnMouseUp)
 
 public:
     // Switches beyond the tenth would stand for address lines below A0; they are not drawn.
@@ -92,18 +101,24 @@ public:
     static int switchLine(int i, int count);
     // The bit of the address that switch i of `count` drawn shows.
     static int switchBit(int i, int count, bool leftToRight);
+    // Switch i of `count` drawn is set ON for `addressBits`: its rocker stands at the ON edge.
+    static bool switchOn(qint32 addressBits, int i, int count, bool leftToRight, bool onIsOne);
     static bool isSideways(AddressSwitch::TOrientationType orientation);
     // The upright drawing's size for a control of `size`.
     static QSize uprightSize(QSize size, AddressSwitch::TOrientationType orientation);
     static QImage turned(const QImage &upright, AddressSwitch::TOrientationType orientation);
+    // What the drawing shows, in words, switch by switch from the left of the upright drawing:
+    // "Switch 1 (A3) ON, switch 2 (A4) ON, ..., switch 7 (A9) OFF."
+    static QString switchWords(qint32 addressBits, int numSwitches, bool leftToRight, bool onIsOne);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
-    bool rockerAtOnEdge(int i, int count) const;
     void applyPendingSwap();
+    // Keeps the tooltip and the accessible description in step with the picture.
+    void describe();
 
     AddressSwitch::TOrientationType m_orientation = AddressSwitch::otUp;
     quint8 m_numSwitches = 7;

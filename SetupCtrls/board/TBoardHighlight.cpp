@@ -5,20 +5,23 @@
 #include "MessageBoxService.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
+#include "board/HighlightAccessible.h"
+#include "board/HighlightKeyboard.h"
 #include "board/HighlightMenu.h"
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <optional>
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent)
+TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent), TControl(this)
 {
     // Every paint covers the whole marker with one prepared image.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
     resize(65, 65);
+    HighlightAccessible::install();
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -186,7 +189,10 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         else
             Prepare();
     }
-    QPainter(this).drawImage(0, 0, shownImage());
+    QPainter painter(this);
+    painter.drawImage(0, 0, shownImage());
+    if (HighlightKeyboard::showsIndicator(*this))
+        HighlightKeyboard::paintIndicator(painter, rect());
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
@@ -199,11 +205,36 @@ void TBoardHighlight::leaveEvent(QEvent *)
     MouseLeave(false);
 }
 
-void TBoardHighlight::mouseReleaseEvent(QMouseEvent *event)
+void TBoardHighlight::focusInEvent(QFocusEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
-    QWidget::mouseReleaseEvent(event);
+    update();
+    if (!HighlightKeyboard::actsAsMouse(event->reason()))
+        return;
+    // The popup opens beside the photograph; the keys stay with the marker.
+    const TPopupForm::QuietShow keepFocus;
+    MouseEnter(false);
+}
+
+void TBoardHighlight::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    if (!HighlightKeyboard::actsAsMouse(event->reason()))
+        return;
+    // As the mouse leaving, but wherever the cursor is: the popup stays only when pinned.
+    const auto closeUnpinned = [](TBoardHighlight &marker) {
+        if (marker.m_popup && !marker.m_pinned && marker.m_popup->isVisible())
+            marker.m_popup->close();
+    };
+    closeUnpinned(*this);
+    forEachLinked(closeUnpinned);
+}
+
+void TBoardHighlight::keyPressEvent(QKeyEvent *event)
+{
+    if (HighlightKeyboard::pressesMarker(*event))
+        Press();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TBoardHighlight::MouseEnter(bool relayed)
@@ -236,9 +267,14 @@ void TBoardHighlight::MouseLeave(bool relayed)
 
 void TBoardHighlight::Click()
 {
-    if (const TNotifyEvent handler = m_onClick)
-        handler(this);
+    TControl::Click();
     PinPopup();
+}
+
+void TBoardHighlight::Press()
+{
+    MouseEnter(false);
+    Click();
 }
 
 void TBoardHighlight::ShowPopup()
@@ -285,6 +321,7 @@ void TBoardHighlight::PinPopup()
         SetMenuChecked(true);
     }
     forEachLinked([](TBoardHighlight &marker) { marker.PinAndFocus(); });
+    HighlightAccessible::announcePinned(*this);
 }
 
 void TBoardHighlight::PinAndFocus()
@@ -293,8 +330,7 @@ void TBoardHighlight::PinAndFocus()
         return;
     m_pinned = true;
     SetMenuChecked(true);
-    m_popup->raise();
-    m_popup->activateWindow();
+    m_popup->activateFocused();
 }
 
 void TBoardHighlight::SetPopupActive(bool value, bool propagate)
@@ -333,6 +369,7 @@ void TBoardHighlight::PopupClose()
         m_popup->setCloseOnLeave(false);
     ClearHot();
     forEachLinked([](TBoardHighlight &marker) { marker.ClearHot(); });
+    HighlightAccessible::announcePinned(*this);
 }
 
 void TBoardHighlight::AddToMenu()

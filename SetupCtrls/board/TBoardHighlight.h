@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
+#include "TControl.h"
 #include "board/RingImage.h"
 #include "board/TRadioPanel.h"
 #include "board/TourStop.h"
@@ -22,7 +23,7 @@ class TPopupForm;
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
 // board image with an equal Title and HighlightType are linked and act as one.
-class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget, public TourStop
+class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget, public TControl, public TourStop
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
@@ -30,7 +31,14 @@ class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget, public TourStop
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE setRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE setOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE setOnMouseUp)
 
 public:
     enum THighlightType : quint8 { htOptions, htSettings, htCalibration };
@@ -51,10 +59,6 @@ public:
     // The menu entry's caption; a change after the entry exists leaves the entry as it is.
     QString Title() const { return m_title; }
     void setTitle(const QString &title);
-    Controls::TAlign Align() const { return m_align; }
-    void setAlign(Controls::TAlign align) { m_align = align; }
-    TNotifyEvent OnClick() const { return m_onClick; }
-    void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
 
     // Title without ampersands: the popup's caption.
     QString PopupCaption() const { return m_popupCaption; }
@@ -75,6 +79,9 @@ public:
     void MouseLeave(bool relayed) override;
     // Runs OnClick, then pins the popup.
     void Click() override;
+    // What Space or Return on the focused marker does: lights the group as the mouse would, then
+    // clicks.
+    void Press();
     // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.
     void SetPopupActive(bool value, bool propagate);
     // Closes the popup and brings up the group before or after this one in its type menu.
@@ -85,7 +92,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The image the marker shows now.
@@ -124,6 +133,4 @@ private:
     bool m_pinned = false;
     QPointer<TRadioPanel> m_radioPanel;
     bool m_popupActive = false;
-    Controls::TAlign m_align = Controls::alNone;
-    TNotifyEvent m_onClick;
 };

@@ -2,20 +2,22 @@
 
 #include "Centring.h"
 #include "ComponentState.h"
+#include "ExactCast.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "board/HighlightKeyboard.h"
 // For the First reference only; the tour talks to it as a TourStop.
 #include "board/TBoardHighlight.h"
 #include "board/TourStop.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-TBoardImage::TBoardImage(QWidget *parent) : QWidget(parent), m_picture(new TPicture(this))
+TBoardImage::TBoardImage(QWidget *parent)
+    : QWidget(parent), TControl(this), m_picture(new TPicture(this))
 {
     connect(m_picture, &TPicture::changed, this, &TBoardImage::UpdateFromPicture);
     resize(105, 105);
@@ -107,9 +109,10 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     const int ph = m_picture->height();
     if (ComponentState::isDesigning(this) && (pw <= 0 || ph <= 0))
         return true;
-    if (m_align == Controls::alNone || m_align == Controls::alLeft || m_align == Controls::alRight)
+    const Controls::TAlign align = Align();
+    if (align == Controls::alNone || align == Controls::alLeft || align == Controls::alRight)
         newWidth = pw;
-    if (m_align == Controls::alNone || m_align == Controls::alTop || m_align == Controls::alBottom)
+    if (align == Controls::alNone || align == Controls::alTop || align == Controls::alBottom)
         newHeight = ph;
     return true;
 }
@@ -178,6 +181,10 @@ void TBoardImage::UpdateFromPicture()
 
 bool TBoardImage::event(QEvent *event)
 {
+    // Markers placed or added on the photograph join the tab chain in reading order.
+    if (event->type() == QEvent::ChildPolished &&
+        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child()))
+        HighlightKeyboard::orderTabs(*this);
     if (event->type() == TMessage::WM_STARTTOUR) {
         const auto *message = static_cast<TMessage *>(event);
         startTour(message->wParam() == 1);
@@ -271,22 +278,4 @@ void TBoardImage::repaintWithChildren()
     update();
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->update();
-}
-
-void TBoardImage::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        if (const TNotifyEvent handler = m_onClick)
-            handler(this);
-    }
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TBoardImage::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        if (const TNotifyEvent handler = m_onDblClick)
-            handler(this);
-    }
-    QWidget::mouseDoubleClickEvent(event);
 }

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Events.h"
 #include "SetupCtrlsExport.h"
+#include "TControl.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
 #include "board/TLazyPicture.h"
@@ -15,7 +16,7 @@ class TBoardHighlight;
 // The photograph of the card, carrying the highlight markers as child controls. It centres itself
 // on its parent at every paint, remembers where it stood before the first centring (the markers'
 // popups are placed from there), and starts the guided tour on WM_STARTTOUR.
-class SETUPCTRLS_EXPORT TBoardImage : public QWidget
+class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl
 {
     Q_OBJECT
     Q_MOC_INCLUDE("board/TBoardHighlight.h")
@@ -24,14 +25,22 @@ class SETUPCTRLS_EXPORT TBoardImage : public QWidget
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE setScale)
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
     Q_PROPERTY(TPicture *Picture READ Picture WRITE setPicture)
     Q_PROPERTY(QByteArray PictureHiRes READ PictureHiRes WRITE setPictureHiRes)
+    Q_PROPERTY(TPopupMenu *PopupMenu READ PopupMenu WRITE setPopupMenu)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
     Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
     Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE setOnDblClick)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE setOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE setOnMouseUp)
 
 public:
     explicit TBoardImage(QWidget *parent = nullptr);
@@ -49,8 +58,6 @@ public:
     // Defaults to true: in design mode the height follows the picture's proportion.
     bool Scale() const { return m_scale; }
     void setScale(bool scale);
-    Controls::TAlign Align() const { return m_align; }
-    void setAlign(Controls::TAlign align) { m_align = align; }
     // Defaults to true. While set, every new size is the one the auto-size query gives.
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
@@ -69,11 +76,6 @@ public:
     void setStretch(bool stretch);
     bool Transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-
-    TNotifyEvent OnClick() const { return m_onClick; }
-    void setOnClick(TNotifyEvent handler) { m_onClick = std::move(handler); }
-    TNotifyEvent OnDblClick() const { return m_onDblClick; }
-    void setOnDblClick(TNotifyEvent handler) { m_onDblClick = std::move(handler); }
 
     // Left and Top at the first paint, before any centring.
     int HomeLeft() const { return m_homeLeft; }
@@ -100,8 +102,6 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void UpdateFromPicture();
@@ -124,8 +124,5 @@ private:
     QPointer<TBoardHighlight> m_first;
     int m_homeLeft = 0;
     int m_homeTop = 0;
-    Controls::TAlign m_align = Controls::alNone;
     bool m_autoSize = false;
-    TNotifyEvent m_onClick;
-    TNotifyEvent m_onDblClick;
 };

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -91,6 +93,8 @@ TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
     // Made a window before it gets its owner: a child turned into a window measures its frame
     // wrongly until it is first shown.
     setParent(owner, Qt::Tool | Qt::WindowStaysOnTopHint);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TPopupForm::DoneButtonClick);
 }
 
 TPopupForm::~TPopupForm() = default;
@@ -199,9 +203,16 @@ void TPopupForm::createControls(const QStringList &lines)
     m_statusMemo->setObjectName(QStringLiteral("StatusMemo"));
     m_statusMemo->setGeometry(places.memo);
     m_statusMemo->setReadOnly(true);
+    // Read with the keys, too: Tab reaches the memo and the arrows move through its text.
+    m_statusMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_statusMemo->setFocusPolicy(Qt::StrongFocus);
     m_statusMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_statusMemo->setPlainText(lines.join(u'\n'));
     Anchors::set(m_statusMemo, akLeft | akTop | akRight | akBottom);
+    // The panel's controls came first with the panel; the buttons and the memo follow.
+    setTabOrder(m_previousButton, m_nextButton);
+    setTabOrder(m_nextButton, m_doneButton);
+    setTabOrder(m_doneButton, m_statusMemo);
 }
 
 void TPopupForm::placeControls()
@@ -226,6 +237,13 @@ void TPopupForm::placeControls()
 
 void TPopupForm::present()
 {
+    if (s_quiet > 0) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        raise();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        return;
+    }
     show();
     raise();
     activateWindow();
@@ -234,10 +252,35 @@ void TPopupForm::present()
 void TPopupForm::presentFocused()
 {
     present();
-    if (m_panel)
-        m_panel->setFocus();
-    else
-        m_doneButton->setFocus();
+    focusFirstControl();
+}
+
+void TPopupForm::activateFocused()
+{
+    raise();
+    activateWindow();
+    focusFirstControl();
+}
+
+void TPopupForm::focusFirstControl()
+{
+    QWidget *first = firstControl();
+    first->setFocus(Qt::OtherFocusReason);
+    // As when Tab reaches the field: typing replaces its text.
+    if (auto *field = qobject_cast<QLineEdit *>(first))
+        field->selectAll();
+}
+
+QWidget *TPopupForm::firstControl() const
+{
+    if (m_panel) {
+        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w);
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_panel))
+                return w;
+        }
+    }
+    return m_doneButton;
 }
 
 bool TPopupForm::cursorInside() const

@@ -76,6 +76,16 @@ public:
     // ordinal of its marker's type, so this finds the popup of a group.
     static bool formCarries(const QString &caption, int tag);
 
+    // While one lives, popups are shown without taking the active window from another.
+    class QuietShow
+    {
+    public:
+        QuietShow() { ++s_quiet; }
+        ~QuietShow() { --s_quiet; }
+        QuietShow(const QuietShow &) = delete;
+        QuietShow &operator=(const QuietShow &) = delete;
+    };
+
     // The owner is the marker that builds the popup.
     explicit TPopupForm(QWidget *owner);
     ~TPopupForm() override;
@@ -95,10 +105,15 @@ public:
     // Moves the window's outer top-left corner to `place`, kept on the screen with its frame; once
     // the window system tells the frame, the popup is sized and kept on the screen again.
     void moveOnScreen(const QPoint &place);
-    // Shows the popup, brings it to the front and activates it.
+    // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
+    // shows it and brings it to the front.
     void present();
-    // As present, then focuses the panel, or the Done button without one.
+    // As present, then focuses the first control.
     void presentFocused();
+    // Brings the shown popup to the front, activates it and focuses the first control.
+    void activateFocused();
+    // The first control of the panel that Tab reaches, or the Done button.
+    QWidget *firstControl() const;
     // True when the cursor lies within the window, frame included.
     bool cursorInside() const;
     void DoneButtonClick();
@@ -131,6 +146,9 @@ private:
     void createControls(const QStringList &lines);
     // Puts the panel and the controls where the layout wants them in the client area.
     void placeControls();
+    void focusFirstControl();
+
+    static inline int s_quiet = 0;
 
     QStatusBar *m_popupStatus = nullptr;
     bool m_closeOnLeave = false;

@@ -30,7 +30,8 @@ QRect drawBevel(QPainter &painter, const QPalette &palette, QRect rect,
 }
 } // namespace
 
-TRadioPanel::TRadioPanel(QWidget *parent) : QWidget(parent), m_lines(new TStringList(this))
+TRadioPanel::TRadioPanel(QWidget *parent)
+    : QWidget(parent), TControl(this), m_lines(new TStringList(this))
 {
     resize(194, 100);
     setVisible(false);
@@ -47,7 +48,7 @@ void TRadioPanel::setVisible(bool visible)
 void TRadioPanel::setFinalAnchors(Controls::TAnchors anchors)
 {
     if (m_inPopup)
-        Anchors::set(this, anchors);
+        ::Anchors::set(this, anchors);
     m_finalAnchors = anchors;
 }
 
@@ -83,8 +84,17 @@ void TRadioPanel::setBorderWidth(int width)
     update();
 }
 
+void TRadioPanel::setBorderStyle(Controls::TBorderStyle style)
+{
+    if (m_borderStyle == style)
+        return;
+    m_borderStyle = style;
+    update();
+}
+
 void TRadioPanel::setColor(TColor color)
 {
+    setParentColor(false);
     if (m_color == color)
         return;
     m_color = color;
@@ -99,8 +109,15 @@ void TRadioPanel::paintEvent(QPaintEvent *)
         m_visible = false;
     }
     QPainter painter(this);
-    QRect inside = drawBevel(painter, palette(), rect(), m_bevelOuter, m_bevelWidth);
+    QRect inside = rect();
+    if (m_borderStyle == Controls::bsSingle)
+        inside = Ctl3D() ? drawBevel(painter, palette(), inside, bvLowered, 2)
+                         : drawBevel(painter, QPalette(Qt::black), inside, bvSpace, 1);
+    inside = drawBevel(painter, palette(), inside, m_bevelOuter, m_bevelWidth);
     inside.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
     inside = drawBevel(painter, palette(), inside, m_bevelInner, m_bevelWidth);
-    painter.fillRect(inside, TColors::toQColor(m_color));
+    const QWidget *above = parentWidget();
+    painter.fillRect(inside, ParentColor() && above
+                                 ? above->palette().color(above->backgroundRole())
+                                 : TColors::toQColor(m_color));
 }

@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
+#include "TControl.h"
 #include "TStringList.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ using TRadioPanelChangeEvent = TNotifyEvent;
 
 // The carrier of one marker popup's content. It sits hidden on the main window until a marker's
 // popup takes it in, together with its child controls; the popup's memo shows its Lines.
-class SETUPCTRLS_EXPORT TRadioPanel : public QWidget
+class SETUPCTRLS_EXPORT TRadioPanel : public QWidget, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE setRadioEnabled)
@@ -23,11 +24,35 @@ class SETUPCTRLS_EXPORT TRadioPanel : public QWidget
     Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
     Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(Controls::TBiDiMode BiDiMode READ BiDiMode WRITE setBiDiMode)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
+    Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(int Color READ Color WRITE setColor)
+    Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE setCtl3D)
+    Q_PROPERTY(bool FullRepaint READ FullRepaint WRITE setFullRepaint)
+    Q_PROPERTY(bool ParentBiDiMode READ ParentBiDiMode WRITE setParentBiDiMode)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE setParentColor)
+    Q_PROPERTY(bool ParentCtl3D READ ParentCtl3D WRITE setParentCtl3D)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE setParentFont)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
+    Q_PROPERTY(TPopupMenu *PopupMenu READ PopupMenu WRITE setPopupMenu)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE setTabStop)
     Q_PROPERTY(TRadioPanelChangeEvent OnRadioChange READ OnRadioChange WRITE setOnRadioChange)
     Q_PROPERTY(TNotifyEvent OnActivate READ OnActivate WRITE setOnActivate)
     Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE setOnDeactivate)
+    Q_PROPERTY(TCanResizeEvent OnCanResize READ OnCanResize WRITE setOnCanResize)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE setOnClick)
+    Q_PROPERTY(TConstrainedResizeEvent OnConstrainedResize READ OnConstrainedResize WRITE
+                   setOnConstrainedResize)
+    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE setOnDblClick)
+    Q_PROPERTY(TNotifyEvent OnEnter READ OnEnter WRITE setOnEnter)
+    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE setOnExit)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE setOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE setOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE setOnMouseUp)
+    Q_PROPERTY(TNotifyEvent OnResize READ OnResize WRITE setOnResize)
 
 public:
     enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
@@ -45,8 +70,6 @@ public:
     // Height of the popup's memo. Defaults to 58.
     int MemoHeight() const { return m_memoHeight; }
     void setMemoHeight(int height) { m_memoHeight = height; }
-    Controls::TAlign Align() const { return m_align; }
-    void setAlign(Controls::TAlign align) { m_align = align; }
     // The anchors the panel takes once a popup holds it. Defaults to [akLeft, akTop].
     Controls::TAnchors FinalAnchors() const { return m_finalAnchors; }
     void setFinalAnchors(Controls::TAnchors anchors);
@@ -59,9 +82,15 @@ public:
     void setBevelWidth(int width);
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
-    // Defaults to clBtnFace.
+    // Defaults to bsNone; bsSingle frames the panel, sunken while Ctl3D holds.
+    Controls::TBorderStyle BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(Controls::TBorderStyle style);
+    // Defaults to clBtnFace. Setting it makes ParentColor false.
     TColor Color() const { return m_color; }
     void setColor(TColor color);
+    // Defaults to true; Qt repaints only what was exposed either way.
+    bool FullRepaint() const { return m_fullRepaint; }
+    void setFullRepaint(bool fullRepaint) { m_fullRepaint = fullRepaint; }
 
     // Stored only; never fired.
     TRadioPanelChangeEvent OnRadioChange() const { return m_onRadioChange; }
@@ -95,10 +124,11 @@ private:
     TNotifyEvent m_onDeactivate;
     Controls::TAnchors m_finalAnchors = Controls::akLeft | Controls::akTop;
     bool m_inPopup = false;
-    Controls::TAlign m_align = Controls::alNone;
     TBevelCut m_bevelInner = bvNone;
     TBevelCut m_bevelOuter = bvNone;
     int m_bevelWidth = 1;
     int m_borderWidth = 0;
+    Controls::TBorderStyle m_borderStyle = Controls::bsNone;
     TColor m_color = TColors::clBtnFace;
+    bool m_fullRepaint = true;
 };

@@ -106,28 +106,34 @@ QByteArray THelpForm::helpDocument(const QString &companyName, const QString &mo
     QByteArray rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
         "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
-        "\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
+        "\\blue255;\\red255\\green64\\blue64;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}"
+        "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
     rtf += rtfText(companyName) + ' ' + model;
     if (bSeries)
         rtf += " Series";
-    rtf += " Settings Program}\\par\\par\\fs24\r\n"
-           "This program will help you configure the option jumpers and settings associated "
-           "with this product. You should have the product in-hand when first using this "
-           "program.\\par\\par\r\n"
-           "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
-           "switches.\\par\\par\r\n"
-           "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on "
-           "standard and optional features of the product family.\\par\\par\r\n"
-           "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that "
-           "require actually controlling the hardware device. Run this settings program again "
-           "once the card is installed. "
-           "Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
-           "program, then perform the {\\cf3 calibration circles}.\\par\\par\r\n"
-           "Mouse over the highlight circles to see configuration or information popups for "
-           "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle "
-           "to make its popup remain on-screen. "
-           "You can have all or as many of these popups onscreen at the same time as you "
-           "desire.\\par\\par\r\n";
+    rtf +=
+        " Settings Program}\\par\\par\\fs24\r\n"
+        "This program will help you configure the option jumpers and settings associated "
+        "with this product. You should have the product in-hand when first using this "
+        "program.\\par\\par\r\n"
+        "{\\cf4\\highlight1\\fs24\\b Yellow circles} provide information on configuring jumpers "
+        "and "
+        "switches.\\par\\par\r\n"
+        "{\\cf5\\highlight2\\fs24\\b Blue circles} are informational only. They provide "
+        "information on "
+        "standard and optional features of the product family.\\par\\par\r\n"
+        "{\\cf4\\highlight3\\fs24\\b Red circles} handle calibration and types of configuration "
+        "that "
+        "require actually controlling the hardware device. Run this settings program again "
+        "once the card is installed. "
+        "Repeat the {\\cf4\\highlight1 setup circles} (using the same settings) to configure this "
+        "program, then perform the {\\cf4\\highlight3 calibration circles}.\\par\\par\r\n"
+        "Mouse over the highlight circles to see configuration or information popups for "
+        "{\\cf4\\highlight1 setup}, {\\cf5\\highlight2 features}, and {\\cf4\\highlight3 "
+        "calibration}. Click a highlight circle "
+        "to make its popup remain on-screen. "
+        "You can have all or as many of these popups onscreen at the same time as you "
+        "desire.\\par\\par\r\n";
     if (multiPort)
         rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
                "the configuration options for each port are handled identically; "

@@ -236,6 +236,8 @@ void TSetupSupporter::TimerTick()
         if (m_helpForm) {
             m_helpForm->show();
             m_helpForm->raise();
+            // Active as a shown form is, so that the keys reach Start at once.
+            m_helpForm->activateWindow();
         }
         m_helpPending = false;
         UpdateTimer();

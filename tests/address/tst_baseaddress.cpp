@@ -555,6 +555,53 @@ private slots:
         QCOMPARE(control->size(), size);
     }
 
+    void shouldDescribeSwitchesInWords_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("numSwitches");
+        QTest::addColumn<bool>("leftToRight");
+        QTest::addColumn<bool>("onIsOne");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("200: only A9 off")
+            << u"200"_qs << 7 << false << false
+            << u"Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) ON, "
+               "switch 5 (A7) ON, switch 6 (A8) ON, switch 7 (A9) OFF."_qs;
+        QTest::newRow("2C0")
+            << u"2C0"_qs << 7 << false << false
+            << u"Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, "
+               "switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF."_qs;
+        QTest::newRow("200, ON is one")
+            << u"200"_qs << 7 << false << true
+            << u"Switch 1 (A3) OFF, switch 2 (A4) OFF, switch 3 (A5) OFF, switch 4 (A6) OFF, "
+               "switch 5 (A7) OFF, switch 6 (A8) OFF, switch 7 (A9) ON."_qs;
+        QTest::newRow("200, left to right")
+            << u"200"_qs << 7 << true << false
+            << u"Switch 1 (A3) OFF, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) ON, "
+               "switch 5 (A7) ON, switch 6 (A8) ON, switch 7 (A9) ON."_qs;
+        QTest::newRow("five switches")
+            << u"3E0"_qs << 5 << false << false
+            << u"Switch 1 (A5) OFF, switch 2 (A6) OFF, switch 3 (A7) OFF, switch 4 (A8) OFF, "
+               "switch 5 (A9) OFF."_qs;
+        QTest::newRow("no switches") << u"200"_qs << 0 << false << false << QString();
+    }
+
+    void shouldDescribeSwitchesInWords()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, numSwitches);
+        QFETCH(bool, leftToRight);
+        QFETCH(bool, onIsOne);
+        QFETCH(QString, words);
+        TBaseAddress control;
+        control.setBaseAddressStr(address);
+        control.setNumSwitches(numSwitches);
+        control.setLeftToRight(leftToRight);
+        control.setOnIsOne(onIsOne);
+        QCOMPARE(control.accessibleDescription(), words);
+        QCOMPARE(control.toolTip(), words);
+        QCOMPARE(control.accessibleName(), u"Address switch"_qs);
+    }
+
     void shouldReadFromFormDescription()
     {
         TForm form;

@@ -1,15 +1,19 @@
 #include "BoardFixture.h"
 #include "FormReader.h"
 #include "ScreenAccess.h"
+#include "TEdit.h"
+#include "TMessage.h"
 #include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 // The base-address panel as the main window lays it out.
@@ -351,6 +355,102 @@ private slots:
         QSignalSpy pressed(popup, signal.constData());
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(pressed.size(), 1);
+    }
+
+    void shouldFocusFirstPanelControlWheneverShownPinned_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char *way :
+             {"click", "menu entry", "tour", "next", "previous", "Return on the marker"})
+            QTest::newRow(way) << QString::fromLatin1(way);
+    }
+
+    void shouldFocusFirstPanelControlWheneverShownPinned()
+    {
+        QFETCH(QString, way);
+        BoardWindow board;
+        TRadioPanel *panel = basePanel(board);
+        new QWidget(panel); // takes no focus
+        auto *field = new TEdit(panel);
+        field->setObjectName(QStringLiteral("BaseEdit"));
+        field->setGeometry(56, 8, 41, 21);
+        field->setText(QStringLiteral("200"));
+        auto *other = board.addMarker("Other", QRect(10, 10, 20, 20), QStringLiteral("Other"));
+        auto *base = board.addMarker("Base", QRect(40, 10, 20, 20), QStringLiteral("Base &Address"),
+                                     TBoardHighlight::htSettings, panel);
+        board.image->setFirst(base);
+        QVERIFY(board.showPainted());
+        // Closed with the focus on Done: the window would give it back there.
+        base->MouseEnter(false);
+        TPopupForm *popup = base->Popup();
+        popup->DoneButton()->setFocus();
+        popup->DoneButtonClick();
+
+        if (way == u"click") {
+            base->MouseEnter(false);
+            popup->DoneButton()->setFocus();
+            base->Click();
+        } else if (way == u"menu entry") {
+            board.menu->item(1)->item(1)->trigger();
+        } else if (way == u"tour") {
+            TMessage message(TMessage::WM_STARTTOUR);
+            QCoreApplication::sendEvent(board.image, &message);
+        } else if (way == u"next" || way == u"previous") {
+            board.menu->item(1)->item(0)->trigger();
+            if (way == u"next")
+                other->NextButtonClick();
+            else
+                other->PreviousButtonClick();
+        } else {
+            base->setFocus();
+            QTest::keyClick(base, Qt::Key_Return);
+        }
+        QVERIFY(base->Pinned());
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->focusWidget(), field);
+        // Typing replaces the address, as after Tab.
+        QCOMPARE(field->selectedText(), QStringLiteral("200"));
+    }
+
+    void shouldFocusDoneWhenPanelHasNoControl()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Text only"),
+                                       TBoardHighlight::htSettings, basePanel(board));
+        QVERIFY(board.showPainted());
+        board.menu->item(1)->item(0)->trigger();
+        QCOMPARE(marker->Popup()->focusWidget(), marker->Popup()->DoneButton());
+    }
+
+    void shouldTabThroughPanelButtonsAndMemoAndCloseOnEscape()
+    {
+        BoardWindow board;
+        TRadioPanel *panel = basePanel(board);
+        auto *field = new TEdit(panel);
+        field->setObjectName(QStringLiteral("BaseEdit"));
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"),
+                                       TBoardHighlight::htSettings, panel);
+        QVERIFY(board.showPainted());
+        TMenuItem *entry = board.menu->item(1)->item(0);
+        entry->trigger();
+        TPopupForm *popup = marker->Popup();
+        // A tool window counts as active while its main window is; the keys must go to the
+        // popup.
+        popup->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), popup->windowHandle());
+        QCOMPARE(QApplication::focusWidget(), field);
+        QStringList walked;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, QStringList({"PreviousButton", "NextButton", "DoneButton", "StatusMemo",
+                                      "BaseEdit"}));
+
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(popup->isHidden());
+        QVERIFY(!entry->Checked());
+        QVERIFY(!marker->Hot());
     }
 
     void shouldReportActivationToGroupAndPanel()

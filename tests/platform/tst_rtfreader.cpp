@@ -122,6 +122,33 @@ private slots:
         QCOMPARE(format->fontFamilies().toStringList().value(0), family);
     }
 
+    void shouldUnderlayHighlightColour_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QColor>("swatch");
+        QTest::newRow("highlighted") << u"marked"_qs << QColor(255, 255, 64);
+        QTest::newRow("group ended") << u"after"_qs << QColor();
+        QTest::newRow("highlight 0 is none") << u"zero"_qs << QColor();
+        QTest::newRow("plain ends it") << u"plain"_qs << QColor();
+        QTest::newRow("index out of table") << u"outside"_qs << QColor();
+    }
+
+    void shouldUnderlayHighlightColour()
+    {
+        QFETCH(QString, word);
+        QFETCH(QColor, swatch);
+        QTextDocument document;
+        RtfReader::read("{\\rtf1{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue64;}"
+                        "{\\cf0\\highlight1 marked} after {\\highlight0 zero} "
+                        "{\\highlight1\\plain plain} {\\highlight7 outside}}",
+                        &document);
+        const auto format = formatOf(document, word);
+        QVERIFY(format);
+        QCOMPARE(format->background().style() == Qt::NoBrush ? QColor()
+                                                             : format->background().color(),
+                 swatch);
+    }
+
     // Whatever the input, reading ends and shows the text it could find.
     void shouldSurviveMalformedInput_data()
     {

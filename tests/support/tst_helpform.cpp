@@ -13,28 +13,35 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include <cmath>
+
 namespace {
 
 const QByteArray DocumentStart =
     R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
     R"({\colortbl\red64\green64\blue64;\red255\green255\blue64;\red64\green64\blue255;)"
-    R"(\red255\green64\blue64;}\viewkind4\uc1\pard\f0\fs32\cf0)"
+    R"(\red255\green64\blue64;\red0\green0\blue0;\red255\green255\blue255;})"
+    R"(\viewkind4\uc1\pard\f0\fs32\cf0)"
     "\r\n{\\b ";
 
 const QByteArray DocumentBody =
     " Settings Program}\\par\\par\\fs24\r\n"
     "This program will help you configure the option jumpers and settings associated with this "
     "product. You should have the product in-hand when first using this program.\\par\\par\r\n"
-    "{\\cf1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
+    "{\\cf4\\highlight1\\fs24\\b Yellow circles} provide information on configuring jumpers and "
     "switches.\\par\\par\r\n"
-    "{\\cf2\\fs24\\b Blue circles} are informational only. They provide information on standard "
+    "{\\cf5\\highlight2\\fs24\\b Blue circles} are informational only. They provide information on "
+    "standard "
     "and optional features of the product family.\\par\\par\r\n"
-    "{\\cf3\\fs24\\b Red circles} handle calibration and types of configuration that require "
+    "{\\cf4\\highlight3\\fs24\\b Red circles} handle calibration and types of configuration that "
+    "require "
     "actually controlling the hardware device. Run this settings program again once the card is "
-    "installed. Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
-    "program, then perform the {\\cf3 calibration circles}.\\par\\par\r\n"
-    "Mouse over the highlight circles to see configuration or information popups for {\\cf1 "
-    "setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to make its popup "
+    "installed. Repeat the {\\cf4\\highlight1 setup circles} (using the same settings) to "
+    "configure this "
+    "program, then perform the {\\cf4\\highlight3 calibration circles}.\\par\\par\r\n"
+    "Mouse over the highlight circles to see configuration or information popups for "
+    "{\\cf4\\highlight1 setup}, {\\cf5\\highlight2 features}, and {\\cf4\\highlight3 calibration}. "
+    "Click a highlight circle to make its popup "
     "remain on-screen. You can have all or as many of these popups onscreen at the same time as "
     "you desire.\\par\\par\r\n";
 
@@ -49,6 +56,21 @@ const QByteArray CardsSentence = "To see a list of TRN-36 cards installed, click
 
 const QByteArray RealDocument =
     THelpForm::helpDocument(u"VORTA"_qs, u"TRN-36"_qs, true, true, false);
+
+// The contrast ratio of two colours by their relative luminance, as accessibility guidelines
+// measure it: from 1 (equal) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // The format of the fragment that is exactly `text`, else of the first that contains it.
 std::optional<QTextCharFormat> formatOf(const QTextDocument &document, const QString &text)
@@ -159,22 +181,28 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<double>("points");
         QTest::addColumn<QColor>("colour");
+        // The colour words stand on a swatch of their ring's colour; other text has none.
+        QTest::addColumn<QColor>("swatch");
         const QColor grey(64, 64, 64);
+        const QColor black(0, 0, 0);
+        const QColor white(255, 255, 255);
         const QColor yellow(255, 255, 64);
         const QColor blue(64, 64, 255);
         const QColor red(255, 64, 64);
         QTest::newRow("heading") << u"VORTA TRN-36 Series Settings Program"_qs << true << 16.0
-                                 << grey;
-        QTest::newRow("body") << u"This program will help you"_qs << false << 12.0 << grey;
-        QTest::newRow("yellow circles") << u"Yellow circles"_qs << true << 12.0 << yellow;
-        QTest::newRow("blue circles") << u"Blue circles"_qs << true << 12.0 << blue;
-        QTest::newRow("red circles") << u"Red circles"_qs << true << 12.0 << red;
-        QTest::newRow("setup circles") << u"setup circles"_qs << false << 12.0 << yellow;
-        QTest::newRow("calibration circles") << u"calibration circles"_qs << false << 12.0 << red;
-        QTest::newRow("features") << u"features"_qs << false << 12.0 << blue;
-        QTest::newRow("note") << u"Note:"_qs << true << 16.0 << grey;
+                                 << grey << QColor();
+        QTest::newRow("body") << u"This program will help you"_qs << false << 12.0 << grey
+                              << QColor();
+        QTest::newRow("yellow circles") << u"Yellow circles"_qs << true << 12.0 << black << yellow;
+        QTest::newRow("blue circles") << u"Blue circles"_qs << true << 12.0 << white << blue;
+        QTest::newRow("red circles") << u"Red circles"_qs << true << 12.0 << black << red;
+        QTest::newRow("setup circles") << u"setup circles"_qs << false << 12.0 << black << yellow;
+        QTest::newRow("calibration circles")
+            << u"calibration circles"_qs << false << 12.0 << black << red;
+        QTest::newRow("features") << u"features"_qs << false << 12.0 << white << blue;
+        QTest::newRow("note") << u"Note:"_qs << true << 16.0 << grey << QColor();
         QTest::newRow("note body")
-            << u"for each option group \u2014 the"_qs << false << 12.0 << grey;
+            << u"for each option group \u2014 the"_qs << false << 12.0 << grey << QColor();
     }
 
     void shouldShowDocumentFormatted()
@@ -183,6 +211,7 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(double, points);
         QFETCH(QColor, colour);
+        QFETCH(QColor, swatch);
         THelpForm help(nullptr, RealDocument);
         help.show();
         const auto format = formatOf(*help.HelpRich->document(), words);
@@ -190,8 +219,41 @@ private slots:
         QCOMPARE(format->fontWeight() == QFont::Bold, bold);
         QCOMPARE(format->fontPointSize(), points);
         QCOMPARE(format->foreground().color(), colour);
+        QCOMPARE(format->background().style() != Qt::NoBrush, swatch.isValid());
+        if (swatch.isValid())
+            QCOMPARE(format->background().color(), swatch);
         QCOMPARE(format->fontFamilies().toStringList(),
                  QStringList{InstalledFonts::family(u"Verdana"_qs)});
+    }
+
+    void shouldKeepEveryTextReadable_data()
+    {
+        QTest::addColumn<bool>("multiPort");
+        QTest::addColumn<bool>("cardsListed");
+        QTest::newRow("note, no cards") << true << false;
+        QTest::newRow("no note, cards") << false << true;
+    }
+
+    void shouldKeepEveryTextReadable()
+    {
+        QFETCH(bool, multiPort);
+        QFETCH(bool, cardsListed);
+        THelpForm help(nullptr, THelpForm::helpDocument(u"VORTA"_qs, u"TRN-36"_qs, true, multiPort,
+                                                        cardsListed));
+        help.show();
+        const QColor page = help.HelpRich->palette().color(QPalette::Base);
+        const QTextDocument &document = *help.HelpRich->document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const QColor ground =
+                    format.background().style() != Qt::NoBrush ? format.background().color() : page;
+                const double ratio = contrast(format.foreground().color(), ground);
+                QVERIFY2(
+                    ratio >= 4.5,
+                    qPrintable(u"'%1': %2 : 1"_qs.arg(it.fragment().text()).arg(ratio, 0, 'f', 2)));
+            }
+        }
     }
 
     void shouldLayOutWindow()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "SetupCtrlsExport.h"
+#include <QList>
+#include <QRect>
+#include <Qt>
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+// The markers for a keyboard user: the order Tab walks them in, which focus changes act as the
+// mouse, which keys press a marker, and the focus indicator.
+namespace HighlightKeyboard {
+
+// The indexes of `places` in reading order: lines from top to bottom, each left to right. A place
+// joins the line above when they overlap by at least half the smaller of the two heights.
+SETUPCTRLS_EXPORT QList<int> readingOrder(const QList<QRect> &places);
+// Puts the markers on `board` into the tab chain in reading order.
+SETUPCTRLS_EXPORT void orderTabs(QWidget &board);
+// Focus that comes with Tab or Shift+Tab acts as the mouse entering or leaving; any other
+// (the window activated, a popup closed, a click) does not.
+SETUPCTRLS_EXPORT bool actsAsMouse(Qt::FocusReason reason);
+// Space and Return press a marker as a click does.
+SETUPCTRLS_EXPORT bool pressesMarker(const QKeyEvent &event);
+// Shown on a focused marker once the keyboard has moved the focus in its window.
+SETUPCTRLS_EXPORT bool showsIndicator(const QWidget &marker);
+// A frame along the marker's edge, dark outside and light inside, so it shows on any photograph.
+SETUPCTRLS_EXPORT void paintIndicator(QPainter &painter, const QRect &rect);
+
+} // namespace HighlightKeyboard

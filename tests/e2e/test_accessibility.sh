@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# What a screen reader finds on the accessibility bus: the names of the photograph, the rings, the
+# address field and the switch drawing; the switch in words for 200 and, after 2c3 and Enter, for
+# 2C0; and where the focus is after each way of opening an instructions window.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+trap xs_cleanup EXIT
+
+xs_open_board "$program"
+a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
+
+# At start every ring is at rest: no instructions window shows.
+for title in 'Base Address' 'Pull Up/Down' 'Option C'; do
+    xs_hidden "$title" || fail "'$title' shows at start"
+done
+
+# The main window's widgets as "role<TAB>'name'<TAB>'description'<TAB>rectangle" lines.
+a11y list Setup >"$XS_TMP/main.txt" || fail "the main window is not on the accessibility bus"
+grep -qE "'Photograph of the TRN-36 card'	[\"']Coloured rings mark" "$XS_TMP/main.txt" ||
+    fail "the photograph has no name and description: $(grep -i photo "$XS_TMP/main.txt")"
+rings() { grep -cE "^ *(push|toggle) button	'$1'	[\"']Settings spot: " "$XS_TMP/main.txt"; }
+[ "$(rings 'Base Address')" = 1 ] && [ "$(rings 'Pull Up/Down')" = 3 ] &&
+    [ "$(rings 'Option C')" = 3 ] ||
+    fail "not the seven named rings: $(grep button "$XS_TMP/main.txt")"
+grep -qF "'Base Address'	\"Settings spot: Enter the base address(in hex" "$XS_TMP/main.txt" ||
+    fail "the address ring does not carry its instructions"
+
+# focused ROLE NAME: the focused widget has this role and name.
+focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
+field_name='Base address in hexadecimal, from 100 to 3F0'
+expect_focus() {
+    xs_wait 10 focused "$2" "$3" || fail "after $1 the focus is on '$(a11y focus | cut -f1,2)'"
+}
+close_with_escape() {
+    xdotool key Escape
+    xs_wait 10 xs_hidden "$1" || fail "Escape did not close '$1'"
+}
+activate_main() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1; }
+
+# 1. The "&Settings" menu from the keyboard.
+activate_main
+xdotool key alt+s
+xs_wait 5 test "$(xs_program_windows setup-utility)" -ge 2 || fail "Alt+S opened no menu"
+xdotool key Return
+xs_wait 10 xs_shown 'Base Address' || fail "the first Settings entry opened no 'Base Address'"
+expect_focus "the Settings menu" text "$field_name"
+
+# The field and the switch in the window, and the switch in words before and after an address.
+words() {
+    a11y list 'Base Address' | awk -F'\t' "\$2 == \"'Address switch'\" { print \$3 }" | tr -d "'"
+}
+says() { [ "$(words)" = "$1" ]; }
+for200='Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) ON, switch 5 (A7) ON, switch 6 (A8) ON, switch 7 (A9) OFF.'
+for2C0='Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF.'
+xs_wait 10 says "$for200" || fail "the switch says '$(words)' for 200"
+# A screen reader learns of the new words by an event, as Orca listens for it.
+/usr/bin/python3 - "$XS_TMP/events" <<'LISTEN' &
+import sys
+import pyatspi
+from gi.repository import GLib
+out = open(sys.argv[1], "w", buffering=1)
+def heard(event):
+    out.write(f"{event.source.name}\t{event.source.description}\n")
+pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-description")
+GLib.timeout_add_seconds(30, pyatspi.Registry.stop)
+GLib.idle_add(lambda: out.write("listening\n") and False)
+pyatspi.Registry.start()
+LISTEN
+XS_PIDS+=("$!")
+xs_wait 10 grep -q listening "$XS_TMP/events" || fail "no listener on the accessibility bus"
+xdotool type --delay 50 2c3
+xdotool key Return
+xs_wait 10 says "$for2C0" || fail "after 2c3 and Enter the switch says '$(words)'"
+announced() { grep -qF "Address switch	$for2C0" "$XS_TMP/events"; }
+xs_wait 10 announced || fail "no event announced the new words: $(cat "$XS_TMP/events")"
+close_with_escape 'Base Address'
+
+# 2. A click on the address ring.
+xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_wait 10 xs_shown 'Base Address' || fail "hovering the address ring opened nothing"
+xdotool click 1
+expect_focus "a click on the ring" text "$field_name"
+xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
+close_with_escape 'Base Address'
+
+# 3. The tour from the help window, 4. Next and 5. Previous.
+activate_main
+xdotool key alt+h o
+xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
+xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+xdotool key Return
+xs_wait 10 xs_shown 'Base Address' || fail "Start opened no 'Base Address'"
+expect_focus "the tour's start" text "$field_name"
+xdotool key Tab Tab space
+xs_wait 10 xs_shown 'Pull Up/Down' || fail "Next opened no 'Pull Up/Down'"
+expect_focus "Next into a window without controls" 'push button' Done
+xdotool key shift+Tab shift+Tab space
+xs_wait 10 xs_shown 'Base Address' || fail "Previous opened no 'Base Address'"
+expect_focus "Previous" text "$field_name"
+close_with_escape 'Base Address'
+
+# 6. Return on the focused ring.
+activate_main
+for _ in 1 2 3 4 5 6 7 8; do
+    a11y focus | cut -f2 | grep -qx 'Base Address' && break
+    xdotool key Tab
+done
+a11y focus | cut -f2 | grep -qx 'Base Address' || fail "Tab never reached the address ring"
+xdotool key Return
+xs_wait 10 xs_shown 'Base Address' || fail "Return on the ring opened nothing"
+expect_focus "Return on the ring" text "$field_name"
+close_with_escape 'Base Address'
+exit 0
