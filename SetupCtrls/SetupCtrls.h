@@ -1,6 +1,8 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
+
 // Makes the component library's classes known to form descriptions.
 namespace SetupCtrls {
-void registerClasses();
+SETUPCTRLS_EXPORT void registerClasses();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "PlatformExport.h"
 
 #include <QList>
 #include <QRect>
@@ -10,7 +11,7 @@ class QWidget;
 // Align of the component model: an aligned child is laid out along an edge of its parent, or
 // fills what the edges leave, whenever the parent or an aligned sibling changes. Hidden children
 // take no place. Children default to alNone, which leaves them where they are.
-class Alignment
+class PLATFORM_EXPORT Alignment
 {
 public:
     static void set(QWidget *child, Controls::TAlign align);

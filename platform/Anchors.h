@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "PlatformExport.h"
 
 #include <QRect>
 
@@ -11,7 +12,7 @@ class QWidget;
 // axis, the child keeps its centre at the same relative place along it. A child whose bounds are
 // changed by code takes those bounds as its new starting point. Children default to
 // [akLeft, akTop], which never moves them.
-class Anchors
+class PLATFORM_EXPORT Anchors
 {
 public:
     static void set(QWidget *child, Controls::TAnchors anchors);

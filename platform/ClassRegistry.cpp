@@ -25,3 +25,13 @@ bool ClassRegistry::contains(const QByteArray &className)
 {
     return factories().contains(className);
 }
+
+ClassRegistry::Factory ClassRegistry::factory(const QByteArray &className)
+{
+    return factories().value(className);
+}
+
+QList<QByteArray> ClassRegistry::classNames()
+{
+    return factories().keys();
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 
 #include <functional>
 
 // Component classes a form description may name, created by class name.
-class ClassRegistry
+class PLATFORM_EXPORT ClassRegistry
 {
 public:
     using Factory = std::function<QObject *()>;
@@ -19,4 +22,7 @@ public:
     // Null for a class name nobody registered.
     static QObject *create(const QByteArray &className);
     static bool contains(const QByteArray &className);
+    // What create would call; empty for a class name nobody registered.
+    static Factory factory(const QByteArray &className);
+    static QList<QByteArray> classNames();
 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 class QObject;
 
 // A component that places the components nested inside it in a form description itself (a form
 // puts controls into its client area, a menu entry puts entries into its drop-down). Components
 // without it get the default placement of the form reader.
-class ComponentHost
+class PLATFORM_EXPORT ComponentHost
 {
 public:
     virtual ~ComponentHost() = default;

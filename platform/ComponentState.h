@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 class QObject;
 
 // The two per-component states of the original component model: "loading" while a form
 // description applies property values, and "designing" while a component sits in a form
-// designer. This program has no designer, so design mode is only ever switched on by tests.
-class ComponentState
+// designer. There is no designer; tests and setup-form-preview --design switch design mode on.
+class PLATFORM_EXPORT ComponentState
 {
 public:
     static bool isLoading(const QObject *component);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QObject>
 
 // Enumerations shared by the controls of the component model.
 namespace Controls {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(PLATFORM_EXPORT)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QString>
 
 #include <exception>
 
 // The application's standard report of an exception that escaped an event handler: an error box
 // with the exception's message, through the message-box service.
-class ExceptionReport
+class PLATFORM_EXPORT ExceptionReport
 {
 public:
     static void show(const std::exception &error);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QString>
 
 #include <stdexcept>
 
 // A fault in a form description, with the 1-based line it was found on.
-class FormError : public std::runtime_error
+class PLATFORM_EXPORT FormError : public std::runtime_error
 {
 public:
     FormError(int line, const QString &message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QByteArray>
 #include <QMetaMethod>
 #include <QMetaType>
@@ -27,7 +29,7 @@
 //
 // Throws FormError naming the line of the first fault; objects created before it are deleted, so
 // nothing half-built survives.
-class FormReader
+class PLATFORM_EXPORT FormReader
 {
 public:
     static void read(QObject *root, const QByteArray &text);

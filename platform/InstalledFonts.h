@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include <QString>
 
 // The families that components name (such as "Tahoma") resolved to families installed here, once
 // each. A family that is missing would otherwise make every font that names it run fontconfig's
 // sorted fallback search over all installed fonts, at each new size and weight.
-class InstalledFonts
+class PLATFORM_EXPORT InstalledFonts
 {
 public:
     // The family itself when it is installed, else the family the application's own font is

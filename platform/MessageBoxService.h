@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,7 +36,7 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDY
 
 // The application's modal message box. Tests install an answerer so that nothing ever blocks on
 // a real box; every message box of the program goes through here.
-class MessageBoxService
+class PLATFORM_EXPORT MessageBoxService
 {
 public:
     struct Request

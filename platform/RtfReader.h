@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QByteArray>
 
 class QTextDocument;
@@ -9,7 +11,7 @@ class QTextDocument;
 // \plain \par \pard \line \tab, a few special characters (\emdash, quotes, bullets), \'hh bytes in
 // code page 1252, \uN with \ucN fallbacks, \bin data and ignorable \* destinations; other control
 // words are skipped. Malformed input never fails: the document gets whatever text could be read.
-class RtfReader
+class PLATFORM_EXPORT RtfReader
 {
 public:
     // Groups nested deeper than this keep the formatting of the deepest one read.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -7,7 +9,7 @@
 
 // The cursor and the screen as components see them. Tests steer the values through the
 // overrides instead of moving a real pointer or changing a real display.
-class ScreenAccess
+class PLATFORM_EXPORT ScreenAccess
 {
 public:
     static QPoint cursorPos();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 // Makes the platform's own component classes known to form descriptions.
 namespace StandardClasses {
-void registerAll();
+PLATFORM_EXPORT void registerAll();
 }

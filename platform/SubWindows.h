@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <optional>
 
 // Where the platform cannot place top-level windows (Wayland), the windows that must stand at a
@@ -8,7 +10,7 @@
 namespace SubWindows {
 
 // True on a Wayland platform, unless overridden.
-bool enabled();
-void setOverride(std::optional<bool> enabled);
+PLATFORM_EXPORT bool enabled();
+PLATFORM_EXPORT void setOverride(std::optional<bool> enabled);
 
 } // namespace SubWindows

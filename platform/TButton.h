@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QPushButton>
 
@@ -9,7 +10,7 @@ class QShortcut;
 // A push button of the component model. A default button is pressed by Enter, a cancel button
 // by Esc, anywhere in its window. A focused button is pressed by Enter as well as by Space, before
 // any default button.
-class TButton : public QPushButton
+class PLATFORM_EXPORT TButton : public QPushButton
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

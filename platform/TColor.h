@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QByteArray>
 #include <QColor>
 
@@ -21,7 +23,7 @@ constexpr TColor clWindow = TColor(0x80000005);
 constexpr TColor clWindowText = TColor(0x80000008);
 
 // The value of a colour identifier such as "clWhite", if it is one.
-std::optional<TColor> fromIdent(const QByteArray &ident);
+PLATFORM_EXPORT std::optional<TColor> fromIdent(const QByteArray &ident);
 // The colour to paint with; system colours come from the application palette.
-QColor toQColor(TColor color);
+PLATFORM_EXPORT QColor toQColor(TColor color);
 } // namespace TColors

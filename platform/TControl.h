@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "PlatformExport.h"
 #include "TPopupMenu.h"
 #include "TSizeConstraints.h"
 
@@ -23,7 +24,7 @@ class QWidget;
 // the control's own presses, not those of a child below the pointer; Click (left press and release
 // on the control) runs before OnMouseUp, and a double click runs OnDblClick, then OnMouseDown with
 // ssDouble. OnEnter and OnExit follow the focus into and out of the control or any child of it.
-class TControl
+class PLATFORM_EXPORT TControl
 {
 public:
     explicit TControl(QWidget *self);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,7 @@
 // yield no character (arrows, Home, End, Delete, function keys) never reach the handler, nor do
 // Alt and Meta chords, which type nothing. A key or an input-method commit that yields several
 // characters passes each through the handler in turn. Pasted text is not filtered.
-class TEdit : public QLineEdit
+class PLATFORM_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)

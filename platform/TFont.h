@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "PlatformExport.h"
 #include "TColor.h"
 
 #include <QFont>
@@ -10,7 +11,7 @@
 
 // A control's font as the component model describes it. Height is in pixels; a negative height
 // is the character height without internal leading, which is what QFont's pixel size means.
-class TFont : public QObject
+class PLATFORM_EXPORT TFont : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int Charset READ Charset WRITE setCharset)

@@ -3,6 +3,7 @@
 #include "ComponentHost.h"
 #include "Controls.h"
 #include "Events.h"
+#include "PlatformExport.h"
 #include "TColor.h"
 #include "TFont.h"
 #include "TMainMenu.h"
@@ -13,7 +14,7 @@ class TTitleStrip;
 
 // A top-level window of the component model. Controls placed on it live in its client area, the
 // central widget below the menu bar; Left, Top, Width and Height are the outer, restored bounds.
-class TForm : public QMainWindow, public ComponentHost
+class PLATFORM_EXPORT TForm : public QMainWindow, public ComponentHost
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE setLeft)

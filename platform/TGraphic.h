@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRgb>
@@ -11,7 +13,7 @@ class QPainter;
 class QRect;
 
 // Raised when a graphic cannot be read from its stored data.
-class EGraphicError : public std::runtime_error
+class PLATFORM_EXPORT EGraphicError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
@@ -19,7 +21,7 @@ public:
 
 // A picture's content: something that knows its size, draws itself into a rectangle and reads
 // itself from the bytes a form description stores for it.
-class TGraphic
+class PLATFORM_EXPORT TGraphic
 {
 public:
     virtual ~TGraphic() = default;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include "TGraphic.h"
 
 #include <QImage>
 
 // A baseline JPEG decoded with libjpeg. Its stored data is a 32-bit little-endian byte count
 // followed by that many bytes of the JPEG file.
-class TJPEGImage : public TGraphic
+class PLATFORM_EXPORT TJPEGImage : public TGraphic
 {
 public:
     // Refuses images above this many pixels before anything is allocated for them.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QLabel>
 
 // A text label of the component model.
-class TLabel : public QLabel
+class PLATFORM_EXPORT TLabel : public QLabel
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ComponentHost.h"
+#include "PlatformExport.h"
 
 #include <QMenuBar>
 
 class TMenuItem;
 
 // A form's menu bar; its top-level entries are TMenuItems.
-class TMainMenu : public QMenuBar, public ComponentHost
+class PLATFORM_EXPORT TMainMenu : public QMenuBar, public ComponentHost
 {
     Q_OBJECT
 

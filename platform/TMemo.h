@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include "TStringList.h"
 
 #include <QPlainTextEdit>
 
 // A multi-line text box whose text is its Lines.
-class TMemo : public QPlainTextEdit
+class PLATFORM_EXPORT TMemo : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(TStringList *Lines READ Lines WRITE setLines)

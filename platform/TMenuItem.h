@@ -2,6 +2,7 @@
 
 #include "ComponentHost.h"
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QAction>
 
@@ -11,7 +12,7 @@ class QMenu;
 
 // An entry of a main menu. An entry that holds entries shows them in a drop-down, created when
 // the first one is added.
-class TMenuItem : public QAction, public ComponentHost
+class PLATFORM_EXPORT TMenuItem : public QAction, public ComponentHost
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)

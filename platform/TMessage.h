@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QEvent>
 
 // A window message of the original platform, delivered as a Qt event of the same number and sent
 // synchronously with QCoreApplication::sendEvent.
-class TMessage : public QEvent
+class PLATFORM_EXPORT TMessage : public QEvent
 {
 public:
     static constexpr Type WM_STARTTOUR = Type(0x0400 + 162);

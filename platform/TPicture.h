@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include "TGraphic.h"
 
 #include <QObject>
@@ -9,7 +10,7 @@
 
 // A picture holding at most one graphic. The form description stores it through the Data
 // property: the graphic's class name as a length-prefixed string, then the graphic's own data.
-class TPicture : public QObject
+class PLATFORM_EXPORT TPicture : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QByteArray Data READ data WRITE setData)

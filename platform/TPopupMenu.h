@@ -2,6 +2,7 @@
 
 #include "ComponentHost.h"
 #include "Events.h"
+#include "PlatformExport.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,7 @@ class TMenuItem;
 
 // A menu that pops up over a control whose PopupMenu names it, on a right click or the
 // context-menu key. Its entries are TMenuItems.
-class TPopupMenu : public QObject, public ComponentHost
+class PLATFORM_EXPORT TPopupMenu : public QObject, public ComponentHost
 {
     Q_OBJECT
     Q_PROPERTY(bool AutoPopup READ AutoPopup WRITE setAutoPopup)

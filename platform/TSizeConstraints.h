@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PlatformExport.h"
 #include <QObject>
 
 class QWidget;
 
 // The size limits of a control; 0 is no limit. They hold every later resize, by code or by the
 // user, and a change applies at once.
-class TSizeConstraints : public QObject
+class PLATFORM_EXPORT TSizeConstraints : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int MaxHeight READ MaxHeight WRITE setMaxHeight)

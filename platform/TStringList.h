@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QObject>
 #include <QStringList>
 
 // An owned list of text lines, as a form description stores it: `Lines.Strings = ( 'a' 'b' )`.
-class TStringList : public QObject
+class PLATFORM_EXPORT TStringList : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QStringList Strings READ Strings WRITE setStrings NOTIFY changed)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlatformExport.h"
+
 #include <QWidget>
 
 class QToolButton;
@@ -7,7 +9,7 @@ class QToolButton;
 // The caption bar of a sub-window: shows the sub-window's title (the sub-window repaints the strip
 // when it changes), looks active while the sub-window is, moves the sub-window within the area
 // that holds it when dragged, and closes it with its close box.
-class TTitleStrip : public QWidget
+class PLATFORM_EXPORT TTitleStrip : public QWidget
 {
     Q_OBJECT
 

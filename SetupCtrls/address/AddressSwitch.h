@@ -1,10 +1,12 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
+
 #include <QObject>
 
 // Types shared by the address switch drawing and the base-address entry.
 namespace AddressSwitch {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(SETUPCTRLS_EXPORT)
 
 // The side of the drawn switch on which its ON edge lies.
 enum TOrientationType : quint8 { otUp, otDown, otLeft, otRight };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
+
 #include <QChar>
 #include <QString>
 
@@ -19,11 +21,11 @@ constexpr int MaxAddress = 0x3F0;
 // significant one; eight digits with the top bit set read as a negative number. The value is
 // divided by 8 to the nearest integer (exact halves to the even one), multiplied by 8 and
 // brought into range. A text without any digit reads as 0, so it gives the lowest address.
-QString normalised(const QString &text);
+SETUPCTRLS_EXPORT QString normalised(const QString &text);
 
 // The key filter of the field, for a key-press event: Backspace and 0-9, A-F pass, a-f pass in
 // upper case, everything else is swallowed (set to QChar()). Enter is swallowed after writing
 // the normalised address into `field` and giving the field's text to `drawing`.
-void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key);
+SETUPCTRLS_EXPORT void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key);
 
 } // namespace BaseAddressEntry

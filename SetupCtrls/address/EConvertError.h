@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -7,7 +9,7 @@
 // The conversion error of the component model: a text that does not read as the number it
 // should. Escaping a form description it becomes a FormError naming the line; escaping an edit
 // box's key handler it goes to the application's standard exception report.
-class EConvertError : public std::runtime_error
+class SETUPCTRLS_EXPORT EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "TControl.h"
 #include "address/AddressSwitch.h"
@@ -11,7 +12,7 @@
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
 // strip naming each switch's address line. The switches carry address lines 10 - NumSwitches to
 // 9. The picture can be turned so that it looks like the switch on the card.
-class TBaseAddress : public QWidget, public TControl
+class SETUPCTRLS_EXPORT TBaseAddress : public QWidget, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(int SwitchColor READ SwitchColor WRITE setSwitchColor)

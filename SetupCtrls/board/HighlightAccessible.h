@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include <QAccessibleWidget>
 
 class TBoardHighlight;
@@ -7,7 +8,7 @@ class TBoardHighlight;
 // What a screen reader learns of a marker: a button named after its title, checked while its
 // group's popup is pinned, described by the kind of spot and the instructions of its panel.
 // Pressing it does what Return on the focused marker does.
-class HighlightAccessible : public QAccessibleWidget
+class SETUPCTRLS_EXPORT HighlightAccessible : public QAccessibleWidget
 {
 public:
     explicit HighlightAccessible(QWidget *marker);

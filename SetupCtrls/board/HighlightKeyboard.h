@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include <QList>
 #include <QRect>
 #include <Qt>
@@ -14,17 +15,17 @@ namespace HighlightKeyboard {
 
 // The indexes of `places` in reading order: lines from top to bottom, each left to right. A place
 // joins the line above when they overlap by at least half the smaller of the two heights.
-QList<int> readingOrder(const QList<QRect> &places);
+SETUPCTRLS_EXPORT QList<int> readingOrder(const QList<QRect> &places);
 // Puts the markers on `board` into the tab chain in reading order.
-void orderTabs(QWidget &board);
+SETUPCTRLS_EXPORT void orderTabs(QWidget &board);
 // Focus that comes with Tab or Shift+Tab acts as the mouse entering or leaving; any other
 // (the window activated, a popup closed, a click) does not.
-bool actsAsMouse(Qt::FocusReason reason);
+SETUPCTRLS_EXPORT bool actsAsMouse(Qt::FocusReason reason);
 // Space and Return press a marker as a click does.
-bool pressesMarker(const QKeyEvent &event);
+SETUPCTRLS_EXPORT bool pressesMarker(const QKeyEvent &event);
 // Shown on a focused marker once the keyboard has moved the focus in its window.
-bool showsIndicator(const QWidget &marker);
+SETUPCTRLS_EXPORT bool showsIndicator(const QWidget &marker);
 // A frame along the marker's edge, dark outside and light inside, so it shows on any photograph.
-void paintIndicator(QPainter &painter, const QRect &rect);
+SETUPCTRLS_EXPORT void paintIndicator(QPainter &painter, const QRect &rect);
 
 } // namespace HighlightKeyboard

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include <QString>
 
 class QObject;
@@ -12,31 +13,32 @@ class TMenuItem;
 namespace HighlightMenu {
 
 // "&Options", "&Settings" or "&Calibration".
-QString typeMenuCaption(int highlightType);
+SETUPCTRLS_EXPORT QString typeMenuCaption(int highlightType);
 // The type menu of a type, or null.
-TMenuItem *typeMenu(const TMainMenu &menu, int highlightType);
+SETUPCTRLS_EXPORT TMenuItem *typeMenu(const TMainMenu &menu, int highlightType);
 // The type menu of a type, created in its place when missing and named after its word with the
 // first free number ("Settings1").
-TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType);
+SETUPCTRLS_EXPORT TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType);
 // A new entry at the end of `typeMenu`, captioned `title` and named `ident` with the first free
 // number.
-TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu, const QString &title,
-                    const QString &ident);
+SETUPCTRLS_EXPORT TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu,
+                                      const QString &title, const QString &ident);
 // The entry captioned `title` in the type menu of a type, or null.
-TMenuItem *entry(const TMainMenu &menu, int highlightType, const QString &title);
+SETUPCTRLS_EXPORT TMenuItem *entry(const TMainMenu &menu, int highlightType, const QString &title);
 // The entry `step` places after the one captioned `title` in its type menu, wrapping around at
 // both ends; null when there is no entry captioned `title`.
-TMenuItem *neighbour(const TMainMenu &menu, int highlightType, const QString &title, int step);
+SETUPCTRLS_EXPORT TMenuItem *neighbour(const TMainMenu &menu, int highlightType,
+                                       const QString &title, int step);
 
 // The component that owns the menu's entries: the menu's parent, or the menu itself.
-QObject *owner(const TMainMenu &menu);
+SETUPCTRLS_EXPORT QObject *owner(const TMainMenu &menu);
 // The first name `base` followed by a number, from 1, that no child of `owner` carries.
-QString freeName(const QObject &owner, const QString &base);
+SETUPCTRLS_EXPORT QString freeName(const QObject &owner, const QString &base);
 
 // `text` without ampersands.
-QString StripAmpersands(const QString &text);
+SETUPCTRLS_EXPORT QString StripAmpersands(const QString &text);
 // `text` reduced to an identifier: leading characters up to the first ASCII letter or underscore
 // go, then every later character that is not an ASCII letter, digit or underscore.
-QString MakeIdent(const QString &text);
+SETUPCTRLS_EXPORT QString MakeIdent(const QString &text);
 
 } // namespace HighlightMenu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TColor.h"
 
 #include <QImage>
@@ -9,7 +10,7 @@
 namespace RingImage {
 
 // Ring colour and the strength of each of a marker's images.
-struct TRingStyle
+struct SETUPCTRLS_EXPORT TRingStyle
 {
     TColor color;
     float restAlpha;
@@ -19,10 +20,10 @@ struct TRingStyle
 
 // The style of a marker type, given as the ordinal of its HighlightType: 0 options (blue),
 // 1 settings (yellow), 2 calibration (red). Any other value gets the settings style.
-TRingStyle styleOf(int highlightType);
+SETUPCTRLS_EXPORT TRingStyle styleOf(int highlightType);
 
 // A marker's three images: at rest, lit (hot or popup active) and glowing (both).
-struct TRingImages
+struct SETUPCTRLS_EXPORT TRingImages
 {
     QImage rest;
     QImage lit;
@@ -31,13 +32,13 @@ struct TRingImages
 
 // An empty image for a marker of `size` pixels on a screen of `ratio` device pixels per pixel:
 // the whole device pixels that cover it, carrying the ratio. At ratio 1 exactly `size`.
-QImage canvas(const QSize &size, qreal ratio);
+SETUPCTRLS_EXPORT QImage canvas(const QSize &size, qreal ratio);
 
 // Tints `base` into the three images of `style`, pixel by pixel of `base` (device pixels); only
 // the glow gets a white core.
-TRingImages build(const QImage &base, const TRingStyle &style);
+SETUPCTRLS_EXPORT TRingImages build(const QImage &base, const TRingStyle &style);
 
 // Blends an elliptical ring inscribed in the image over it, in place.
-void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
+SETUPCTRLS_EXPORT void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
 
 } // namespace RingImage

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "TControl.h"
 #include "board/RingImage.h"
@@ -22,7 +23,7 @@ class TPopupForm;
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
 // board image with an equal Title and HighlightType are linked and act as one.
-class TBoardHighlight : public QWidget, public TControl, public TourStop
+class SETUPCTRLS_EXPORT TBoardHighlight : public QWidget, public TControl, public TourStop
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)

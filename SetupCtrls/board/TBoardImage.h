@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TControl.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
@@ -16,7 +17,7 @@ class TBoardHighlight;
 // The photograph of the card, carrying the highlight markers as child controls. It centres itself
 // on its parent at every paint, remembers where it stood before the first centring (the markers'
 // popups are placed from there), and starts the guided tour on WM_STARTTOUR.
-class TBoardImage : public QWidget, public TControl
+class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl
 {
     Q_OBJECT
     Q_MOC_INCLUDE("board/TBoardHighlight.h")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TGraphic.h"
 
 #include <QByteArray>
@@ -10,7 +11,7 @@ class TPicture;
 
 // Picture data, in the form a picture stores it, kept compressed until it is first drawn: a
 // picture only some screens need costs no decoding time or pixel memory on the others.
-class TLazyPicture
+class SETUPCTRLS_EXPORT TLazyPicture
 {
 public:
     TLazyPicture();

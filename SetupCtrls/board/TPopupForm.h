@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 #include <QMargins>
@@ -17,7 +18,7 @@ class TRadioPanel;
 // Previous, Next and Done buttons and a status bar; a sub-window of the main window where the
 // platform cannot place windows. Closing it only hides it. It tells its owner what happens through
 // signals.
-class TPopupForm : public TForm
+class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
     Q_PROPERTY(TNotifyEvent OnDeactivate READ OnDeactivate WRITE setOnDeactivate)

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "TControl.h"
 #include "TStringList.h"
@@ -12,7 +13,7 @@ using TRadioPanelChangeEvent = TNotifyEvent;
 
 // The carrier of one marker popup's content. It sits hidden on the main window until a marker's
 // popup takes it in, together with its child controls; the popup's memo shows its Lines.
-class TRadioPanel : public QWidget, public TControl
+class SETUPCTRLS_EXPORT TRadioPanel : public QWidget, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE setRadioEnabled)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
+
 // Where the guided tour starts: the board image runs these on its First marker, in this order,
 // when the tour starts. The marker implements them, so the board image needs no more of it.
-class TourStop
+class SETUPCTRLS_EXPORT TourStop
 {
 public:
     // Mouse entry and leave; `relayed` is set when a linked marker passes them on.

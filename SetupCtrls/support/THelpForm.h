@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 #include <QByteArray>
@@ -12,7 +13,7 @@ class QTextEdit;
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
 // main window, above it as its tool window (a sub-window of it where windows cannot be placed);
 // closing it only hides it. The document is read into HelpRich when the window is first shown.
-class THelpForm : public TForm
+class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
 

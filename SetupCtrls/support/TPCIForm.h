@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ class TMemo;
 // The installed-cards window: one line per card that the driver reports and the host describes,
 // and a Close button. Built in code, a tool window of the main window (above it), opens at once;
 // closing it only hides it.
-class TPCIForm : public TForm
+class SETUPCTRLS_EXPORT TPCIForm : public TForm
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 class TSetupSupporter;
@@ -8,7 +9,7 @@ class TSetupSupporter;
 // resources, holds a supporter named SetSup and binds the handlers below: OnActivate to
 // FormActivate and the Help menu's entries to Howtousethisprogram1Click and
 // TechnicalSupport1Click. Closing the window ends the program, even while tool windows are open.
-class TSetupMainForm : public TForm
+class SETUPCTRLS_EXPORT TSetupMainForm : public TForm
 {
     Q_OBJECT
 

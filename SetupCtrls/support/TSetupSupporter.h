@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "support/THelpForm.h"
 #include "support/TPCIForm.h"
 #include "support/TTechForm.h"
@@ -28,7 +29,7 @@ class TMemo;
 // One row that calibration passes write to. Each member points at the host's variable, not at
 // the object, so a pass reaches whatever the variable holds at that moment; a member or variable
 // that is null is passed over.
-struct TCalibRow
+struct SETUPCTRLS_EXPORT TCalibRow
 {
     // Line n of the memo shows channel n.
     TMemo **ResultLines = nullptr;
@@ -39,14 +40,14 @@ struct TCalibRow
 };
 
 // Raised when no timer can be had.
-class EOutOfResources : public std::runtime_error
+class SETUPCTRLS_EXPORT EOutOfResources : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Raised when an object is not of the class a handler needs.
-class EInvalidCast : public std::runtime_error
+class SETUPCTRLS_EXPORT EInvalidCast : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
@@ -62,7 +63,7 @@ public:
 // OnGetCalibString. A host ends a run with RestoreButtons (or SetCalibrating(false) to keep its
 // buttons as they are). A pass in which every channel failed stops the run and asks Retry or
 // Cancel; a pass that throws ends it as Cancel does, and the exception is reported.
-class TSetupSupporter : public QObject
+class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString CompanyName READ CompanyName WRITE setCompanyName)

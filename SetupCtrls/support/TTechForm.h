@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Events.h"
+#include "SetupCtrlsExport.h"
 #include "TForm.h"
 
 class QPlainTextEdit;
@@ -8,7 +9,7 @@ class TButton;
 
 // The technical-support window: a read-only text on how to reach the maker and a Close button.
 // Built in code, a tool window of the main window (above it); closing it only hides it.
-class TTechForm : public TForm
+class SETUPCTRLS_EXPORT TTechForm : public TForm
 {
     Q_OBJECT
 

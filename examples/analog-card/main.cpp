@@ -1,0 +1,19 @@
+#include "ExceptionReport.h"
+#include "SetupCtrls.h"
+#include "TAnalogForm.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    SetupCtrls::registerClasses();
+    try {
+        TAnalogForm form;
+        form.show();
+        return app.exec();
+    } catch (const std::exception &error) {
+        ExceptionReport::show(error);
+        return 1;
+    }
+}

@@ -1,0 +1,22 @@
+#include "TPreviewForm.h"
+
+#include "ExceptionReport.h"
+#include "support/TSetupSupporter.h"
+
+TPreviewForm::TPreviewForm(QWidget *parent) : TForm(parent)
+{
+    setOnActivate([this](QObject *sender) { FormActivate(sender); });
+}
+
+void TPreviewForm::FormActivate(QObject *)
+{
+    const QList<TSetupSupporter *> supporters = findChildren<TSetupSupporter *>();
+    for (TSetupSupporter *supporter : supporters) {
+        try {
+            supporter->Startup();
+        } catch (const std::exception &error) {
+            ExceptionReport::show(error);
+        }
+    }
+    setOnActivate(nullptr);
+}

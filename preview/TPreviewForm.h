@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TForm.h"
+
+// The root of a previewed form description. It does what every program's main window does with
+// its setup supporters, Startup at the first activation, and has no handlers of its own.
+class TPreviewForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TPreviewForm(QWidget *parent = nullptr);
+
+public slots:
+    void FormActivate(QObject *Sender);
+};

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# kit_example.sh BUILD EXAMPLE [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a temporary
+# prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone
+# and runs the example's real-window test.
+set -u
+build=$1
+example=$2
+launcher=${3:-}
+flags=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install"; }
+
+libdir=$(dirname "$(find "$prefix" -name SetupCtrlsConfig.cmake -printf '%h')")
+libdir=$(dirname "$libdir")
+for lib in SetupCtrls SetupCtrlsPlatform SetupCtrlsDriver; do
+    soname=$(readelf -d "$libdir/lib$lib.so" 2>/dev/null | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
+    [ "$soname" = "lib$lib.so.1" ] || fail "lib$lib.so has SONAME '$soname'"
+    [ -f "$libdir/lib$lib.so.1" ] || fail "lib$lib.so.1 is not installed"
+done
+headers=$prefix/include/SetupCtrls
+for header in SetupCtrls.h SetupCtrlsExport.h TForm.h FormReader.h VORDRV.h board/TBoardImage.h \
+    address/TBaseAddress.h support/TSetupSupporter.h; do
+    [ -f "$headers/$header" ] || fail "$header is not installed"
+done
+for internal in RtfReader.h ScreenAccess.h TJPEGImage.h; do
+    [ ! -e "$headers/$internal" ] || fail "the library's own $internal is installed"
+done
+[ -x "$prefix/bin/setup-form-preview" ] || fail "setup-form-preview is not installed"
+
+# Nothing of this tree on the example's paths: only the prefix.
+cmake -S "$example" -B "$work/example" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_PREFIX_PATH="$prefix" ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
+    ${flags:+-DCMAKE_CXX_FLAGS="$flags"} >"$work/configure.log" 2>&1 ||
+    { cat "$work/configure.log" >&2; fail "the example does not configure against the kit"; }
+if grep -rq -- "$(cd "$here/../.." && pwd)/\(platform\|SetupCtrls\|driver\)" \
+    "$work/example/build.ninja"; then
+    fail "the example's build reaches into the source tree"
+fi
+cmake --build "$work/example" >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "the example does not build against the kit"; }
+
+bash "$here/../e2e/test_analogcard.sh" "$work/example/analog-setup" \
+    "$example/resources/AnalogForm.form" "$example/resources/analog-card.jpg"
