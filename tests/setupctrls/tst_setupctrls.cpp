@@ -81,7 +81,7 @@ public slots:
 
 namespace {
 
-struct ObjectSpec
+struct ObjectEntry
 {
     const char *name;
     const char *className;
@@ -89,7 +89,7 @@ struct ObjectSpec
 };
 
 // In description order; a child follows its parent.
-const ObjectSpec Objects[] = {
+const ObjectEntry Objects[] = {
     {"MainMenu1", "TMainMenu", ""},         {"Menu1", "TPopupMenu", ""},
     {"Item1", "TMenuItem", "Menu1"},        {"Image", "TBoardImage", ""},
     {"Marker", "TBoardHighlight", "Image"}, {"Panel", "TRadioPanel", ""},
@@ -242,16 +242,16 @@ QList<Row> rows()
     return all;
 }
 
-QByteArray objectText(const ObjectSpec &spec, const QList<Row> &all, int depth)
+QByteArray objectText(const ObjectEntry &object, const QList<Row> &all, int depth)
 {
     const QByteArray indent(2 * depth, ' ');
-    QByteArray text = indent + "object " + spec.name + ": " + spec.className + "\n";
+    QByteArray text = indent + "object " + object.name + ": " + object.className + "\n";
     for (const Row &row : all) {
-        if (qstrcmp(row.object, spec.name) == 0)
+        if (qstrcmp(row.object, object.name) == 0)
             text += indent + "  " + row.property + " = " + row.text + "\n";
     }
-    for (const ObjectSpec &child : Objects) {
-        if (qstrcmp(child.parent, spec.name) == 0)
+    for (const ObjectEntry &child : Objects) {
+        if (qstrcmp(child.parent, object.name) == 0)
             text += objectText(child, all, depth + 1);
     }
     return text + indent + "end\n";
@@ -262,9 +262,9 @@ QByteArray fullDescription()
 {
     const QList<Row> all = rows();
     QByteArray text = "object Host: HostForm\n";
-    for (const ObjectSpec &spec : Objects) {
-        if (!*spec.parent)
-            text += objectText(spec, all, 1);
+    for (const ObjectEntry &object : Objects) {
+        if (!*object.parent)
+            text += objectText(object, all, 1);
     }
     return text + "end\n";
 }
