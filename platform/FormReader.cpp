@@ -459,13 +459,25 @@ private:
         const qsizetype close = m_text.indexOf('}', m_pos);
         if (close < 0)
             fail(line, QStringLiteral("unterminated binary data"));
-        // A picture's data runs to tens of thousands of digits: decode in one tight pass.
+        // A picture's data runs to hundreds of thousands of digits: decode in one tight pass, with
+        // the position in a local, which the byte stores cannot alias.
         QByteArray bytes((close - m_pos) / 2, Qt::Uninitialized);
         char *out = bytes.data();
         const char *text = m_text.constData();
+        qsizetype pos = m_pos + 1;
         int high = -1;
-        for (++m_pos; m_pos < close; ++m_pos) {
-            const char c = text[m_pos];
+        for (; pos < close; ++pos) {
+            // Digits come in pairs between line breaks: take a whole byte while both are digits.
+            while (high < 0 && pos + 1 < close) {
+                const int pair = hexPairValue(uchar(text[pos]), uchar(text[pos + 1]));
+                if (pair < 0)
+                    break;
+                *out++ = char(pair);
+                pos += 2;
+            }
+            if (pos == close)
+                break;
+            const char c = text[pos];
             if (const int nibble = hexDigitValue(uchar(c)); nibble >= 0) {
                 if (high < 0) {
                     high = nibble;
@@ -479,7 +491,7 @@ private:
                 fail(m_line, QStringLiteral("invalid character in binary data"));
             }
         }
-        ++m_pos;
+        m_pos = close + 1;
         if (high >= 0)
             fail(line, QStringLiteral("odd number of hex digits in binary data"));
         bytes.truncate(out - bytes.constData());

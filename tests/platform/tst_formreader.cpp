@@ -312,6 +312,12 @@ void tst_FormReader::shouldSetEachKindOfValue_data()
     QTest::newRow("binary over lines")
         << QByteArray("Blob = {\n      0A ff\n      10}") << QByteArray("Blob")
         << QVariant(QByteArray("\x0A\xFF\x10", 3));
+    QTest::newRow("binary without spaces")
+        << QByteArray("Blob = {0aFF10}") << QByteArray("Blob")
+        << QVariant(QByteArray("\x0A\xFF\x10", 3));
+    QTest::newRow("binary byte split by spaces and a line break")
+        << QByteArray("Blob = { 0A F\n F 1 0 }") << QByteArray("Blob")
+        << QVariant(QByteArray("\x0A\xFF\x10", 3));
     QTest::newRow("enum") << QByteArray("Kind = kThird") << QByteArray("Kind") << QVariant(2);
     QTest::newRow("namespace enum")
         << QByteArray("Shape = stSquare") << QByteArray("Shape") << QVariant(1);
@@ -575,6 +581,10 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine_data()
          "odd number of hex digits in binary data");
     body("non-hex in binary data", "    Blob = {\n      0G }", BodyLine + 1,
          "invalid character in binary data");
+    body("non-hex after whole bytes", "    Blob = {\n      0A1B\n      2G }", BodyLine + 2,
+         "invalid character in binary data");
+    body("odd digit count without spaces", "    Blob = {0A0}", BodyLine,
+         "odd number of hex digits in binary data");
     body("bad character code", "    Title = 'a'#", BodyLine, "invalid character code");
     body("invalid number", "    Count = 12abc", BodyLine, "invalid number");
     body("collection", "    Items = <\n      item\n      end>", BodyLine,
