@@ -61,8 +61,8 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     font.setName(QStringLiteral("Verdana"));
     font.setStyle(Controls::fsBold);
     HelpLabel->setFont(font.toQFont());
-    // Aligned to the top: a strip across the client area as high as its text.
-    HelpLabel->setGeometry(0, 0, clientArea()->width(), HelpLabel->sizeHint().height());
+    // Aligned to the top: a strip across the client area, as high as its text from the first show.
+    HelpLabel->setGeometry(0, 0, clientArea()->width(), 0);
     Anchors::set(HelpLabel, Controls::akLeft | Controls::akTop | Controls::akRight);
 
     HelpRich = new QTextEdit(clientArea());
@@ -159,9 +159,11 @@ QSize THelpForm::scaledClientSize(const QSize &client, double factor)
 
 void THelpForm::showEvent(QShowEvent *event)
 {
-    // Read at the first show, not while the main window opens: the rich-text machinery then costs
-    // nothing before the main window's first paint.
-    if (!m_pendingDocument.isNull()) {
+    // Read and measured at the first show, not while the main window opens: the rich-text
+    // machinery and the label's bold font then cost nothing before the main window's first paint.
+    if (!m_shown) {
+        m_shown = true;
+        HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
         RtfReader::read(m_pendingDocument, HelpRich->document());
         m_pendingDocument = QByteArray();
         // Loading moved the edit's cursor to the end; the reader starts at the top.

@@ -12,7 +12,8 @@ class QTextEdit;
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
 // main window, above it as its tool window (a sub-window of it where windows cannot be placed);
-// closing it only hides it. The document is read into HelpRich when the window is first shown.
+// closing it only hides it. The document is read into HelpRich, and HelpLabel gets its height, when
+// the window is first shown.
 class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
@@ -43,4 +44,5 @@ protected:
 
 private:
     QByteArray m_pendingDocument;
+    bool m_shown = false;
 };

@@ -22,8 +22,7 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     TechMemo->setReadOnly(true);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The memo keeps its lines apart by line feeds alone.
-    TechMemo->setPlainText(
-        QString(supportText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    m_pendingText = QString(supportText).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 
     CloseButton = new TButton(clientArea());
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -39,6 +38,17 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
     CloseButton->move(centredOffset(ClientWidth(), CloseButton->width()), CloseButton->y());
     Anchors::set(CloseButton, Controls::akBottom);
+}
+
+void TTechForm::showEvent(QShowEvent *event)
+{
+    // Laid out at the first show, not while the main window opens: before its first paint.
+    if (!m_shown) {
+        m_shown = true;
+        TechMemo->setPlainText(m_pendingText);
+        m_pendingText = QString();
+    }
+    TForm::showEvent(event);
 }
 
 QString TTechForm::supportText(const QString &companyName, const QString &callHow)

@@ -8,7 +8,8 @@ class QPlainTextEdit;
 class TButton;
 
 // The technical-support window: a read-only text on how to reach the maker and a Close button.
-// Built in code, a tool window of the main window (above it); closing it only hides it.
+// Built in code, a tool window of the main window (above it); closing it only hides it. The text
+// is put into TechMemo when the window is first shown.
 class SETUPCTRLS_EXPORT TTechForm : public TForm
 {
     Q_OBJECT
@@ -22,4 +23,11 @@ public:
 
     // The memo's whole text; its paragraphs are separated by CR LF CR LF.
     static QString supportText(const QString &companyName, const QString &callHow);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString m_pendingText;
+    bool m_shown = false;
 };

@@ -284,6 +284,7 @@ private slots:
         QCOMPARE(help->HelpLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(help->HelpLabel->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(help->HelpLabel->width(), 305);
+        QCOMPARE(help->HelpLabel->height(), help->HelpLabel->sizeHint().height());
 
         QCOMPARE(help->HelpRich->objectName(), u"HelpRich"_qs);
         QCOMPARE(help->HelpRich->geometry(), QRect(0, 24, 305, 73));

@@ -40,8 +40,6 @@ private slots:
         QCOMPARE(tech->TechMemo->geometry(), QRect(0, 0, 305, 89));
         QVERIFY(tech->TechMemo->isReadOnly());
         QCOMPARE(tech->TechMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(tech->TechMemo->document()->blockCount(), 3);
-        QCOMPARE(tech->TechMemo->toPlainText(), u"First.\n\nSecond."_qs);
         QCOMPARE(tech->CloseButton->objectName(), u"CloseButton"_qs);
         QCOMPARE(tech->CloseButton->text(), u"Close"_qs);
         QCOMPARE(tech->CloseButton->geometry(), QRect(116, 97, 73, 25));
@@ -51,6 +49,8 @@ private slots:
         tech->setClientHeight(222);
         tech->show();
         QVERIFY(QTest::qWaitForWindowExposed(tech));
+        QCOMPARE(tech->TechMemo->document()->blockCount(), 3);
+        QCOMPARE(tech->TechMemo->toPlainText(), u"First.\n\nSecond."_qs);
         QCOMPARE(tech->TechMemo->geometry(), QRect(0, 0, 405, 189));
         QCOMPARE(tech->CloseButton->geometry(), QRect(166, 197, 73, 25));
     }
