@@ -312,9 +312,8 @@ void tst_FormReader::shouldSetEachKindOfValue_data()
     QTest::newRow("binary over lines")
         << QByteArray("Blob = {\n      0A ff\n      10}") << QByteArray("Blob")
         << QVariant(QByteArray("\x0A\xFF\x10", 3));
-    QTest::newRow("binary without spaces")
-        << QByteArray("Blob = {0aFF10}") << QByteArray("Blob")
-        << QVariant(QByteArray("\x0A\xFF\x10", 3));
+    QTest::newRow("binary without spaces") << QByteArray("Blob = {0aFF10}") << QByteArray("Blob")
+                                           << QVariant(QByteArray("\x0A\xFF\x10", 3));
     QTest::newRow("binary byte split by spaces and a line break")
         << QByteArray("Blob = { 0A F\n F 1 0 }") << QByteArray("Blob")
         << QVariant(QByteArray("\x0A\xFF\x10", 3));
