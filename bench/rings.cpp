@@ -44,9 +44,7 @@ void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
         for (const QRect &bounds : markerBounds) {
             const QRect device(bounds.topLeft() * ratio, bounds.size() * ratio);
             const RingImage::TRingImages images = RingImage::build(photo.copy(device), style);
-            benchmark::DoNotOptimize(images.rest.constBits());
-            benchmark::DoNotOptimize(images.glow.constBits());
-            benchmark::DoNotOptimize(images.lit.constBits());
+            benchmark::DoNotOptimize(images.strip.constBits());
         }
     }
 }

@@ -7,12 +7,88 @@
 namespace RingImage {
 
 namespace {
-// A channel blended toward the ring colour, to the nearest integer with ties to even.
+// A channel blended toward the ring colour, to the nearest integer with ties to even. The blend
+// lies in 0 to 255: adding 2^23 leaves no bits for a fraction, so the default rounding does the
+// rounding, inline, as a call to nearbyint would.
 int blend(float base, float ring, float a)
 {
-    return int(std::nearbyint(base * (1.0f - a) + ring * a));
+    constexpr float NoFraction = 8388608.0f;
+    return int((base * (1.0f - a) + ring * a + NoFraction) - NoFraction);
+}
+
+struct Ink
+{
+    explicit Ink(TColor color)
+        : red(float(color & 0xFF)), green(float((color >> 8) & 0xFF)),
+          blue(float((color >> 16) & 0xFF))
+    {}
+    float red;
+    float green;
+    float blue;
+};
+
+// Squared distances from the centre, normalised so that the inscribed ellipse is 1.
+struct Geometry
+{
+    explicit Geometry(const QSize &size)
+    {
+        // A side of one pixel has no extent to normalise: that pixel lies on the ring's centre
+        // line.
+        const int w = size.width();
+        const int h = size.height();
+        scaleX = w > 1 ? 2.0f / float(w - 1) : 0.0f;
+        scaleY = h > 1 ? 2.0f / float(h - 1) : 0.0f;
+        offsetX = w > 1 ? 1.0f : 0.0f;
+        offsetY = h > 1 ? 1.0f : 0.0f;
+    }
+    float v(int y) const { return float(y) * scaleY - offsetY; }
+    float distance(int x, float v) const
+    {
+        const float u = float(x) * scaleX - offsetX;
+        return u * u + v * v;
+    }
+    float scaleX, scaleY, offsetX, offsetY;
+};
+
+constexpr float InnerRadiusSquared = 0.5929f; // 0.77 squared
+
+// The ring's weight at squared distance d < 1: flat inside the inner radius, 1 on radius 0.875.
+float ringWeight(float d)
+{
+    return d < InnerRadiusSquared ? 0.16f : 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
+}
+
+QRgb tint(QRgb base, float d, float weight, const Ink &ink, float alpha, bool whiteCore)
+{
+    if (whiteCore && d >= InnerRadiusSquared) {
+        weight *= 2.0f;
+        if (weight > 1.0f) {
+            base = qRgb(255, 255, 255);
+            weight = 2.0f - weight;
+        }
+    }
+    const float a = weight * alpha;
+    return qRgb(blend(float(qRed(base)), ink.red, a), blend(float(qGreen(base)), ink.green, a),
+                blend(float(qBlue(base)), ink.blue, a));
 }
 } // namespace
+
+QRect TRingImages::bandRect(TBand band) const
+{
+    const int height = strip.height() / 3;
+    return {0, int(band) * height, strip.width(), height};
+}
+
+QImage TRingImages::image(TBand band) const
+{
+    if (strip.isNull())
+        return {};
+    const QRect rect = bandRect(band);
+    QImage view(strip.constScanLine(rect.top()), rect.width(), rect.height(),
+                strip.bytesPerLine(), strip.format());
+    view.setDevicePixelRatio(strip.devicePixelRatio());
+    return view;
+}
 
 TRingStyle styleOf(int highlightType)
 {
@@ -36,10 +112,34 @@ QImage canvas(const QSize &size, qreal ratio)
 
 TRingImages build(const QImage &base, const TRingStyle &style)
 {
-    TRingImages images{base, base, base};
-    TintRing(images.rest, style.color, style.restAlpha, false);
-    TintRing(images.lit, style.color, style.litAlpha, false);
-    TintRing(images.glow, style.color, style.glowAlpha, true);
+    const QImage rgb = base.format() == QImage::Format_RGB32
+                           ? base
+                           : base.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    TRingImages images{QImage(w, 3 * h, QImage::Format_RGB32)};
+    images.strip.setDevicePixelRatio(rgb.devicePixelRatio());
+    const Ink ink(style.color);
+    const Geometry geometry(rgb.size());
+    // One pass: each pixel's distance and weight serve all three bands.
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        auto *rest = reinterpret_cast<QRgb *>(images.strip.scanLine(y));
+        auto *lit = reinterpret_cast<QRgb *>(images.strip.scanLine(h + y));
+        auto *glow = reinterpret_cast<QRgb *>(images.strip.scanLine(2 * h + y));
+        const float v = geometry.v(y);
+        for (int x = 0; x < w; ++x) {
+            const float d = geometry.distance(x, v);
+            if (d >= 1.0f) {
+                rest[x] = lit[x] = glow[x] = line[x];
+                continue;
+            }
+            const float weight = ringWeight(d);
+            rest[x] = tint(line[x], d, weight, ink, style.restAlpha, false);
+            lit[x] = tint(line[x], d, weight, ink, style.litAlpha, false);
+            glow[x] = tint(line[x], d, weight, ink, style.glowAlpha, true);
+        }
+    }
     return images;
 }
 
@@ -47,39 +147,15 @@ void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
 {
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
-    const int w = image.width();
-    const int h = image.height();
-    const float red = float(color & 0xFF);
-    const float green = float((color >> 8) & 0xFF);
-    const float blue = float((color >> 16) & 0xFF);
-    // A side of one pixel has no extent to normalise: that pixel lies on the ring's centre line.
-    const float scaleX = w > 1 ? 2.0f / float(w - 1) : 0.0f;
-    const float scaleY = h > 1 ? 2.0f / float(h - 1) : 0.0f;
-    const float offsetX = w > 1 ? 1.0f : 0.0f;
-    const float offsetY = h > 1 ? 1.0f : 0.0f;
-    for (int y = 0; y < h; ++y) {
+    const Ink ink(color);
+    const Geometry geometry(image.size());
+    for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const float v = float(y) * scaleY - offsetY;
-        for (int x = 0; x < w; ++x) {
-            const float u = float(x) * scaleX - offsetX;
-            const float d = u * u + v * v;
-            if (d >= 1.0f)
-                continue;
-            QRgb base = line[x];
-            float weight = 0.16f;
-            if (d >= 0.5929f) {
-                weight = 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
-                if (whiteCore) {
-                    weight *= 2.0f;
-                    if (weight > 1.0f) {
-                        base = qRgb(255, 255, 255);
-                        weight = 2.0f - weight;
-                    }
-                }
-            }
-            const float a = weight * alpha;
-            line[x] = qRgb(blend(float(qRed(base)), red, a), blend(float(qGreen(base)), green, a),
-                           blend(float(qBlue(base)), blue, a));
+        const float v = geometry.v(y);
+        for (int x = 0; x < image.width(); ++x) {
+            const float d = geometry.distance(x, v);
+            if (d < 1.0f)
+                line[x] = tint(line[x], d, ringWeight(d), ink, alpha, whiteCore);
         }
     }
 }

@@ -95,13 +95,18 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     }
 }
 
-const QImage &TBoardHighlight::shownImage() const
+RingImage::TRingImages::TBand TBoardHighlight::shownBand() const
 {
     if (m_hot && m_popupActive)
-        return m_images.glow;
+        return RingImage::TRingImages::Glow;
     if (m_hot || m_popupActive)
-        return m_images.lit;
-    return m_images.rest;
+        return RingImage::TRingImages::Lit;
+    return RingImage::TRingImages::Rest;
+}
+
+void TBoardHighlight::drawShown(QPainter &painter, const QPoint &at) const
+{
+    painter.drawImage(at, m_images.strip, m_images.bandRect(shownBand()));
 }
 
 TBoardImage *TBoardHighlight::boardImage() const
@@ -159,7 +164,7 @@ QImage TBoardHighlight::underneath()
         // A marker below is painted before this one; in this capture too.
         if (!below->m_prepared && !ComponentState::isDesigning(below))
             below->Prepare();
-        painter.drawImage(below->pos(), below->shownImage());
+        below->drawShown(painter, below->pos());
     }
     return image;
 }
@@ -191,7 +196,7 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
             Prepare();
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, shownImage());
+    drawShown(painter, QPoint(0, 0));
     if (HighlightKeyboard::showsIndicator(*this))
         HighlightKeyboard::paintIndicator(painter, rect());
 }

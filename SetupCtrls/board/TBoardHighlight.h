@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QPainter;
 class TBoardImage;
 class TMainMenu;
 class TMenuItem;
@@ -68,7 +69,7 @@ public:
     float RestAlpha() const { return RingImage::styleOf(m_highlightType).restAlpha; }
     float LitAlpha() const { return RingImage::styleOf(m_highlightType).litAlpha; }
     float GlowAlpha() const { return RingImage::styleOf(m_highlightType).glowAlpha; }
-    const QImage &RestImage() const { return m_images.rest; }
+    QImage RestImage() const { return m_images.image(RingImage::TRingImages::Rest); }
     bool Hot() const { return m_hot; }
     bool Pinned() const { return m_pinned; }
     bool PopupActive() const { return m_popupActive; }
@@ -98,7 +99,8 @@ protected:
 
 private:
     // The image the marker shows now.
-    const QImage &shownImage() const;
+    RingImage::TRingImages::TBand shownBand() const;
+    void drawShown(QPainter &painter, const QPoint &at) const;
     void BuildImages();
     void Prepare();
     // What the board image shows beneath the marker: the photograph and the markers below it.

@@ -108,9 +108,9 @@ private slots:
 
         // Later paints copy the prepared images: a new photograph changes nothing.
         setSolidPicture(*board.image, 300, 200, Qt::black);
-        const qint64 key = below->RestImage().cacheKey();
+        const uchar *pixels = below->RestImage().constBits();
         below->repaint();
-        QCOMPARE(below->RestImage().cacheKey(), key);
+        QCOMPARE(below->RestImage().constBits(), pixels);
         QCOMPARE(QColor(below->grab().toImage().pixel(0, 0)), QColor(102, 102, 102));
     }
 

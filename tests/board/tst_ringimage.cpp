@@ -8,7 +8,8 @@
 using Type = TBoardHighlight::THighlightType;
 
 namespace {
-enum Image { Rest, Lit, Glow };
+using Band = RingImage::TRingImages::TBand;
+enum Image { Rest = Band::Rest, Lit = Band::Lit, Glow = Band::Glow };
 
 // A grey 17 x 17 fixture: column 15 of row 8 lies exactly on radius 0.875, and the grey 102
 // turns several results into exact halves.
@@ -17,7 +18,7 @@ QImage tinted(Type type, Image which)
     QImage base(17, 17, QImage::Format_RGB32);
     base.fill(qRgb(102, 102, 102));
     const RingImage::TRingImages images = RingImage::build(base, RingImage::styleOf(type));
-    return which == Rest ? images.rest : which == Lit ? images.lit : images.glow;
+    return images.image(Band(which)).copy();
 }
 } // namespace
 
@@ -69,6 +70,45 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QColor, expected);
         QCOMPARE(QColor(tinted(Type(type), Image(image)).pixel(pixel)), expected);
+    }
+
+    // The three images are built in one pass; each must be what tinting it alone gives.
+    void shouldBuildEachImageAsTintRingDoes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("settings, wide") << int(Type::htSettings) << QSize(23, 15);
+        QTest::newRow("options, tall") << int(Type::htOptions) << QSize(9, 30);
+        QTest::newRow("calibration, one row") << int(Type::htCalibration) << QSize(12, 1);
+    }
+    void shouldBuildEachImageAsTintRingDoes()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, size);
+        QImage base(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                base.setPixel(x, y, qRgb(x * 11 % 256, y * 7 % 256, (x + y) * 5 % 256));
+        }
+        base.setDevicePixelRatio(2);
+        const RingImage::TRingStyle style = RingImage::styleOf(type);
+        const RingImage::TRingImages images = RingImage::build(base, style);
+        QCOMPARE(images.strip.size(), QSize(size.width(), 3 * size.height()));
+        const struct
+        {
+            Band band;
+            float alpha;
+            bool whiteCore;
+        } bands[] = {{Band::Rest, style.restAlpha, false},
+                     {Band::Lit, style.litAlpha, false},
+                     {Band::Glow, style.glowAlpha, true}};
+        for (const auto &band : bands) {
+            QImage alone = base.copy();
+            RingImage::TintRing(alone, style.color, band.alpha, band.whiteCore);
+            const QImage built = images.image(band.band);
+            QCOMPARE(built.devicePixelRatio(), 2.0);
+            QCOMPARE(built, alone);
+        }
     }
 
     void shouldTintOnePixelSideAsItsCentreLine_data()
