@@ -84,8 +84,8 @@ QImage TRingImages::image(TBand band) const
     if (strip.isNull())
         return {};
     const QRect rect = bandRect(band);
-    QImage view(strip.constScanLine(rect.top()), rect.width(), rect.height(),
-                strip.bytesPerLine(), strip.format());
+    QImage view(strip.constScanLine(rect.top()), rect.width(), rect.height(), strip.bytesPerLine(),
+                strip.format());
     view.setDevicePixelRatio(strip.devicePixelRatio());
     return view;
 }
@@ -112,9 +112,8 @@ QImage canvas(const QSize &size, qreal ratio)
 
 TRingImages build(const QImage &base, const TRingStyle &style)
 {
-    const QImage rgb = base.format() == QImage::Format_RGB32
-                           ? base
-                           : base.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb =
+        base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
     const int w = rgb.width();
     const int h = rgb.height();
     TRingImages images{QImage(w, 3 * h, QImage::Format_RGB32)};
