@@ -18,9 +18,20 @@ xs_start
 
 echo "== cold start to first complete paint (hyperfine, $runs runs each)"
 hyperfine --warmup 3 --runs "$runs" --export-markdown "$XS_TMP/time.md" \
+    --export-json "$XS_TMP/time.json" \
     -n baseline "$base" -n baseline-menu "$menu" -n baseline-floor "$floor" -n mainform "$ours" \
     >/dev/null
 cat "$XS_TMP/time.md"
+# CPU time (user and system) is what the program itself spends; the wall time also holds the X
+# server's and the window manager's work, which every program waits for alike.
+echo
+echo "| program | wall (ms) | CPU (ms) | mainform / program, wall | mainform / program, CPU |"
+echo "|:---|---:|---:|---:|---:|"
+jq -r '(.results[] | select(.command == "mainform")) as $o
+    | .results[] | [.command, .mean * 1000, (.user + .system) * 1000,
+        $o.mean / .mean, ($o.user + $o.system) / (.user + .system)]
+    | "| \(.[0]) | \(.[1] * 10 | round / 10) | \(.[2] * 10 | round / 10) | \(.[3] * 100 | round / 100)x | \(.[4] * 100 | round / 100)x |"' \
+    "$XS_TMP/time.json"
 
 peak() {
     local i
@@ -39,6 +50,33 @@ for row in "baseline $b" "baseline-menu $m" "baseline-floor $f" "mainform $o"; d
     set -- $row
     awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.2fx |\n", n, v, o / v }'
 done
+
+# Instructions to the first complete paint do not depend on the machine's load. Callgrind is about
+# 50 times slower, so the help window's timer fires before the first paint, which it never does in
+# a real start: its tick is left out (the toggle turns collecting off at the start unless told
+# otherwise after it).
+nostartup="$build/bench/bench-mainform-nostartup"
+if command -v valgrind >/dev/null && [ "${CALLGRIND:-1}" != 0 ]; then
+    echo
+    echo "== instructions to the first complete paint (callgrind, one start each)"
+    instructions() {
+        valgrind --tool=callgrind --callgrind-out-file="$XS_TMP/callgrind.out" \
+            --toggle-collect='TSetupSupporter::TimerTick*' --collect-atstart=yes "$1" >/dev/null 2>&1
+        awk '/^summary:/ { print $2; exit }' "$XS_TMP/callgrind.out"
+    }
+    i_bare=$(instructions "$base")
+    i_floor=$(instructions "$floor")
+    i_ours=$(instructions "$ours")
+    printf '| program | instructions (millions) | mainform / program |\n|:---|---:|---:|\n'
+    for row in "baseline $i_bare" "baseline-floor $i_floor" "mainform $i_ours"; do
+        set -- $row
+        awk -v n="$1" -v v="$2" -v o="$i_ours" 'BEGIN { printf "| %s | %.1f | %.3fx |\n", n, v / 1e6, o / v }'
+    done
+    if [ -x "$nostartup" ]; then
+        awk -v v="$(instructions "$nostartup")" -v f="$i_floor" \
+            'BEGIN { printf "| mainform without Startup | %.1f | (%.3fx the floor) |\n", v / 1e6, v / f }'
+    fi
+fi
 
 rings="$build/bench/bench-rings"
 address="$build/bench/bench-address"

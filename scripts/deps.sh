@@ -9,7 +9,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
-    hyperfine time libbenchmark-dev
+    hyperfine time jq valgrind libbenchmark-dev
 )
 
 missing=()
