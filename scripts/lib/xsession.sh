@@ -26,9 +26,9 @@ xs_wait() {
     done
 }
 
-# xs_start [--a11y]: Xvfb (XS_GEOMETRY, 1280x800x24 unless set) and openbox on the first free
-# display from :90; with --a11y also a private session bus and accessibility bus, so that
-# xs_widget can find the program's widgets. XS_TMP is a scratch folder that xs_cleanup removes.
+# xs_start [--a11y]: Xvfb (XS_GEOMETRY, 1280x800x24 unless set) and openbox on a free display;
+# with --a11y also a private session bus and accessibility bus, so that xs_widget can find the
+# program's widgets. XS_TMP is a scratch folder that xs_cleanup removes.
 xs_start() {
     xs_start_xvfb || return 1
     # openbox runs its startup command only once it manages windows; a window mapped earlier
@@ -39,24 +39,21 @@ xs_start() {
     [ "${1:-}" != --a11y ] || xs_start_a11y
 }
 
-# xs_start_xvfb [OPTIONS]: Xvfb alone, with OPTIONS, on the first free display from :90 (DISPLAY);
-# makes XS_TMP.
+# xs_start_xvfb [OPTIONS]: Xvfb alone, with OPTIONS, on a free display (DISPLAY); makes XS_TMP.
 xs_start_xvfb() {
     XS_TMP=$(mktemp -d)
-    local n
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp "$@" \
-            >"$XS_TMP/xvfb.log" 2>&1 &
-        XS_PIDS+=("$!")
-        export DISPLAY=":$n"
-        if xs_wait 10 xdpyinfo; then
-            return 0
-        fi
-        echo "Xvfb did not start on :$n" >&2
+    # The server itself takes the first display whose lock it can make and tells its number, so
+    # that sessions started at the same moment never pick the same one.
+    Xvfb -displayfd 3 -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp "$@" \
+        3>"$XS_TMP/display" >"$XS_TMP/xvfb.log" 2>&1 &
+    XS_PIDS+=("$!")
+    if ! xs_wait 10 test -s "$XS_TMP/display"; then
+        echo "Xvfb did not start" >&2
+        sed 's/^/Xvfb: /' "$XS_TMP/xvfb.log" >&2
         return 1
-    done
-    return 1
+    fi
+    export DISPLAY=":$(head -n 1 "$XS_TMP/display")"
+    xs_wait 10 xdpyinfo || { echo "Xvfb did not answer on $DISPLAY" >&2; return 1; }
 }
 
 # xs_start_weston: a Wayland desktop on the Xvfb of xs_start_xvfb (started with -noreset, or it
