@@ -16,16 +16,23 @@ int blend(float base, float ring, float a)
     return int((base * (1.0f - a) + ring * a + NoFraction) - NoFraction);
 }
 
-struct Ink
+// A colour's channels, as the blending takes them.
+struct Channels
 {
-    explicit Ink(TColor color)
-        : red(float(color & 0xFF)), green(float((color >> 8) & 0xFF)),
-          blue(float((color >> 16) & 0xFF))
-    {}
+    static Channels of(QRgb rgb)
+    {
+        return {float(qRed(rgb)), float(qGreen(rgb)), float(qBlue(rgb))};
+    }
+    static Channels of(TColor color)
+    {
+        return {float(color & 0xFF), float((color >> 8) & 0xFF), float((color >> 16) & 0xFF)};
+    }
     float red;
     float green;
     float blue;
 };
+
+constexpr Channels White{255.0f, 255.0f, 255.0f};
 
 // Squared distances from the centre, normalised so that the inscribed ellipse is 1.
 struct Geometry
@@ -58,18 +65,21 @@ float ringWeight(float d)
     return d < InnerRadiusSquared ? 0.16f : 1.0f - 8.0f * std::fabs(std::sqrt(d) - 0.875f);
 }
 
-QRgb tint(QRgb base, float d, float weight, const Ink &ink, float alpha, bool whiteCore)
+QRgb mix(const Channels &base, const Channels &ink, float a)
+{
+    return qRgb(blend(base.red, ink.red, a), blend(base.green, ink.green, a),
+                blend(base.blue, ink.blue, a));
+}
+
+QRgb tint(const Channels &base, float d, float weight, const Channels &ink, float alpha,
+          bool whiteCore)
 {
     if (whiteCore && d >= InnerRadiusSquared) {
         weight *= 2.0f;
-        if (weight > 1.0f) {
-            base = qRgb(255, 255, 255);
-            weight = 2.0f - weight;
-        }
+        if (weight > 1.0f)
+            return mix(White, ink, (2.0f - weight) * alpha);
     }
-    const float a = weight * alpha;
-    return qRgb(blend(float(qRed(base)), ink.red, a), blend(float(qGreen(base)), ink.green, a),
-                blend(float(qBlue(base)), ink.blue, a));
+    return mix(base, ink, weight * alpha);
 }
 } // namespace
 
@@ -118,7 +128,7 @@ TRingImages build(const QImage &base, const TRingStyle &style)
     const int h = rgb.height();
     TRingImages images{QImage(w, 3 * h, QImage::Format_RGB32)};
     images.strip.setDevicePixelRatio(rgb.devicePixelRatio());
-    const Ink ink(style.color);
+    const Channels ink = Channels::of(style.color);
     const Geometry geometry(rgb.size());
     // One pass: each pixel's distance and weight serve all three bands.
     for (int y = 0; y < h; ++y) {
@@ -133,10 +143,11 @@ TRingImages build(const QImage &base, const TRingStyle &style)
                 rest[x] = lit[x] = glow[x] = line[x];
                 continue;
             }
+            const Channels below = Channels::of(line[x]);
             const float weight = ringWeight(d);
-            rest[x] = tint(line[x], d, weight, ink, style.restAlpha, false);
-            lit[x] = tint(line[x], d, weight, ink, style.litAlpha, false);
-            glow[x] = tint(line[x], d, weight, ink, style.glowAlpha, true);
+            rest[x] = tint(below, d, weight, ink, style.restAlpha, false);
+            lit[x] = tint(below, d, weight, ink, style.litAlpha, false);
+            glow[x] = tint(below, d, weight, ink, style.glowAlpha, true);
         }
     }
     return images;
@@ -146,7 +157,7 @@ void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
 {
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
-    const Ink ink(color);
+    const Channels ink = Channels::of(color);
     const Geometry geometry(image.size());
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -154,7 +165,7 @@ void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
         for (int x = 0; x < image.width(); ++x) {
             const float d = geometry.distance(x, v);
             if (d < 1.0f)
-                line[x] = tint(line[x], d, ringWeight(d), ink, alpha, whiteCore);
+                line[x] = tint(Channels::of(line[x]), d, ringWeight(d), ink, alpha, whiteCore);
         }
     }
 }
