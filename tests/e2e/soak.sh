@@ -29,6 +29,13 @@ hover() {
     xdotool mousemove $((photo_x + x)) $((photo_y + y))
 }
 leave() { xdotool mousemove $((photo_x + away[0])) $((photo_y + away[1] - 40)); }
+# pin GROUP: clicks the hovered marker and waits until its popup is active, as a click leaves a
+# pinned one, so that moving away cannot come first.
+active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(xs_window "$1")" ]; }
+pin() {
+    xdotool click 1
+    xs_wait 10 active "${titles[$1]}" || fail "clicking the marker did not pin '${titles[$1]}'"
+}
 # press WINDOW BUTTON: clicks the popup's Previous, Next or Done button.
 press() { xs_click_widget "$1" 'push button' "$2" || fail "no $2 button in '$1'"; }
 close_popups() {
@@ -88,7 +95,7 @@ for ((round = 1; round <= rounds; round++)); do
     g=$((RANDOM % 3))
     hover "$g"
     xs_wait 10 xs_shown "${titles[$g]}" || fail "hovering opened no '${titles[$g]}'"
-    xdotool click 1
+    pin "$g"
     leave
     next=$(((g + 1) % 3))
     press "${titles[$g]}" Next
@@ -123,7 +130,7 @@ for ((round = 1; round <= rounds; round++)); do
     # Random text and Enter in the address field.
     hover 0
     xs_wait 10 xs_shown 'Base Address' || fail "hovering opened no 'Base Address'"
-    xdotool click 1
+    pin 0
     leave
     popup=$(xs_window 'Base Address')
     xs_click_widget 'Base Address' text || fail "no address field in 'Base Address'"
