@@ -254,7 +254,10 @@ private:
             property.line = m_line;
             property.path = word;
             m_pos += word.size();
-            expect('=', QStringLiteral("expected '=' after %1").arg(quoted(word)));
+            skipSpace();
+            if (peek() != '=')
+                fail(m_line, QStringLiteral("expected '=' after %1").arg(quoted(word)));
+            ++m_pos;
             property.value = parseValue(word);
             node.properties.push_back(std::move(property));
         }
@@ -504,15 +507,17 @@ private:
     int m_objects = 0;
 };
 
-// Runs a call into component code and turns whatever it throws into a fault of the given line.
-template <typename F> auto guarded(int line, const QString &context, F &&call)
+// Runs a call into component code and turns whatever it throws into a fault of the given line,
+// described by `what` with the quoted name for %1; the description is made only for a fault.
+template <typename F> auto guarded(int line, const char *what, const QByteArray &name, F &&call)
 {
     try {
         return call();
     } catch (const FormError &) {
         throw;
     } catch (const std::exception &e) {
-        fail(line, context + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        fail(line, QString::fromLatin1(what).arg(quoted(name)) + QStringLiteral(": ") +
+                       QString::fromUtf8(e.what()));
     }
 }
 
@@ -595,17 +600,15 @@ private:
     {
         if (m_named.contains(node.name))
             fail(node.line, QStringLiteral("duplicate name %1").arg(quoted(node.name)));
-        QObject *child =
-            guarded(node.line, QStringLiteral("cannot create %1").arg(quoted(node.name)),
-                    [&] { return ClassRegistry::create(node.className); });
+        QObject *child = guarded(node.line, "cannot create %1", node.name,
+                                 [&] { return ClassRegistry::create(node.className); });
         if (!child)
             fail(node.line, QStringLiteral("unknown class %1").arg(quoted(node.className)));
         m_created.append(child);
         ComponentState::setLoading(child, true);
         child->setObjectName(QString::fromUtf8(node.name));
         m_named.insert(node.name, child);
-        guarded(node.line, QStringLiteral("cannot place %1").arg(quoted(node.name)),
-                [&] { place(child, parent, node); });
+        guarded(node.line, "cannot place %1", node.name, [&] { place(child, parent, node); });
         return child;
     }
 
@@ -684,9 +687,8 @@ private:
     static void write(QObject *target, const QMetaProperty &property, const QVariant &value,
                       const QByteArray &path, int line)
     {
-        const bool written =
-            guarded(line, QStringLiteral("cannot set property %1").arg(quoted(path)),
-                    [&] { return property.write(target, value); });
+        const bool written = guarded(line, "cannot set property %1", path,
+                                     [&] { return property.write(target, value); });
         if (!written)
             fail(line, invalidValue(path));
     }
