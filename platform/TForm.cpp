@@ -314,7 +314,8 @@ void TForm::insertComponent(QObject *child)
 
 void TForm::setVisible(bool visible)
 {
-    if (visible && !m_shownOnce) {
+    const bool first = visible && !m_shownOnce;
+    if (first) {
         applyRestoredBounds();
         m_shownOnce = true;
         if (m_windowState == Controls::wsMaximized)
@@ -327,6 +328,9 @@ void TForm::setVisible(bool visible)
         isAncestorOf(QApplication::focusWidget()))
         parentWidget()->setFocus(Qt::OtherFocusReason);
     QMainWindow::setVisible(visible);
+    // Once the controls are on view, so that bounds set there are the controls' own from then on.
+    if (first)
+        prepareFirstShow();
     // A window shown is activated; a sub-window as well.
     if (visible && isSubWindow())
         activate();

@@ -110,6 +110,9 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Runs once, as the form is first shown, before its first paint: for work that only a window
+    // on view needs, kept off the start of the program.
+    virtual void prepareFirstShow() {}
 
 private:
     void setSubWindowActive(bool active);

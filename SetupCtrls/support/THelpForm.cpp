@@ -157,19 +157,15 @@ QSize THelpForm::scaledClientSize(const QSize &client, double factor)
             int(std::nearbyint(client.height() * factor))};
 }
 
-void THelpForm::showEvent(QShowEvent *event)
+void THelpForm::prepareFirstShow()
 {
-    // Read and measured at the first show, not while the main window opens: the rich-text
-    // machinery and the label's bold font then cost nothing before the main window's first paint.
-    if (!m_shown) {
-        m_shown = true;
-        HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
-        RtfReader::read(m_pendingDocument, HelpRich->document());
-        m_pendingDocument = QByteArray();
-        // Loading moved the edit's cursor to the end; the reader starts at the top.
-        HelpRich->moveCursor(QTextCursor::Start);
-    }
-    TForm::showEvent(event);
+    // Not while the main window opens: the rich-text machinery and the label's bold font then
+    // cost nothing before the main window's first paint.
+    HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
+    RtfReader::read(m_pendingDocument, HelpRich->document());
+    m_pendingDocument = QByteArray();
+    // Loading moved the edit's cursor to the end; the reader starts at the top.
+    HelpRich->moveCursor(QTextCursor::Start);
 }
 
 void THelpForm::StartButtonClick(QObject *)

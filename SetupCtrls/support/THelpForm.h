@@ -40,9 +40,8 @@ public slots:
     void StartButtonClick(QObject *Sender);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void prepareFirstShow() override;
 
 private:
     QByteArray m_pendingDocument;
-    bool m_shown = false;
 };

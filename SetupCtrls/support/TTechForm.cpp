@@ -40,15 +40,12 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     Anchors::set(CloseButton, Controls::akBottom);
 }
 
-void TTechForm::showEvent(QShowEvent *event)
+void TTechForm::prepareFirstShow()
 {
-    // Laid out at the first show, not while the main window opens: before its first paint.
-    if (!m_shown) {
-        m_shown = true;
-        TechMemo->setPlainText(m_pendingText);
-        m_pendingText = QString();
-    }
-    TForm::showEvent(event);
+    // Not while the main window opens: laying the text out then costs nothing before the main
+    // window's first paint.
+    TechMemo->setPlainText(m_pendingText);
+    m_pendingText = QString();
 }
 
 QString TTechForm::supportText(const QString &companyName, const QString &callHow)

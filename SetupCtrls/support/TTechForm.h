@@ -25,9 +25,8 @@ public:
     static QString supportText(const QString &companyName, const QString &callHow);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void prepareFirstShow() override;
 
 private:
     QString m_pendingText;
-    bool m_shown = false;
 };
