@@ -209,11 +209,12 @@ private:
         return m_text.mid(start, m_pos - start);
     }
 
-    void expect(char c, const QString &message)
+    // Skips past c after any space; `message` words the fault, made only when there is one.
+    template <typename Message> void expect(char c, Message &&message)
     {
         skipSpace();
         if (peek() != c)
-            fail(m_line, message);
+            fail(m_line, message());
         ++m_pos;
     }
 
@@ -227,7 +228,7 @@ private:
         if (++m_objects > MaxObjects)
             fail(node.line, QStringLiteral("too many objects"));
         node.name = readName(QStringLiteral("an object name"));
-        expect(':', QStringLiteral("expected ':' after the object name"));
+        expect(':', [] { return QStringLiteral("expected ':' after the object name"); });
         node.className = readName(QStringLiteral("a class name"));
 
         for (;;) {
@@ -254,10 +255,7 @@ private:
             property.line = m_line;
             property.path = word;
             m_pos += word.size();
-            skipSpace();
-            if (peek() != '=')
-                fail(m_line, QStringLiteral("expected '=' after %1").arg(quoted(word)));
-            ++m_pos;
+            expect('=', [&] { return QStringLiteral("expected '=' after %1").arg(quoted(word)); });
             property.value = parseValue(word);
             node.properties.push_back(std::move(property));
         }
