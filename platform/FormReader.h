@@ -3,6 +3,7 @@
 #include "PlatformExport.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QPointer>
@@ -29,10 +30,21 @@
 //
 // Throws FormError naming the line of the first fault; objects created before it are deleted, so
 // nothing half-built survives.
+//
+// A program embeds the compiled form of its description instead (compile(), at build time:
+// setupctrls_add_forms in CMake), which reads without parsing; both forms are read alike.
 class PLATFORM_EXPORT FormReader
 {
 public:
-    static void read(QObject *root, const QByteArray &text);
+    static void read(QObject *root, const QByteArray &description);
+
+    // The same for a description that stays in memory as long as the objects read from it, such
+    // as a resource compiled into the program: their binary data is used where it lies.
+    static void readInPlace(QObject *root, QByteArrayView description);
+
+    // The compiled form of a text description; throws FormError for a fault in its syntax. Faults
+    // found while loading it still name the line of the text.
+    static QByteArray compile(const QByteArray &text);
 
     // Makes a std::function event type assignable from a handler name. The handler must be a
     // slot or Q_INVOKABLE of the root with exactly these parameter types.

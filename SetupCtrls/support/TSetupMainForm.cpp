@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -17,10 +18,16 @@ TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
 
 void TSetupMainForm::readDescription(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The form description " + path.toStdString() + " is missing");
-    FormReader::read(this, file.readAll());
+    // A resource compiled into the program stays mapped while it runs: read it where it lies.
+    if (const QResource resource(path);
+        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        FormReader::readInPlace(this, QByteArrayView(resource.data(), resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("The form description " + path.toStdString() + " is missing");
+        FormReader::read(this, file.readAll());
+    }
     SetSup = formComponent<TSetupSupporter>(this, "SetSup");
 }
 

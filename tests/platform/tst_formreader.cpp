@@ -256,6 +256,8 @@ private slots:
     void shouldBindEventHandlersToSlotsOfRoot();
     void shouldRefuseFaultNamingItsLine_data();
     void shouldRefuseFaultNamingItsLine();
+    void shouldRefuseDamagedCompiledForm();
+    void shouldUseBinaryDataWhereItLies();
 };
 
 void tst_FormReader::initTestCase()
@@ -300,6 +302,8 @@ void tst_FormReader::shouldSetEachKindOfValue_data()
         << QVariant(QStringLiteral("a\r\nb\u263A"));
     QTest::newRow("code beyond 16 bits") << QByteArray("Title = #128512'!'") << QByteArray("Title")
                                          << QVariant(QStringLiteral("\U0001F600!"));
+    QTest::newRow("lone surrogate")
+        << QByteArray("Title = #$D800") << QByteArray("Title") << QVariant(QString(QChar(0xD800)));
     QTest::newRow("joined across lines")
         << QByteArray("Title = 'Enter the base h' +\n        'it Enter'") << QByteArray("Title")
         << QVariant(QStringLiteral("Enter the base hit Enter"));
@@ -336,16 +340,19 @@ void tst_FormReader::shouldSetEachKindOfValue()
     QFETCH(QByteArray, path);
     QFETCH(QVariant, expected);
 
-    TFixtureForm form;
-    FormReader::read(&form, formAround("    " + assignment));
-    auto *thing = form.findChild<TThing *>(QStringLiteral("Thing"));
-    QVERIFY(thing);
-    const QVariant actual = readPath(thing, path);
-    // Enumerations and flag sets come back in their own types.
-    if (expected.typeId() == QMetaType::Int)
-        QCOMPARE(actual.toInt(), expected.toInt());
-    else
-        QCOMPARE(actual, expected);
+    const QByteArray text = formAround("    " + assignment);
+    for (const QByteArray &description : {text, FormReader::compile(text)}) {
+        TFixtureForm form;
+        FormReader::read(&form, description);
+        auto *thing = form.findChild<TThing *>(QStringLiteral("Thing"));
+        QVERIFY(thing);
+        const QVariant actual = readPath(thing, path);
+        // Enumerations and flag sets come back in their own types.
+        if (expected.typeId() == QMetaType::Int)
+            QCOMPARE(actual.toInt(), expected.toInt());
+        else
+            QCOMPARE(actual, expected);
+    }
 }
 
 void tst_FormReader::shouldApplyPropertiesInFileOrderAndClearLoadingFlag()
@@ -625,17 +632,62 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    TFixtureForm form;
+    // A fault of syntax stops the compiler too; any other is found again in the compiled form.
+    QList<QByteArray> descriptions{text};
     try {
-        FormReader::read(&form, text);
-        QFAIL("the description was accepted");
-    } catch (const FormError &error) {
-        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-        QCOMPARE(error.line(), line);
+        descriptions.append(FormReader::compile(text));
+    } catch (const FormError &) {
     }
-    QVERIFY(form.children().isEmpty());
-    QCOMPARE(g_alive, 0);
-    QVERIFY(!ComponentState::isLoading(&form));
+    for (const QByteArray &description : std::as_const(descriptions)) {
+        TFixtureForm form;
+        try {
+            FormReader::read(&form, description);
+            QFAIL("the description was accepted");
+        } catch (const FormError &error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+            QCOMPARE(error.line(), line);
+        }
+        QVERIFY(form.children().isEmpty());
+        QCOMPARE(g_alive, 0);
+        QVERIFY(!ComponentState::isLoading(&form));
+    }
+}
+
+void tst_FormReader::shouldRefuseDamagedCompiledForm()
+{
+    const QByteArray compiled = FormReader::compile(formAround("    Title = 'a'#$263A\n"
+                                                               "    Ratio = 1.5\n"
+                                                               "    Options = [oA, oC]\n"
+                                                               "    Items = ('x' 'y')\n"
+                                                               "    Blob = { 0A FF }\n"
+                                                               "    Next = Thing"));
+    // Every cut ends inside some length, count or value; one byte too many is damage as well.
+    QList<QByteArray> damaged{compiled + '\0'};
+    for (qsizetype size = 5; size < compiled.size(); ++size)
+        damaged.append(compiled.left(size));
+    for (const QByteArray &description : std::as_const(damaged)) {
+        TFixtureForm form;
+        QVERIFY_THROWS_EXCEPTION(FormError, FormReader::read(&form, description));
+        QVERIFY(form.children().isEmpty());
+        QCOMPARE(g_alive, 0);
+    }
+}
+
+void tst_FormReader::shouldUseBinaryDataWhereItLies()
+{
+    const QByteArray compiled = FormReader::compile(formAround("    Blob = { 0A FF 10 }"));
+    TFixtureForm form;
+    FormReader::readInPlace(&form, compiled);
+    const QByteArray blob = form.findChild<TThing *>()->property("Blob").toByteArray();
+    QCOMPARE(blob, QByteArray("\x0A\xFF\x10", 3));
+    QVERIFY(blob.constData() > compiled.constData() &&
+            blob.constData() < compiled.constData() + compiled.size());
+
+    TFixtureForm copied;
+    FormReader::read(&copied, compiled);
+    const QByteArray copy = copied.findChild<TThing *>()->property("Blob").toByteArray();
+    QVERIFY(copy.constData() < compiled.constData() ||
+            copy.constData() >= compiled.constData() + compiled.size());
 }
 
 OFFSCREEN_TEST_MAIN(tst_FormReader)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "FormTree.h"
+
+#include <QByteArrayView>
+
+// The compact form of a description (FormReader::compile): the tree of the text, every value
+// stored in binary with its length and line, so that reading it parses nothing and picture data
+// can be used where it lies.
+namespace CompiledForm {
+
+bool isCompiled(QByteArrayView data);
+
+QByteArray write(const FormTree::ObjectNode &form);
+
+// With inPlace, the binary values of the tree refer into data, which must then outlive every
+// object read from it; otherwise they are copies. Throws FormError for data it cannot read.
+FormTree::ObjectNode read(const QByteArray &data, bool inPlace);
+
+} // namespace CompiledForm

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "FormError.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A form description as the readers hand it to the loader: either front end, text or compiled,
+// produces this tree, so a fault in its syntax is reported before any object exists.
+namespace FormTree {
+
+// Bounds a hostile file: the depth keeps the recursive parsers and the loader off the stack limit.
+constexpr int MaxDepth = 64;
+constexpr int MaxObjects = 10000;
+
+[[noreturn]] inline void fail(int line, const QString &message)
+{
+    throw FormError(line, message);
+}
+
+inline QString quoted(const QByteArray &name)
+{
+    return u'\'' + QString::fromUtf8(name) + u'\'';
+}
+
+inline bool sameWord(const QByteArray &word, const char *keyword)
+{
+    return word.compare(keyword, Qt::CaseInsensitive) == 0;
+}
+
+struct Value
+{
+    enum Kind { Ident, Integer, Float, String, Set, List, Binary };
+    Kind kind = Ident;
+    int line = 0;
+    QByteArray ident;
+    qint64 integer = 0;
+    // Hex literals are bit patterns: $80000005 is a valid (negative) 32-bit value.
+    bool hex = false;
+    double real = 0;
+    QString string;
+    QList<QByteArray> set;
+    QStringList list;
+    QByteArray binary;
+};
+
+struct PropertyNode
+{
+    QByteArray path;
+    int line = 0;
+    Value value;
+};
+
+struct ObjectNode
+{
+    QByteArray name;
+    QByteArray className;
+    int line = 0;
+    std::vector<PropertyNode> properties;
+    std::vector<ObjectNode> children;
+};
+
+} // namespace FormTree
