@@ -33,8 +33,8 @@ QImage photographAt2x()
     return photo;
 }
 
-// What a marker does at its first paint: the photograph beneath it, at the screen's device
-// pixels per pixel (the argument, 1 or 2), tinted into three images.
+// What a marker does at its first paint and when it is first lit: the photograph beneath it, at
+// the screen's device pixels per pixel (the argument, 1 or 2), tinted into its three images.
 void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
 {
     const int ratio = int(state.range(0));
@@ -43,8 +43,11 @@ void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
     for (auto _ : state) {
         for (const QRect &bounds : markerBounds) {
             const QRect device(bounds.topLeft() * ratio, bounds.size() * ratio);
-            const RingImage::TRingImages images = RingImage::build(photo.copy(device), style);
-            benchmark::DoNotOptimize(images.strip.constBits());
+            const QImage base = photo.copy(device);
+            const QImage rest = RingImage::buildRest(base, style);
+            const QImage lit = RingImage::buildLit(base, style);
+            benchmark::DoNotOptimize(rest.constBits());
+            benchmark::DoNotOptimize(lit.constBits());
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 
+#include <array>
 #include <cmath>
 
 namespace RingImage {
@@ -81,22 +82,77 @@ QRgb tint(const Channels &base, float d, float weight, const Channels &ink, floa
     }
     return mix(base, ink, weight * alpha);
 }
+
+struct BandInk
+{
+    float alpha;
+    bool whiteCore;
+};
+
+// Bands of `base` tinted with each ink, stacked in one image, in one pass: each pixel's distance
+// and weight serve every band.
+template <int Bands>
+QImage tintBands(const QImage &base, const TRingStyle &style,
+                 const std::array<BandInk, Bands> &inks)
+{
+    const QImage rgb =
+        base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
+    const int w = rgb.width();
+    const int h = rgb.height();
+    QImage bands(w, Bands * h, QImage::Format_RGB32);
+    bands.setDevicePixelRatio(rgb.devicePixelRatio());
+    const Channels ink = Channels::of(style.color);
+    const Geometry geometry(rgb.size());
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::array<QRgb *, Bands> out;
+        for (int b = 0; b < Bands; ++b)
+            out[b] = reinterpret_cast<QRgb *>(bands.scanLine(b * h + y));
+        const float v = geometry.v(y);
+        for (int x = 0; x < w; ++x) {
+            const float d = geometry.distance(x, v);
+            if (d >= 1.0f) {
+                for (int b = 0; b < Bands; ++b)
+                    out[b][x] = line[x];
+                continue;
+            }
+            const Channels below = Channels::of(line[x]);
+            const float weight = ringWeight(d);
+            for (int b = 0; b < Bands; ++b)
+                out[b][x] = tint(below, d, weight, ink, inks[b].alpha, inks[b].whiteCore);
+        }
+    }
+    return bands;
+}
 } // namespace
 
-QRect TRingImages::bandRect(TBand band) const
+bool TRingImages::has(TBand band) const
 {
-    const int height = strip.height() / 3;
-    return {0, int(band) * height, strip.width(), height};
+    return !source(band).isNull();
+}
+
+const QImage &TRingImages::source(TBand band) const
+{
+    return band == Rest ? rest : lit;
+}
+
+QRect TRingImages::sourceRect(TBand band) const
+{
+    if (band == Rest)
+        return rest.rect();
+    const int height = lit.height() / 2;
+    return {0, band == Lit ? 0 : height, lit.width(), height};
 }
 
 QImage TRingImages::image(TBand band) const
 {
-    if (strip.isNull())
+    const QImage &image = source(band);
+    if (image.isNull())
         return {};
-    const QRect rect = bandRect(band);
-    QImage view(strip.constScanLine(rect.top()), rect.width(), rect.height(), strip.bytesPerLine(),
-                strip.format());
-    view.setDevicePixelRatio(strip.devicePixelRatio());
+    const QRect rect = sourceRect(band);
+    QImage view(image.constScanLine(rect.top()), rect.width(), rect.height(), image.bytesPerLine(),
+                image.format());
+    view.setDevicePixelRatio(image.devicePixelRatio());
     return view;
 }
 
@@ -120,37 +176,14 @@ QImage canvas(const QSize &size, qreal ratio)
     return image;
 }
 
-TRingImages build(const QImage &base, const TRingStyle &style)
+QImage buildRest(const QImage &base, const TRingStyle &style)
 {
-    const QImage rgb =
-        base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
-    const int w = rgb.width();
-    const int h = rgb.height();
-    TRingImages images{QImage(w, 3 * h, QImage::Format_RGB32)};
-    images.strip.setDevicePixelRatio(rgb.devicePixelRatio());
-    const Channels ink = Channels::of(style.color);
-    const Geometry geometry(rgb.size());
-    // One pass: each pixel's distance and weight serve all three bands.
-    for (int y = 0; y < h; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        auto *rest = reinterpret_cast<QRgb *>(images.strip.scanLine(y));
-        auto *lit = reinterpret_cast<QRgb *>(images.strip.scanLine(h + y));
-        auto *glow = reinterpret_cast<QRgb *>(images.strip.scanLine(2 * h + y));
-        const float v = geometry.v(y);
-        for (int x = 0; x < w; ++x) {
-            const float d = geometry.distance(x, v);
-            if (d >= 1.0f) {
-                rest[x] = lit[x] = glow[x] = line[x];
-                continue;
-            }
-            const Channels below = Channels::of(line[x]);
-            const float weight = ringWeight(d);
-            rest[x] = tint(below, d, weight, ink, style.restAlpha, false);
-            lit[x] = tint(below, d, weight, ink, style.litAlpha, false);
-            glow[x] = tint(below, d, weight, ink, style.glowAlpha, true);
-        }
-    }
-    return images;
+    return tintBands<1>(base, style, {{{style.restAlpha, false}}});
+}
+
+QImage buildLit(const QImage &base, const TRingStyle &style)
+{
+    return tintBands<2>(base, style, {{{style.litAlpha, false}, {style.glowAlpha, true}}});
 }
 
 void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)

@@ -22,17 +22,21 @@ struct SETUPCTRLS_EXPORT TRingStyle
 // 1 settings (yellow), 2 calibration (red). Any other value gets the settings style.
 SETUPCTRLS_EXPORT TRingStyle styleOf(int highlightType);
 
-// A marker's three images, at rest, lit (hot or popup active) and glowing (both), stacked as
-// bands of equal height in one image, so that a marker allocates once.
+// A marker's three images: at rest, lit (hot or popup active) and glowing (both). A marker shows
+// its rest image from its first paint on; the other two, stacked as bands of one image so that
+// they allocate once, are built when it is first lit.
 struct SETUPCTRLS_EXPORT TRingImages
 {
     enum TBand { Rest, Lit, Glow };
 
-    QImage strip;
+    QImage rest;
+    QImage lit;
 
-    // Where the band lies in the strip, in device pixels.
-    QRect bandRect(TBand band) const;
-    // The band as an image of its own that shares the strip's pixels: valid while it lives.
+    bool has(TBand band) const;
+    // The image that holds the band, and where the band lies in it, in device pixels.
+    const QImage &source(TBand band) const;
+    QRect sourceRect(TBand band) const;
+    // The band as an image of its own that shares the pixels: valid while its source lives.
     QImage image(TBand band) const;
 };
 
@@ -40,9 +44,12 @@ struct SETUPCTRLS_EXPORT TRingImages
 // the whole device pixels that cover it, carrying the ratio. At ratio 1 exactly `size`.
 SETUPCTRLS_EXPORT QImage canvas(const QSize &size, qreal ratio);
 
-// Tints `base` into the three images of `style`, pixel by pixel of `base` (device pixels), as
-// TintRing does each of them; only the glow gets a white core.
-SETUPCTRLS_EXPORT TRingImages build(const QImage &base, const TRingStyle &style);
+// Tints `base` into the rest image of `style`, pixel by pixel of `base` (device pixels), as
+// TintRing does.
+SETUPCTRLS_EXPORT QImage buildRest(const QImage &base, const TRingStyle &style);
+
+// The same into the lit and glow bands, in one pass; only the glow gets a white core.
+SETUPCTRLS_EXPORT QImage buildLit(const QImage &base, const TRingStyle &style);
 
 // Blends an elliptical ring inscribed in the image over it, in place.
 SETUPCTRLS_EXPORT void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);

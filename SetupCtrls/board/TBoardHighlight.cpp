@@ -106,7 +106,8 @@ RingImage::TRingImages::TBand TBoardHighlight::shownBand() const
 
 void TBoardHighlight::drawShown(QPainter &painter, const QPoint &at) const
 {
-    painter.drawImage(at, m_images.strip, m_images.bandRect(shownBand()));
+    const RingImage::TRingImages::TBand band = shownBand();
+    painter.drawImage(at, m_images.source(band), m_images.sourceRect(band));
 }
 
 TBoardImage *TBoardHighlight::boardImage() const
@@ -161,17 +162,17 @@ QImage TBoardHighlight::underneath()
         TBoardHighlight *below = exactCast<TBoardHighlight>(child);
         if (!below || below->isHidden() || !below->geometry().intersects(geometry()))
             continue;
-        // A marker below is painted before this one; in this capture too.
+        // A marker below is painted before this one; in this capture too, at rest, as at start.
         if (!below->m_prepared && !ComponentState::isDesigning(below))
             below->Prepare();
-        below->drawShown(painter, below->pos());
+        painter.drawImage(below->pos(), below->m_images.rest);
     }
     return image;
 }
 
 void TBoardHighlight::BuildImages()
 {
-    m_images = RingImage::build(underneath(), RingImage::styleOf(m_highlightType));
+    m_images = {RingImage::buildRest(underneath(), RingImage::styleOf(m_highlightType)), {}};
 }
 
 void TBoardHighlight::Prepare()
@@ -195,6 +196,9 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
         else
             Prepare();
     }
+    // Most markers are never lit in a session, so their lit images wait for the first time.
+    if (!m_images.has(shownBand()))
+        m_images.lit = RingImage::buildLit(underneath(), RingImage::styleOf(m_highlightType));
     QPainter painter(this);
     drawShown(painter, QPoint(0, 0));
     if (HighlightKeyboard::showsIndicator(*this))

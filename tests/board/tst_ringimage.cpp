@@ -17,7 +17,9 @@ QImage tinted(Type type, Image which)
 {
     QImage base(17, 17, QImage::Format_RGB32);
     base.fill(qRgb(102, 102, 102));
-    const RingImage::TRingImages images = RingImage::build(base, RingImage::styleOf(type));
+    const RingImage::TRingStyle style = RingImage::styleOf(type);
+    const RingImage::TRingImages images{RingImage::buildRest(base, style),
+                                        RingImage::buildLit(base, style)};
     return images.image(Band(which)).copy();
 }
 } // namespace
@@ -72,7 +74,7 @@ private slots:
         QCOMPARE(QColor(tinted(Type(type), Image(image)).pixel(pixel)), expected);
     }
 
-    // The three images are built in one pass; each must be what tinting it alone gives.
+    // Lit and glow are built in one pass; each image must be what tinting it alone gives.
     void shouldBuildEachImageAsTintRingDoes_data()
     {
         QTest::addColumn<int>("type");
@@ -92,8 +94,10 @@ private slots:
         }
         base.setDevicePixelRatio(2);
         const RingImage::TRingStyle style = RingImage::styleOf(type);
-        const RingImage::TRingImages images = RingImage::build(base, style);
-        QCOMPARE(images.strip.size(), QSize(size.width(), 3 * size.height()));
+        const RingImage::TRingImages images{RingImage::buildRest(base, style),
+                                            RingImage::buildLit(base, style)};
+        QCOMPARE(images.rest.size(), size);
+        QCOMPARE(images.lit.size(), QSize(size.width(), 2 * size.height()));
         const struct
         {
             Band band;
