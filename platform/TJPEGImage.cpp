@@ -1,5 +1,7 @@
 #include "TJPEGImage.h"
 
+#include "SharedSlice.h"
+
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -171,7 +173,7 @@ void TJPEGImage::readData(const QByteArray &data)
         fail(QStringLiteral("stored byte count %1 does not match the %2 bytes present")
                  .arg(count)
                  .arg(data.size() - 4));
-    loadFromFile(data.mid(4, count));
+    loadFromFile(sharedSlice(data, 4, count));
 }
 
 QByteArray TJPEGImage::writeData() const

@@ -1,5 +1,6 @@
 #include "TPicture.h"
 
+#include "SharedSlice.h"
 #include "TJPEGImage.h"
 
 #include <QHash>
@@ -65,7 +66,7 @@ void TPicture::setData(const QByteArray &data)
     if (factory == graphicClasses().constEnd())
         fail(QStringLiteral("Unknown graphic class '%1'").arg(QString::fromLatin1(className)));
     std::unique_ptr<TGraphic> graphic = (*factory)();
-    graphic->readData(data.mid(1 + nameLength));
+    graphic->readData(sharedSlice(data, 1 + nameLength));
     setGraphic(std::move(graphic));
 }
 

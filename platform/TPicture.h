@@ -30,7 +30,8 @@ public:
     void assign(const TPicture *other);
 
     // Throws EGraphicError for an unknown class name or data the graphic cannot read; the
-    // picture is then left as it was.
+    // picture is then left as it was. Data that does not own its bytes (fromRawData) is kept
+    // by reference, under its promise that they outlive every copy.
     void setData(const QByteArray &data);
     QByteArray data() const;
 

@@ -68,6 +68,7 @@ class tst_Picture : public QObject
 private slots:
     void initTestCase();
     void shouldRoundTripStoredJpeg();
+    void shouldKeepJpegWhereRawDataLies();
     void shouldRoundTripRegisteredGraphicClass();
     void shouldRefuseBadDataAndKeepGraphic_data();
     void shouldRefuseBadDataAndKeepGraphic();
@@ -97,6 +98,27 @@ void tst_Picture::shouldRoundTripStoredJpeg()
     QCOMPARE(picture.height(), 16);
     QCOMPARE(picture.data(), data);
     QCOMPARE(picture.property("Data").toByteArray(), data);
+}
+
+void tst_Picture::shouldKeepJpegWhereRawDataLies()
+{
+    const QByteArray buffer = storedJpeg(jpegFile(24, 16));
+    const auto inBuffer = [&](const QByteArray &part) {
+        return part.constData() >= buffer.constData() &&
+               part.constData() < buffer.constData() + buffer.size();
+    };
+    TPicture raw;
+    raw.setData(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+    const auto *kept = dynamic_cast<const TJPEGImage *>(raw.graphic());
+    QVERIFY(kept);
+    QVERIFY(inBuffer(kept->jpegData()));
+    QCOMPARE(raw.data(), buffer);
+
+    // Data that owns its bytes may go away: the picture keeps a copy.
+    TPicture owned;
+    owned.setData(buffer);
+    QVERIFY(!inBuffer(dynamic_cast<const TJPEGImage *>(owned.graphic())->jpegData()));
+    QCOMPARE(owned.data(), buffer);
 }
 
 void tst_Picture::shouldRoundTripRegisteredGraphicClass()
