@@ -1,4 +1,5 @@
 #include "ExceptionReport.h"
+#include "InstalledFonts.h"
 #include "SetupCtrls.h"
 #include "TMainForm.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    InstalledFonts::preload();
     QApplication app(argc, argv);
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})

@@ -13,4 +13,10 @@ public:
     // shown in, whatever kind the missing family was (a missing monospace family comes out in
     // the default sans-serif too). Cached: later calls only look the name up.
     static QString family(const QString &requested);
+
+    // Starts loading the font configuration on a thread of its own, which the first font would
+    // otherwise load on this one: about a third of the work before a window's first paint, done
+    // while the application connects to the display. Call it first thing in main(); family()
+    // waits for it, and it is harmless to call twice or never.
+    static void preload();
 };

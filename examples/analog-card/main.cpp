@@ -1,4 +1,5 @@
 #include "ExceptionReport.h"
+#include "InstalledFonts.h"
 #include "SetupCtrls.h"
 #include "TAnalogForm.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    InstalledFonts::preload();
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
     try {

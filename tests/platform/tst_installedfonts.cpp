@@ -11,6 +11,13 @@ class tst_InstalledFonts : public QObject
     Q_OBJECT
 
 private slots:
+    // Started once the application exists, and twice: the first family waits for the loading.
+    void initTestCase()
+    {
+        InstalledFonts::preload();
+        InstalledFonts::preload();
+    }
+
     void shouldKeepInstalledFamily()
     {
         const QStringList installed = QFontDatabase::families();
