@@ -16,31 +16,45 @@ runs=${RUNS:-20}
 trap xs_cleanup EXIT
 xs_start
 
-echo "== cold start to first complete paint (hyperfine, $runs runs each)"
-hyperfine --warmup 3 --runs "$runs" --export-markdown "$XS_TMP/time.md" \
-    --export-json "$XS_TMP/time.json" \
-    -n baseline "$base" -n baseline-menu "$menu" -n baseline-floor "$floor" -n mainform "$ours" \
-    >/dev/null
-cat "$XS_TMP/time.md"
+rounds=${ROUNDS:-5}
+echo "== cold start to first complete paint (hyperfine, $runs runs each, in $rounds rounds)"
+# The programs take turns round by round, so that a change in the machine's load falls on all of
+# them rather than on whichever hyperfine happened to be running.
+per_round=$(( (runs + rounds - 1) / rounds ))
+for round in $(seq "$rounds"); do
+    hyperfine --warmup 1 --runs "$per_round" --export-json "$XS_TMP/time-$round.json" \
+        -n baseline "$base" -n baseline-menu "$menu" -n baseline-floor "$floor" -n mainform "$ours" \
+        >/dev/null
+done
+jq -s '[.[].results[]] | group_by(.command) | map({
+        command: .[0].command,
+        times: (map(.times) | add),
+        cpu: ((map(.user + .system) | add) / length) })
+    | map(. + {mean: ((.times | add) / (.times | length)),
+               median: (.times | sort | .[(length - 1) / 2 | floor])})
+    | map(.mean as $m | . + {stddev: ((.times | map(pow(. - $m; 2)) | add) / ((.times | length) - 1) | sqrt)})' \
+    "$XS_TMP"/time-*.json >"$XS_TMP/time.json"
 # CPU time (user and system) is what the program itself spends; the wall time also holds the X
 # server's and the window manager's work, which every program waits for alike.
-echo
-echo "| program | wall (ms) | CPU (ms) | mainform / program, wall | mainform / program, CPU |"
-echo "|:---|---:|---:|---:|---:|"
-jq -r '(.results[] | select(.command == "mainform")) as $o
-    | .results[] | [.command, .mean * 1000, (.user + .system) * 1000,
-        $o.mean / .mean, ($o.user + $o.system) / (.user + .system)]
-    | "| \(.[0]) | \(.[1] * 10 | round / 10) | \(.[2] * 10 | round / 10) | \(.[3] * 100 | round / 100)x | \(.[4] * 100 | round / 100)x |"' \
+echo "| program | wall, mean ± σ (ms) | wall, median (ms) | CPU (ms) | mainform / program, wall | mainform / program, CPU |"
+echo "|:---|---:|---:|---:|---:|---:|"
+jq -r '(.[] | select(.command == "mainform")) as $o
+    | [ "baseline", "baseline-menu", "baseline-floor", "mainform" ] as $order
+    | sort_by(.command as $c | $order | index($c)) | .[]
+    | "| \(.command) | \(.mean * 10000 | round / 10) ± \(.stddev * 10000 | round / 10) | \(.median * 10000 | round / 10) | \(.cpu * 10000 | round / 10) | \($o.mean / .mean * 100 | round / 100)x | \($o.cpu / .cpu * 100 | round / 100)x |"' \
     "$XS_TMP/time.json"
 
-peak() {
-    local i
-    for i in $(seq "$runs"); do
-        /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1
-    done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
-}
 echo
-echo "== peak resident memory, median of $runs runs (/usr/bin/time)"
+echo "== peak resident memory, median of $runs runs taking turns (/usr/bin/time)"
+for i in $(seq "$runs"); do
+    for program in "$base" "$menu" "$floor" "$ours"; do
+        echo "$program $(/usr/bin/time -f '%M' "$program" 2>&1 >/dev/null | tail -n 1)"
+    done
+done >"$XS_TMP/peaks"
+peak() {
+    awk -v p="$1" '$1 == p { print $2 }' "$XS_TMP/peaks" | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
 b=$(peak "$base")
 m=$(peak "$menu")
 f=$(peak "$floor")
@@ -48,7 +62,7 @@ o=$(peak "$ours")
 printf '| program | peak RSS (KiB) | mainform / program |\n|:---|---:|---:|\n'
 for row in "baseline $b" "baseline-menu $m" "baseline-floor $f" "mainform $o"; do
     set -- $row
-    awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.2fx |\n", n, v, o / v }'
+    awk -v n="$1" -v v="$2" -v o="$o" 'BEGIN { printf "| %s | %d | %.3fx |\n", n, v, o / v }'
 done
 
 # Instructions to the first complete paint do not depend on the machine's load. Callgrind is about
