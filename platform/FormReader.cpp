@@ -472,19 +472,22 @@ void load(QObject *root, const ObjectNode &form)
     }
 }
 
+ObjectNode parse(const QByteArray &description, bool inPlace)
+{
+    return CompiledForm::isCompiled(description) ? CompiledForm::read(description, inPlace)
+                                                 : FormTextParser::parse(description);
+}
+
 } // namespace
 
 void FormReader::read(QObject *root, const QByteArray &description)
 {
-    load(root, CompiledForm::isCompiled(description) ? CompiledForm::read(description, false)
-                                                     : FormTextParser::parse(description));
+    load(root, parse(description, false));
 }
 
 void FormReader::readInPlace(QObject *root, QByteArrayView description)
 {
-    const QByteArray data = QByteArray::fromRawData(description.data(), description.size());
-    load(root, CompiledForm::isCompiled(data) ? CompiledForm::read(data, true)
-                                              : FormTextParser::parse(data));
+    load(root, parse(QByteArray::fromRawData(description.data(), description.size()), true));
 }
 
 QByteArray FormReader::compile(const QByteArray &text)
