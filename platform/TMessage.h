@@ -21,13 +21,12 @@ public:
 
     qintptr wParam() const { return m_wParam; }
     qintptr lParam() const { return m_lParam; }
-    qintptr result() const { return m_result; }
-    void setResult(qintptr result) { m_result = result; }
+    // No handler here answers with a value: the sender always reads 0.
+    qintptr result() const { return 0; }
 
     QEvent *clone() const override { return new TMessage(*this); }
 
 private:
     qintptr m_wParam;
     qintptr m_lParam;
-    qintptr m_result = 0;
 };

@@ -81,7 +81,6 @@ public:
 
     // The address as drawn: only the bits that the switches carry.
     qint32 AddressBits() const { return m_addressBits; }
-    bool SwapPending() const { return m_swapPending; }
     // False until the end of the first paint.
     bool Painted() const { return m_painted; }
 
@@ -115,6 +114,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct TBaseAddressTestAccess;
+
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
     void applyPendingSwap();
     // Keeps the tooltip and the accessible description in step with the picture.

@@ -9,6 +9,12 @@
 
 #include <QTest>
 
+// Whether an exchange of Width and Height waits for the next paint, which nothing else shows.
+struct TBaseAddressTestAccess
+{
+    static bool swapPending(const TBaseAddress &control) { return control.m_swapPending; }
+};
+
 using namespace AddressSwitch;
 
 namespace {
@@ -83,7 +89,7 @@ private slots:
         QCOMPARE(control.SwitchColor(), 0xFFFFFF);
         QVERIFY(!control.OnIsOne());
         QVERIFY(!control.LeftToRight());
-        QVERIFY(!control.SwapPending());
+        QVERIFY(!TBaseAddressTestAccess::swapPending(control));
         QVERIFY(!control.Painted());
     }
 
@@ -405,7 +411,7 @@ private slots:
         QCOMPARE(control->size(), size);
         shown.paint();
         QCOMPARE(control->size(), expected);
-        QVERIFY(!control->SwapPending());
+        QVERIFY(!TBaseAddressTestAccess::swapPending(*control));
         QVERIFY(control->Painted());
     }
 
@@ -414,9 +420,9 @@ private slots:
         ShownControl shown;
         shown.paint();
         shown.control->setOrientation(otLeft);
-        QVERIFY(shown.control->SwapPending());
+        QVERIFY(TBaseAddressTestAccess::swapPending(*shown.control));
         shown.control->setOrientation(otDown);
-        QVERIFY(!shown.control->SwapPending());
+        QVERIFY(!TBaseAddressTestAccess::swapPending(*shown.control));
         shown.paint();
         QCOMPARE(shown.control->size(), QSize(102, 61));
     }
@@ -629,7 +635,7 @@ private slots:
         QCOMPARE(control->NumSwitches(), 6);
         QCOMPARE(control->BaseAddressStr(), QStringLiteral("200"));
         // The stored size already is the turned one: the first paint must not exchange it.
-        QVERIFY(control->SwapPending());
+        QVERIFY(TBaseAddressTestAccess::swapPending(*control));
     }
 
     void shouldNameLineOfRefusedValue_data()
