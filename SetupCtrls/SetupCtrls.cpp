@@ -4,6 +4,7 @@
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "address/TBaseAddress.h"
+#include "board/HighlightAccessible.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
@@ -17,6 +18,7 @@ void registerClasses()
     ClassRegistry::registerClass<TBoardImage>("TBoardImage");
     ClassRegistry::registerClass<TBaseAddress>("TBaseAddress");
     ClassRegistry::registerClass<TBoardHighlight>("TBoardHighlight");
+    HighlightAccessible::install();
     ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
     FormReader::registerResultEventType<QString, QObject *, int>();

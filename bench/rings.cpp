@@ -39,7 +39,7 @@ void BM_BuildRingsOfSevenMarkers(benchmark::State &state)
 {
     const int ratio = int(state.range(0));
     const QImage photo = ratio == 2 ? photographAt2x() : photograph();
-    const RingImage::TRingStyle style = RingImage::styleOf(TBoardHighlight::htSettings);
+    const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htSettings);
     for (auto _ : state) {
         for (const QRect &bounds : markerBounds) {
             const QRect device(bounds.topLeft() * ratio, bounds.size() * ratio);

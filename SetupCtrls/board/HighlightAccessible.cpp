@@ -1,42 +1,14 @@
 #include "board/HighlightAccessible.h"
 
-#include "ExactCast.h"
 #include "TStringList.h"
+#include "board/HighlightKeyboard.h"
+#include "board/MarkerGroup.h"
 #include "board/TBoardHighlight.h"
 #include "board/TPopupForm.h"
 
 #include <algorithm>
 
 namespace {
-QString kindOf(TBoardHighlight::THighlightType type)
-{
-    switch (type) {
-    case TBoardHighlight::htOptions:
-        return QStringLiteral("Options");
-    case TBoardHighlight::htCalibration:
-        return QStringLiteral("Calibration");
-    case TBoardHighlight::htSettings:
-        break;
-    }
-    return QStringLiteral("Settings");
-}
-
-// The marker and the markers linked to it.
-QList<TBoardHighlight *> groupOf(const TBoardHighlight &marker)
-{
-    QList<TBoardHighlight *> group{const_cast<TBoardHighlight *>(&marker)};
-    const QWidget *board = marker.parentWidget();
-    if (!board)
-        return group;
-    for (QObject *child : board->children()) {
-        auto *other = exactCast<TBoardHighlight>(child);
-        if (other && other != &marker && other->Title() == marker.Title() &&
-            other->HighlightType() == marker.HighlightType())
-            group << other;
-    }
-    return group;
-}
-
 QAccessibleInterface *createFor(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TBoardHighlight") && object && object->isWidgetType())
@@ -86,14 +58,14 @@ QStringList HighlightAccessible::actionNames() const
 void HighlightAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
-        marker()->Press();
+        HighlightKeyboard::press(*marker());
     else
         QAccessibleWidget::doAction(actionName);
 }
 
 QString HighlightAccessible::description(const TBoardHighlight &marker)
 {
-    const QString kind = kindOf(marker.HighlightType()) + QStringLiteral(" spot");
+    const QString kind = Highlight::typeWord(marker.HighlightType()) + QStringLiteral(" spot");
     const TRadioPanel *panel = marker.RadioPanel();
     const QString lines = panel ? panel->Lines()->Strings().join(u' ').simplified() : QString();
     return lines.isEmpty() ? kind + u'.' : kind + QStringLiteral(": ") + lines;
@@ -101,8 +73,9 @@ QString HighlightAccessible::description(const TBoardHighlight &marker)
 
 bool HighlightAccessible::groupPinned(const TBoardHighlight &marker)
 {
-    const QList<TBoardHighlight *> group = groupOf(marker);
-    return std::any_of(group.begin(), group.end(), [](const TBoardHighlight *member) {
+    const QWidgetList group = MarkerGroup::of(marker);
+    return std::any_of(group.begin(), group.end(), [](const QWidget *widget) {
+        const auto *member = static_cast<const TBoardHighlight *>(widget);
         return member->Pinned() && member->Popup() && member->Popup()->isVisible();
     });
 }
@@ -114,16 +87,4 @@ void HighlightAccessible::install()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-void HighlightAccessible::announcePinned(const TBoardHighlight &marker)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    for (TBoardHighlight *member : groupOf(marker)) {
-        QAccessibleStateChangeEvent event(member, changed);
-        QAccessible::updateAccessibility(&event);
-    }
 }

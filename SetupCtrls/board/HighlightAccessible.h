@@ -24,8 +24,6 @@ public:
     static bool groupPinned(const TBoardHighlight &marker);
     // Registers the interface for every marker; repeated calls do nothing.
     static void install();
-    // Tells a screen reader that the check state of the marker's group may have changed.
-    static void announcePinned(const TBoardHighlight &marker);
 
 private:
     TBoardHighlight *marker() const;

@@ -1,7 +1,8 @@
 #include "board/HighlightKeyboard.h"
 
-#include "ExactCast.h"
-#include "board/TBoardHighlight.h"
+#include "board/MarkerGroup.h"
+#include "board/TPopupForm.h"
+#include "board/TourStop.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -47,14 +48,10 @@ QList<int> readingOrder(const QList<QRect> &places)
 
 void orderTabs(QWidget &board)
 {
-    QList<QWidget *> markers;
+    const QWidgetList markers = MarkerGroup::markersOn(board);
     QList<QRect> places;
-    for (QObject *child : board.children()) {
-        if (auto *marker = exactCast<TBoardHighlight>(child)) {
-            markers << marker;
-            places << marker->geometry();
-        }
-    }
+    for (const QWidget *marker : markers)
+        places << marker->geometry();
     const QList<int> order = readingOrder(places);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(markers.at(order.at(i - 1)), markers.at(order.at(i)));
@@ -65,12 +62,27 @@ bool actsAsMouse(Qt::FocusReason reason)
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
+void focusIn(TourStop &marker, Qt::FocusReason reason)
+{
+    if (!actsAsMouse(reason))
+        return;
+    // The popup opens beside the photograph; the keys stay with the marker.
+    const TPopupForm::QuietShow keepFocus;
+    marker.MouseEnter(false);
+}
+
 bool pressesMarker(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     return modifiers == Qt::NoModifier &&
            (event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
             event.key() == Qt::Key_Enter);
+}
+
+void press(TourStop &marker)
+{
+    marker.MouseEnter(false);
+    marker.Click();
 }
 
 bool showsIndicator(const QWidget &marker)

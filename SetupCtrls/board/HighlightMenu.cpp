@@ -11,22 +11,18 @@
 namespace HighlightMenu {
 
 namespace {
-// The words of the types by ordinal, and the order in which their menus stand.
-constexpr const char *TypeWords[] = {"Options", "Settings", "Calibration"};
-constexpr int MenuOrder[] = {1, 2, 0};
+using Highlight::THighlightType;
 
-QLatin1String typeWord(int highlightType)
-{
-    return QLatin1String(highlightType >= 0 && highlightType <= 2 ? TypeWords[highlightType]
-                                                                  : TypeWords[1]);
-}
+// The order in which the type menus stand.
+constexpr THighlightType MenuOrder[] = {Highlight::htSettings, Highlight::htCalibration,
+                                        Highlight::htOptions};
 
 // The captions of the menus a type's menu stands before.
-QStringList followers(int highlightType)
+QStringList followers(THighlightType type)
 {
     QStringList captions;
-    const int *place = std::find(std::begin(MenuOrder), std::end(MenuOrder), highlightType);
-    const int *next = place == std::end(MenuOrder) ? std::begin(MenuOrder) + 1 : place + 1;
+    const auto *place = std::find(std::begin(MenuOrder), std::end(MenuOrder), type);
+    const auto *next = place == std::end(MenuOrder) ? std::begin(MenuOrder) + 1 : place + 1;
     for (; next != std::end(MenuOrder); ++next)
         captions << typeMenuCaption(*next);
     captions << QStringLiteral("&Help");
@@ -44,21 +40,21 @@ bool isAsciiIdentChar(QChar c)
 }
 } // namespace
 
-QString typeMenuCaption(int highlightType)
+QString typeMenuCaption(THighlightType type)
 {
-    return u'&' + typeWord(highlightType);
+    return u'&' + Highlight::typeWord(type);
 }
 
-TMenuItem *typeMenu(const TMainMenu &menu, int highlightType)
+TMenuItem *typeMenu(const TMainMenu &menu, THighlightType type)
 {
-    return entryByCaption(menu, typeMenuCaption(highlightType));
+    return entryByCaption(menu, typeMenuCaption(type));
 }
 
-TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType)
+TMenuItem *ensureTypeMenu(TMainMenu &menu, THighlightType type)
 {
-    if (TMenuItem *existing = typeMenu(menu, highlightType))
+    if (TMenuItem *existing = typeMenu(menu, type))
         return existing;
-    const QStringList after = followers(highlightType);
+    const QStringList after = followers(type);
     int place = menu.count();
     for (int i = 0; i < menu.count(); ++i) {
         const TMenuItem *item = menu.item(i);
@@ -69,8 +65,8 @@ TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType)
     }
     QObject *menuOwner = owner(menu);
     auto *created = new TMenuItem(menuOwner);
-    created->setObjectName(freeName(*menuOwner, typeWord(highlightType)));
-    created->setCaption(typeMenuCaption(highlightType));
+    created->setObjectName(freeName(*menuOwner, Highlight::typeWord(type)));
+    created->setCaption(typeMenuCaption(type));
     menu.insert(place, created);
     return created;
 }
@@ -85,15 +81,24 @@ TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu, const QString &t
     return created;
 }
 
-TMenuItem *entry(const TMainMenu &menu, int highlightType, const QString &title)
+TMenuItem *addGroupEntry(TMainMenu &menu, THighlightType type, const QString &title,
+                         const QString &ident)
 {
-    const TMenuItem *types = typeMenu(menu, highlightType);
+    TMenuItem *types = ensureTypeMenu(menu, type);
+    if (title.isEmpty() || entryByCaption(*types, title))
+        return nullptr;
+    return addEntry(menu, *types, title, ident);
+}
+
+TMenuItem *entry(const TMainMenu &menu, THighlightType type, const QString &title)
+{
+    const TMenuItem *types = typeMenu(menu, type);
     return types ? entryByCaption(*types, title) : nullptr;
 }
 
-TMenuItem *neighbour(const TMainMenu &menu, int highlightType, const QString &title, int step)
+TMenuItem *neighbour(const TMainMenu &menu, THighlightType type, const QString &title, int step)
 {
-    const TMenuItem *types = typeMenu(menu, highlightType);
+    const TMenuItem *types = typeMenu(menu, type);
     const int index = types ? captionIndex(*types, title) : -1;
     if (index < 0)
         return nullptr;

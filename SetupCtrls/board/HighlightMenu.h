@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SetupCtrlsExport.h"
+#include "board/Highlight.h"
+
 #include <QString>
 
 class QObject;
@@ -9,25 +11,31 @@ class TMenuItem;
 
 // The markers' part of the main menu: one type menu per marker type ("&Settings",
 // "&Calibration", "&Options", in that order before "&Help"), holding one entry per group of linked
-// markers. A type is given as the ordinal of a marker's HighlightType.
+// markers.
 namespace HighlightMenu {
 
 // "&Options", "&Settings" or "&Calibration".
-SETUPCTRLS_EXPORT QString typeMenuCaption(int highlightType);
+SETUPCTRLS_EXPORT QString typeMenuCaption(Highlight::THighlightType type);
 // The type menu of a type, or null.
-SETUPCTRLS_EXPORT TMenuItem *typeMenu(const TMainMenu &menu, int highlightType);
+SETUPCTRLS_EXPORT TMenuItem *typeMenu(const TMainMenu &menu, Highlight::THighlightType type);
 // The type menu of a type, created in its place when missing and named after its word with the
 // first free number ("Settings1").
-SETUPCTRLS_EXPORT TMenuItem *ensureTypeMenu(TMainMenu &menu, int highlightType);
+SETUPCTRLS_EXPORT TMenuItem *ensureTypeMenu(TMainMenu &menu, Highlight::THighlightType type);
 // A new entry at the end of `typeMenu`, captioned `title` and named `ident` with the first free
 // number.
 SETUPCTRLS_EXPORT TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu,
                                       const QString &title, const QString &ident);
+// The entry of a group of linked markers titled `title`, made when the group has none yet: at the
+// end of the type menu, which is made first when missing, also for an empty title. Null when the
+// group had its entry or the title is empty.
+SETUPCTRLS_EXPORT TMenuItem *addGroupEntry(TMainMenu &menu, Highlight::THighlightType type,
+                                           const QString &title, const QString &ident);
 // The entry captioned `title` in the type menu of a type, or null.
-SETUPCTRLS_EXPORT TMenuItem *entry(const TMainMenu &menu, int highlightType, const QString &title);
+SETUPCTRLS_EXPORT TMenuItem *entry(const TMainMenu &menu, Highlight::THighlightType type,
+                                   const QString &title);
 // The entry `step` places after the one captioned `title` in its type menu, wrapping around at
 // both ends; null when there is no entry captioned `title`.
-SETUPCTRLS_EXPORT TMenuItem *neighbour(const TMainMenu &menu, int highlightType,
+SETUPCTRLS_EXPORT TMenuItem *neighbour(const TMainMenu &menu, Highlight::THighlightType type,
                                        const QString &title, int step);
 
 // The component that owns the menu's entries: the menu's parent, or the menu itself.

@@ -126,6 +126,13 @@ QImage tintBands(const QImage &base, const TRingStyle &style,
 }
 } // namespace
 
+TRingImages::TBand TRingImages::bandFor(bool hot, bool popupActive)
+{
+    if (hot && popupActive)
+        return Glow;
+    return hot || popupActive ? Lit : Rest;
+}
+
 bool TRingImages::has(TBand band) const
 {
     return !source(band).isNull();
@@ -156,16 +163,17 @@ QImage TRingImages::image(TBand band) const
     return view;
 }
 
-TRingStyle styleOf(int highlightType)
+TRingStyle styleOf(Highlight::THighlightType type)
 {
-    switch (highlightType) {
-    case 0:
+    switch (type) {
+    case Highlight::htOptions:
         return {TColors::clBlue, 0.25f, 0.5f, 1.0f};
-    case 2:
+    case Highlight::htCalibration:
         return {TColors::clRed, 0.5f, 0.75f, 1.0f};
-    default:
-        return {TColors::clYellow, 0.5f, 0.75f, 1.0f};
+    case Highlight::htSettings:
+        break;
     }
+    return {TColors::clYellow, 0.5f, 0.75f, 1.0f};
 }
 
 QImage canvas(const QSize &size, qreal ratio)

@@ -2,6 +2,7 @@
 
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
+#include "board/Highlight.h"
 
 #include <QImage>
 
@@ -18,9 +19,9 @@ struct SETUPCTRLS_EXPORT TRingStyle
     float glowAlpha;
 };
 
-// The style of a marker type, given as the ordinal of its HighlightType: 0 options (blue),
-// 1 settings (yellow), 2 calibration (red). Any other value gets the settings style.
-SETUPCTRLS_EXPORT TRingStyle styleOf(int highlightType);
+// The style of a marker type: options blue, settings yellow, calibration red. Any other value gets
+// the settings style.
+SETUPCTRLS_EXPORT TRingStyle styleOf(Highlight::THighlightType type);
 
 // A marker's three images: at rest, lit (hot or popup active) and glowing (both). A marker shows
 // its rest image from its first paint on; the other two, stacked as bands of one image so that
@@ -28,6 +29,8 @@ SETUPCTRLS_EXPORT TRingStyle styleOf(int highlightType);
 struct SETUPCTRLS_EXPORT TRingImages
 {
     enum TBand { Rest, Lit, Glow };
+    // The image a marker shows: lit while it is hot or its popup is active, glowing while both.
+    static TBand bandFor(bool hot, bool popupActive);
 
     QImage rest;
     QImage lit;

@@ -5,23 +5,20 @@
 #include "MessageBoxService.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
-#include "board/HighlightAccessible.h"
 #include "board/HighlightKeyboard.h"
 #include "board/HighlightMenu.h"
+#include "board/MarkerGroup.h"
 #include "board/TBoardImage.h"
 #include "board/TPopupForm.h"
 
-#include <QPainter>
+#include <QAccessible>
 
 #include <optional>
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : QWidget(parent), TControl(this)
+TBoardHighlight::TBoardHighlight(QWidget *parent) : THighlightRing(parent), TControl(this)
 {
-    // Every paint covers the whole marker with one prepared image.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
     resize(65, 65);
-    HighlightAccessible::install();
 }
 
 TBoardHighlight::~TBoardHighlight()
@@ -33,7 +30,7 @@ TBoardHighlight::~TBoardHighlight()
     }
 }
 
-void TBoardHighlight::setHighlightType(THighlightType type)
+void TBoardHighlight::setHighlightType(Highlight::THighlightType type)
 {
     if (m_highlightType == type)
         return;
@@ -59,29 +56,23 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
         return;
     }
     QWidget *host = parentWidget();
-    const auto sameGroup = [this](const TBoardHighlight *other) {
-        return other->m_title == m_title && other->m_highlightType == m_highlightType;
-    };
-    if (host) {
-        for (QObject *child : host->children()) {
-            const TBoardHighlight *other = exactCast<TBoardHighlight>(child);
-            if (!other || other == this || other->m_radioPanel != panel || sameGroup(other))
-                continue;
-            if (ComponentState::isDesigning(host))
-                MessageBoxService::show(panel->objectName() +
-                                            QStringLiteral(" has already been assigned to ") +
-                                            other->objectName() + u'.',
-                                        QStringLiteral("Error"),
-                                        MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
-            return;
-        }
+    for (QWidget *sibling : host ? MarkerGroup::markersOn(*host) : QWidgetList()) {
+        const auto *other = static_cast<const TBoardHighlight *>(sibling);
+        if (other == this || other->m_radioPanel != panel || MarkerGroup::linked(*this, *other))
+            continue;
+        if (ComponentState::isDesigning(host))
+            MessageBoxService::show(
+                panel->objectName() + QStringLiteral(" has already been assigned to ") +
+                    other->objectName() + u'.',
+                QStringLiteral("Error"), MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
+        return;
     }
     m_radioPanel = panel;
-    if (!host || !ComponentState::isDesigning(this) || ComponentState::isLoading(this))
+    if (!ComponentState::isDesigning(this) || ComponentState::isLoading(this))
         return;
-    for (QObject *child : host->children()) {
-        TBoardHighlight *other = exactCast<TBoardHighlight>(child);
-        if (!other || other == this || !sameGroup(other) || other->m_radioPanel == panel)
+    for (QWidget *member : MarkerGroup::of(*this)) {
+        auto *other = static_cast<TBoardHighlight *>(member);
+        if (other == this || other->m_radioPanel == panel)
             continue;
         const int answer = MessageBoxService::show(
             objectName() +
@@ -95,114 +86,42 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     }
 }
 
-RingImage::TRingImages::TBand TBoardHighlight::shownBand() const
-{
-    if (m_hot && m_popupActive)
-        return RingImage::TRingImages::Glow;
-    if (m_hot || m_popupActive)
-        return RingImage::TRingImages::Lit;
-    return RingImage::TRingImages::Rest;
-}
-
-void TBoardHighlight::drawShown(QPainter &painter, const QPoint &at) const
-{
-    const RingImage::TRingImages::TBand band = shownBand();
-    painter.drawImage(at, m_images.source(band), m_images.sourceRect(band));
-}
-
 TBoardImage *TBoardHighlight::boardImage() const
 {
-    return exactCast<TBoardImage>(parentWidget());
-}
-
-bool TBoardHighlight::isLinkedTo(const TBoardHighlight *other) const
-{
-    return exactCast<TBoardHighlight>(other) && boardImage() &&
-           other->parentWidget() == parentWidget() && other->m_title == m_title &&
-           other->m_highlightType == m_highlightType;
+    return static_cast<TBoardImage *>(MarkerGroup::boardOf(*this));
 }
 
 void TBoardHighlight::forEachLinked(const std::function<void(TBoardHighlight &)> &act) const
 {
-    if (!boardImage())
-        return;
     // Guarded: an action may delete a marker.
-    QList<QPointer<TBoardHighlight>> markers;
-    for (QObject *child : parentWidget()->children()) {
-        TBoardHighlight *other = exactCast<TBoardHighlight>(child);
-        if (other && isLinkedTo(other))
-            markers.append(other);
-    }
-    for (const QPointer<TBoardHighlight> &marker : std::as_const(markers)) {
+    QList<QPointer<TBoardHighlight>> group;
+    for (QWidget *member : MarkerGroup::of(*this))
+        group.append(static_cast<TBoardHighlight *>(member));
+    for (const QPointer<TBoardHighlight> &marker : std::as_const(group)) {
         if (marker)
             act(*marker);
     }
 }
 
-QImage TBoardHighlight::underneath()
+RingImage::TRingStyle TBoardHighlight::ringStyle() const
 {
-    // At device resolution, so that the ring is computed for every pixel the screen shows.
-    const qreal ratio = devicePixelRatioF();
-    QImage image = RingImage::canvas(size(), ratio);
-    image.fill(palette().color(QPalette::Window));
-    QWidget *parent = parentWidget();
-    if (!parent)
-        return image;
-    QPainter painter(&image);
-    TBoardImage *board = boardImage();
-    if (!board) {
-        parent->render(&painter, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
-        return image;
-    }
-    painter.translate(-pos());
-    board->drawPicture(painter, ratio);
-    for (QObject *child : parent->children()) {
-        if (child == this)
-            break;
-        TBoardHighlight *below = exactCast<TBoardHighlight>(child);
-        if (!below || below->isHidden() || !below->geometry().intersects(geometry()))
-            continue;
-        // A marker below is painted before this one; in this capture too, at rest, as at start.
-        if (!below->m_prepared && !ComponentState::isDesigning(below))
-            below->Prepare();
-        painter.drawImage(below->pos(), below->m_images.rest);
-    }
-    return image;
+    return RingImage::styleOf(m_highlightType);
 }
 
-void TBoardHighlight::BuildImages()
+RingImage::TRingImages::TBand TBoardHighlight::shownBand() const
 {
-    m_images = {RingImage::buildRest(underneath(), RingImage::styleOf(m_highlightType)), {}};
+    return RingImage::TRingImages::bandFor(m_hot, m_popupActive);
 }
 
 void TBoardHighlight::Prepare()
 {
-    m_prepared = true;
-    BuildImages();
+    THighlightRing::Prepare();
     if (TBoardImage *board = boardImage()) {
         m_boardMenu = board->Menu();
         AddToMenu();
     } else {
         m_boardMenu = nullptr;
     }
-}
-
-void TBoardHighlight::paintEvent(QPaintEvent *)
-{
-    // Only a run-time marker is ever prepared; a designer rebuilds the images at every paint.
-    if (!m_prepared) {
-        if (ComponentState::isDesigning(this))
-            BuildImages();
-        else
-            Prepare();
-    }
-    // Most markers are never lit in a session, so their lit images wait for the first time.
-    if (!m_images.has(shownBand()))
-        m_images.lit = RingImage::buildLit(underneath(), RingImage::styleOf(m_highlightType));
-    QPainter painter(this);
-    drawShown(painter, QPoint(0, 0));
-    if (HighlightKeyboard::showsIndicator(*this))
-        HighlightKeyboard::paintIndicator(painter, rect());
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
@@ -218,11 +137,7 @@ void TBoardHighlight::leaveEvent(QEvent *)
 void TBoardHighlight::focusInEvent(QFocusEvent *event)
 {
     update();
-    if (!HighlightKeyboard::actsAsMouse(event->reason()))
-        return;
-    // The popup opens beside the photograph; the keys stay with the marker.
-    const TPopupForm::QuietShow keepFocus;
-    MouseEnter(false);
+    HighlightKeyboard::focusIn(*this, event->reason());
 }
 
 void TBoardHighlight::focusOutEvent(QFocusEvent *event)
@@ -242,7 +157,7 @@ void TBoardHighlight::focusOutEvent(QFocusEvent *event)
 void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 {
     if (HighlightKeyboard::pressesMarker(*event))
-        Press();
+        HighlightKeyboard::press(*this);
     else
         QWidget::keyPressEvent(event);
 }
@@ -281,12 +196,6 @@ void TBoardHighlight::Click()
     PinPopup();
 }
 
-void TBoardHighlight::Press()
-{
-    MouseEnter(false);
-    Click();
-}
-
 void TBoardHighlight::ShowPopup()
 {
     if (m_popup) {
@@ -296,14 +205,8 @@ void TBoardHighlight::ShowPopup()
         return;
     }
     // A linked marker's popup, shown or hidden, is brought up by the relay instead.
-    if (TPopupForm::formCarries(m_popupCaption, int(m_highlightType)))
+    if (TPopupForm::formCarries(m_popupCaption, m_highlightType))
         return;
-    TRadioPanel *panel = m_radioPanel;
-    std::optional<QPoint> shift;
-    if (panel) {
-        const TBoardImage *board = boardImage();
-        shift = board ? QPoint(board->HomeLeft(), board->HomeTop()) - panel->pos() : QPoint();
-    }
     m_popup = new TPopupForm(this);
     m_pinned = false;
     connect(m_popup, &TPopupForm::previousRequested, this, &TBoardHighlight::PreviousButtonClick);
@@ -311,16 +214,11 @@ void TBoardHighlight::ShowPopup()
     connect(m_popup, &TPopupForm::activationChanged, this,
             [this](bool active) { SetPopupActive(active, true); });
     connect(m_popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClose);
-    m_popup->build(m_popupCaption, int(m_highlightType), panel);
-
-    QPoint place;
-    if (QWidget *host = parentWidget()) {
-        place = TPopupForm::popupPlace(host->geometry(), shift);
-        // The positions are the main window's client coordinates; the popup is a window.
-        if (QWidget *window = host->parentWidget())
-            place = window->mapToGlobal(place);
-    }
-    m_popup->moveOnScreen(place);
+    m_popup->build(m_popupCaption, m_highlightType, m_radioPanel);
+    std::optional<QPoint> home;
+    if (const TBoardImage *board = boardImage())
+        home = QPoint(board->HomeLeft(), board->HomeTop());
+    m_popup->moveBeside(parentWidget(), home);
     m_popup->presentFocused();
 }
 
@@ -331,7 +229,7 @@ void TBoardHighlight::PinPopup()
         SetMenuChecked(true);
     }
     forEachLinked([](TBoardHighlight &marker) { marker.PinAndFocus(); });
-    HighlightAccessible::announcePinned(*this);
+    announcePinned();
 }
 
 void TBoardHighlight::PinAndFocus()
@@ -348,22 +246,13 @@ void TBoardHighlight::SetPopupActive(bool value, bool propagate)
     m_popupActive = value;
     raise();
     update();
-    if (!propagate || !boardImage())
+    if (!propagate)
         return;
-    // Raising a marker moves it to the end of the child list: the walk keeps its place and
-    // shortens its reach instead of advancing, so each linked marker is visited once.
-    const QObjectList &children = parentWidget()->children();
-    qsizetype index = 0;
-    qsizetype count = children.size();
-    while (index < count) {
-        TBoardHighlight *other = exactCast<TBoardHighlight>(children.at(index));
-        if (other && other != this && isLinkedTo(other)) {
-            other->SetPopupActive(value, false);
-            --count;
-        } else {
-            ++index;
-        }
-    }
+    // The group is taken before any is raised, so that each is visited once.
+    forEachLinked([this, value](TBoardHighlight &marker) {
+        if (&marker != this)
+            marker.SetPopupActive(value, false);
+    });
 }
 
 void TBoardHighlight::ClearHot()
@@ -379,17 +268,29 @@ void TBoardHighlight::PopupClose()
         m_popup->setCloseOnLeave(false);
     ClearHot();
     forEachLinked([](TBoardHighlight &marker) { marker.ClearHot(); });
-    HighlightAccessible::announcePinned(*this);
+    announcePinned();
+}
+
+void TBoardHighlight::announcePinned() const
+{
+    if (!QAccessible::isActive())
+        return;
+    // A marker reads as checked while its group's popup is pinned: each of the group may change.
+    QAccessible::State changed;
+    changed.checked = true;
+    for (QWidget *member : MarkerGroup::of(*this)) {
+        QAccessibleStateChangeEvent event(member, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TBoardHighlight::AddToMenu()
 {
-    if (!m_boardMenu)
+    TMenuItem *entry = m_boardMenu ? HighlightMenu::addGroupEntry(*m_boardMenu, m_highlightType,
+                                                                  m_title, m_titleIdent)
+                                   : nullptr;
+    if (!entry)
         return;
-    TMenuItem *typeMenu = HighlightMenu::ensureTypeMenu(*m_boardMenu, int(m_highlightType));
-    if (m_title.isEmpty() || menuEntry())
-        return;
-    TMenuItem *entry = HighlightMenu::addEntry(*m_boardMenu, *typeMenu, m_title, m_titleIdent);
     const QPointer<TBoardHighlight> self(this);
     entry->setOnClick([self](QObject *sender) {
         if (self)
@@ -397,15 +298,10 @@ void TBoardHighlight::AddToMenu()
     });
 }
 
-TMenuItem *TBoardHighlight::menuEntry() const
-{
-    return m_boardMenu ? HighlightMenu::entry(*m_boardMenu, int(m_highlightType), m_title)
-                       : nullptr;
-}
-
 void TBoardHighlight::SetMenuChecked(bool value)
 {
-    if (TMenuItem *entry = menuEntry())
+    if (TMenuItem *entry =
+            m_boardMenu ? HighlightMenu::entry(*m_boardMenu, m_highlightType, m_title) : nullptr)
         entry->setChecked(value);
 }
 
@@ -431,7 +327,7 @@ void TBoardHighlight::MenuItemClick(QObject *sender)
 void TBoardHighlight::moveToNeighbour(int step)
 {
     const TMenuItem *target =
-        m_boardMenu ? HighlightMenu::neighbour(*m_boardMenu, int(m_highlightType), m_title, step)
+        m_boardMenu ? HighlightMenu::neighbour(*m_boardMenu, m_highlightType, m_title, step)
                     : nullptr;
     if (!target)
         return;

@@ -2,14 +2,11 @@
 
 #include "Centring.h"
 #include "ComponentState.h"
-#include "ExactCast.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
 #include "board/HighlightKeyboard.h"
-// For the First reference only; the tour talks to it as a TourStop.
-#include "board/TBoardHighlight.h"
-#include "board/TourStop.h"
+#include "board/MarkerGroup.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -25,16 +22,6 @@ TBoardImage::TBoardImage(QWidget *parent)
 }
 
 TBoardImage::~TBoardImage() = default;
-
-TBoardHighlight *TBoardImage::First() const
-{
-    return m_first;
-}
-
-void TBoardImage::setFirst(TBoardHighlight *first)
-{
-    m_first = first;
-}
 
 void TBoardImage::setScale(bool scale)
 {
@@ -183,7 +170,7 @@ bool TBoardImage::event(QEvent *event)
 {
     // Markers placed or added on the photograph join the tab chain in reading order.
     if (event->type() == QEvent::ChildPolished &&
-        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child()))
+        MarkerGroup::isMarker(static_cast<QChildEvent *>(event)->child()))
         HighlightKeyboard::orderTabs(*this);
     if (event->type() == TMessage::WM_STARTTOUR) {
         const auto *message = static_cast<TMessage *>(event);
@@ -196,7 +183,7 @@ bool TBoardImage::event(QEvent *event)
 void TBoardImage::startTour(bool relayed)
 {
     // Each step may change what First names, so it is read again before every one.
-    const auto stop = [this]() -> TourStop * { return m_first.data(); };
+    const auto stop = [this] { return dynamic_cast<TourStop *>(m_first.data()); };
     if (TourStop *first = stop())
         first->MouseEnter(relayed);
     if (TourStop *first = stop())
@@ -264,6 +251,15 @@ void TBoardImage::drawPicture(QPainter &painter, qreal ratio)
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           smoothScaling(dest.width() * ratio, graphic->width()));
     graphic->draw(painter, dest);
+}
+
+void TBoardImage::drawBeneath(QImage &image, const QRect &area, const QList<Layer> &below)
+{
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    drawPicture(painter, image.devicePixelRatio());
+    for (const Layer &layer : below)
+        painter.drawImage(layer.place, layer.image);
 }
 
 void TBoardImage::resizeEvent(QResizeEvent *event)

@@ -7,9 +7,13 @@
 #include "TMainMenu.h"
 #include "TPicture.h"
 #include "board/TLazyPicture.h"
+#include "board/TourStop.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
+
+#include <concepts>
 
 class QPainter;
 class TBoardHighlight;
@@ -20,6 +24,9 @@ class TBoardHighlight;
 class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl
 {
     Q_OBJECT
+    // The help window's Start finds the board image by this, without knowing its class.
+    Q_CLASSINFO("WM_STARTTOUR", "startTour")
+    // The form reader refuses a reference of a class other than the property's.
     Q_MOC_INCLUDE("board/TBoardHighlight.h")
     Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
@@ -48,8 +55,13 @@ public:
     ~TBoardImage() override;
 
     // The marker at which the guided tour starts. Not owned; cleared when the marker goes away.
-    TBoardHighlight *First() const;
-    void setFirst(TBoardHighlight *first);
+    // Templates, so that only the code that reads or sets it needs the marker's class: the board
+    // image itself knows the marker as a TourStop.
+    template <class Marker = TBoardHighlight> Marker *First() const
+    {
+        return qobject_cast<Marker *>(m_first.data());
+    }
+    template <std::derived_from<TourStop> Marker> void setFirst(Marker *first) { m_first = first; }
     // The main menu into which the markers put their entries. Not owned.
     TMainMenu *Menu() const { return m_menu; }
     void setMenu(TMainMenu *menu) { m_menu = menu; }
@@ -81,16 +93,23 @@ public:
     // Left and Top at the first paint, before any centring.
     int HomeLeft() const { return m_homeLeft; }
     int HomeTop() const { return m_homeTop; }
-    bool HomeRemembered() const { return m_homeRemembered; }
     // Picture height divided by picture width; 1.0 until the first non-empty picture.
     double AspectRatio() const { return m_aspectRatio; }
-    bool Painting() const { return m_painting; }
 
     // Where the picture is drawn, in the control's coordinates.
     QRect PictureRect() const;
     // Draws the picture into PictureRect as the control paints it on a screen of `ratio` device
     // pixels per pixel: from the high-resolution picture above 1 when there is one.
     void drawPicture(QPainter &painter, qreal ratio);
+    // A child's image at rest, at its place on the control.
+    struct Layer
+    {
+        QPoint place;
+        QImage image;
+    };
+    // Draws into `image` what the control shows at rest beneath `area`: the picture as drawPicture
+    // draws it at the image's device pixels per pixel, and over it `below`, in order.
+    void drawBeneath(QImage &image, const QRect &area, const QList<Layer> &below);
     // The size the control takes when auto-sizing; always answers true.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
     // Announces a changed picture palette to the form; true when it was announced.
@@ -108,6 +127,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend struct TBoardImageTestAccess;
+
     void UpdateFromPicture();
     // True when the control moved.
     bool rememberHomeAndCentre();
@@ -125,7 +146,7 @@ private:
     QPointer<TMainMenu> m_menu;
     bool m_centerOnForm = true;
     bool m_homeRemembered = false;
-    QPointer<TBoardHighlight> m_first;
+    QPointer<QObject> m_first;
     int m_homeLeft = 0;
     int m_homeTop = 0;
     bool m_autoSize = false;

@@ -76,8 +76,9 @@ TPopupForm::LeaveState TPopupForm::leaveState(const QRect &outer, const QRect &c
     return client.contains(cursor) ? LeaveState::Inside : LeaveState::OnFrame;
 }
 
-bool TPopupForm::formCarries(const QString &caption, int tag)
+bool TPopupForm::formCarries(const QString &caption, Highlight::THighlightType type)
 {
+    const int tag = int(type);
     const QWidgetList forms = TForm::allForms();
     return std::any_of(forms.begin(), forms.end(), [&](QWidget *window) {
         const auto *form = qobject_cast<const TForm *>(window);
@@ -101,7 +102,7 @@ TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
 
 TPopupForm::~TPopupForm() = default;
 
-void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
+void TPopupForm::build(const QString &caption, Highlight::THighlightType type, TRadioPanel *panel)
 {
     m_memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
     if (panel) {
@@ -120,6 +121,7 @@ void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
     setClientWidth(client.width());
     setClientHeight(client.height());
     if (panel) {
+        m_panelPlace = panel->pos();
         // The anchors measure the client area at its final size, so the panel moves in after
         // the widening.
         panel->setParent(clientArea());
@@ -129,7 +131,7 @@ void TPopupForm::build(const QString &caption, int tag, TRadioPanel *panel)
         panel->setInPopup();
         m_panel = panel;
     }
-    setTag(tag);
+    setTag(int(type));
     setPosition(Controls::poDesigned);
     createControls(panel ? panel->Lines()->Strings() : QStringList());
     keepMinimum();
@@ -147,6 +149,21 @@ void TPopupForm::moveOnScreen(const QPoint &place)
                             ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
+}
+
+void TPopupForm::moveBeside(const QWidget *host, std::optional<QPoint> home)
+{
+    std::optional<QPoint> shift;
+    if (m_panel)
+        shift = home ? *home - m_panelPlace : QPoint();
+    QPoint place;
+    if (host) {
+        place = popupPlace(host->geometry(), shift);
+        // The place is in the main window's client coordinates; the popup is a window.
+        if (const QWidget *window = host->parentWidget())
+            place = window->mapToGlobal(place);
+    }
+    moveOnScreen(place);
 }
 
 QMargins TPopupForm::frameExtents() const

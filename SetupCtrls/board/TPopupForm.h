@@ -2,6 +2,7 @@
 
 #include "SetupCtrlsExport.h"
 #include "TForm.h"
+#include "board/Highlight.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -73,9 +74,9 @@ public:
     enum class LeaveState { Left, Inside, OnFrame };
     static LeaveState leaveState(const QRect &outer, const QRect &client, const QPoint &cursor);
 
-    // True when one of the application's forms has this caption and Tag; a popup's Tag is the
-    // ordinal of its marker's type, so this finds the popup of a group.
-    static bool formCarries(const QString &caption, int tag);
+    // True when one of the application's forms has this caption and the type's ordinal as its
+    // Tag, as the popup of a group of markers of that type has.
+    static bool formCarries(const QString &caption, Highlight::THighlightType type);
 
     // While one lives, popups are shown without taking the active window from another.
     class QuietShow
@@ -101,12 +102,17 @@ public:
     int MinHeight() const { return m_minHeight; }
 
     // Sizes the popup for `panel` (none: the bare size), takes the panel in and builds the
-    // controls below it.
-    void build(const QString &caption, int tag, TRadioPanel *panel);
+    // controls below it. The type's ordinal becomes the Tag.
+    void build(const QString &caption, Highlight::THighlightType type, TRadioPanel *panel);
     // Moves the window's outer top-left corner to the screen point `place`, kept on the screen with
     // its frame (a sub-window within the area that holds it); once the window system tells the
     // frame, the popup is sized and kept on the screen again.
     void moveOnScreen(const QPoint &place);
+    // Moves the popup beside the marker's parent `host`, by popupPlace in the coordinates of the
+    // host's parent, a window's client area: with a panel, shifted from where the panel was laid
+    // out by as much as the host has moved from `home`, the place it was laid out at (none: not
+    // shifted). Without a host, to the origin.
+    void moveBeside(const QWidget *host, std::optional<QPoint> home);
     // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
     // shows it and brings it to the front.
     void present();
@@ -158,6 +164,8 @@ private:
     int m_minHeight = 0;
     TNotifyEvent m_onDeactivate;
     QPointer<TRadioPanel> m_panel;
+    // Where the panel was laid out before the popup took it in.
+    QPoint m_panelPlace;
     QPushButton *m_previousButton = nullptr;
     QPushButton *m_nextButton = nullptr;
     QPushButton *m_doneButton = nullptr;

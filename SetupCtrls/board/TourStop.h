@@ -2,8 +2,9 @@
 
 #include "SetupCtrlsExport.h"
 
-// Where the guided tour starts: the board image runs these on its First marker, in this order,
-// when the tour starts. The marker implements them, so the board image needs no more of it.
+// What the guided tour and the keyboard call on a marker: the board image's tour runs these on its
+// First marker, in this order; the focus coming by Tab enters a marker, a key press enters and
+// clicks it. The marker implements them, so neither needs more of it.
 class SETUPCTRLS_EXPORT TourStop
 {
 public:

@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(marker->geometry(), bounds);
         QCOMPARE(marker->RadioPanel()->objectName(), panel);
         QCOMPARE(marker->Title(), title);
-        QCOMPARE(marker->HighlightType(), TBoardHighlight::htSettings);
+        QCOMPARE(marker->HighlightType(), Highlight::htSettings);
         QVERIFY(marker->CreatePopup());
         QCOMPARE(form.BoardImage1->First(), form.Base);
     }

@@ -5,6 +5,7 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
+#include "TestAccess.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 
@@ -74,7 +75,7 @@ struct BoardWindow
     }
 
     TBoardHighlight *addMarker(const char *name, const QRect &bounds, const QString &title,
-                               TBoardHighlight::THighlightType type = TBoardHighlight::htSettings,
+                               Highlight::THighlightType type = Highlight::htSettings,
                                TRadioPanel *panel = nullptr)
     {
         auto *marker = new TBoardHighlight(image);
@@ -94,8 +95,9 @@ struct BoardWindow
             return false;
         const auto markers = image->findChildren<TBoardHighlight *>();
         return QTest::qWaitFor([&] {
-            return std::all_of(markers.begin(), markers.end(),
-                               [](const TBoardHighlight *m) { return m->Prepared(); });
+            return std::all_of(markers.begin(), markers.end(), [](const TBoardHighlight *m) {
+                return THighlightRingTestAccess::prepared(*m);
+            });
         });
     }
 

@@ -5,6 +5,7 @@
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
+#include "TestAccess.h"
 #include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TPopupForm.h"
@@ -68,8 +69,8 @@ private slots:
         QCOMPARE(form.findChild<TBoardImage *>()->First(), marker);
         QCOMPARE(marker->geometry(), QRect(5, 6, 7, 8));
         QVERIFY(!marker->CreatePopup());
-        QCOMPARE(marker->HighlightType(), TBoardHighlight::htCalibration);
-        QCOMPARE(marker->RingColor(), TColors::clRed);
+        QCOMPARE(marker->HighlightType(), Highlight::htCalibration);
+        QCOMPARE(RingImage::styleOf(marker->HighlightType()).color, TColors::clRed);
         QCOMPARE(marker->RadioPanel(), form.findChild<TRadioPanel *>(QStringLiteral("Panel")));
         QCOMPARE(marker->PopupCaption(), QStringLiteral("J1"));
     }
@@ -176,7 +177,7 @@ private slots:
         TBoardHighlight marker;
         marker.setTitle(title);
         QCOMPARE(marker.PopupCaption(), caption);
-        QCOMPARE(marker.TitleIdent(), ident);
+        QCOMPARE(TBoardHighlightTestAccess::titleIdent(marker), ident);
     }
 
     void shouldLightLinkedMarkersTogetherWithOnePopup()
@@ -186,8 +187,7 @@ private slots:
         auto *a = board.addMarker("A", QRect(10, 10, 20, 60), title);
         auto *other = board.addMarker("Other", QRect(40, 10, 20, 60), QStringLiteral("Else"));
         auto *b = board.addMarker("B", QRect(70, 10, 20, 60), title);
-        auto *options =
-            board.addMarker("C", QRect(100, 10, 20, 60), title, TBoardHighlight::htOptions);
+        auto *options = board.addMarker("C", QRect(100, 10, 20, 60), title, Highlight::htOptions);
         auto *c = board.addMarker("D", QRect(130, 10, 20, 60), title);
         QVERIFY(board.showPainted());
 
@@ -276,12 +276,12 @@ private slots:
         QTRY_COMPARE(sentinelPaints.paints, 1);
         markerPaints.paints = sentinelPaints.paints = 0;
 
-        marker->setHighlightType(TBoardHighlight::htSettings);
+        marker->setHighlightType(Highlight::htSettings);
         sentinel->update();
         QTRY_COMPARE(sentinelPaints.paints, 1);
         QCOMPARE(markerPaints.paints, 0);
 
-        marker->setHighlightType(TBoardHighlight::htOptions);
+        marker->setHighlightType(Highlight::htOptions);
         QTRY_COMPARE(markerPaints.paints, 1);
     }
 
@@ -326,10 +326,10 @@ private slots:
         TRadioPanel panel;
         panel.setObjectName(QStringLiteral("PanelX"));
         auto *first = board.addMarker("First", QRect(0, 0, 9, 9), QStringLiteral("A"),
-                                      TBoardHighlight::htSettings, &panel);
+                                      Highlight::htSettings, &panel);
         auto *linked = board.addMarker("Linked", QRect(0, 0, 9, 9), QStringLiteral("A"));
-        auto *other = board.addMarker("Other", QRect(0, 0, 9, 9), QStringLiteral("A"),
-                                      TBoardHighlight::htOptions);
+        auto *other =
+            board.addMarker("Other", QRect(0, 0, 9, 9), QStringLiteral("A"), Highlight::htOptions);
         ComponentState::setDesigning(board.image, designing);
         other->setRadioPanel(&panel);
         QCOMPARE(other->RadioPanel(), nullptr);
@@ -380,7 +380,7 @@ private slots:
         BoardWindow board;
         auto *panel = new TRadioPanel(&board.form);
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         delete panel;
         QCOMPARE(marker->RadioPanel(), nullptr);
         QVERIFY(board.showPainted());

@@ -7,6 +7,7 @@
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
+#include "TestAccess.h"
 #include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -60,7 +61,7 @@ private slots:
         QVERIFY(!image.Stretch());
         QVERIFY(!image.Center());
         QVERIFY(!image.Transparent());
-        QVERIFY(!image.HomeRemembered());
+        QVERIFY(!TBoardImageTestAccess::homeRemembered(image));
         QCOMPARE(image.First(), nullptr);
     }
 
@@ -198,7 +199,7 @@ private slots:
         const QImage shot = image.grab().toImage();
         QCOMPARE(QColor(shot.pixel(expected.topLeft())), QColor(Qt::blue));
         QCOMPARE(QColor(shot.pixel(expected.bottomRight())), QColor(Qt::blue));
-        QVERIFY(!image.Painting());
+        QVERIFY(!TBoardImageTestAccess::painting(image));
     }
 
     void shouldKeepHighResolutionPictureCompressedAtRatioOne()

@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "SetupCtrls.h"
 #include "TestMain.h"
 #include "board/HighlightAccessible.h"
 #include "board/TPopupForm.h"
@@ -29,27 +30,28 @@ class tst_HighlightAccessible : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { SetupCtrls::registerClasses(); }
+
     void shouldNameAndDescribeMarkerAsButton_data()
     {
-        QTest::addColumn<TBoardHighlight::THighlightType>("type");
+        QTest::addColumn<Highlight::THighlightType>("type");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("description");
         QTest::newRow("settings with instructions")
-            << TBoardHighlight::htSettings
+            << Highlight::htSettings
             << QStringList{u"Enter the base address"_qs, u"and hit Enter."_qs}
             << u"Settings spot: Enter the base address and hit Enter."_qs;
-        QTest::newRow("options") << TBoardHighlight::htOptions << QStringList{u"A feature."_qs}
+        QTest::newRow("options") << Highlight::htOptions << QStringList{u"A feature."_qs}
                                  << u"Options spot: A feature."_qs;
-        QTest::newRow("calibration")
-            << TBoardHighlight::htCalibration << QStringList{u"Calibrate."_qs}
-            << u"Calibration spot: Calibrate."_qs;
+        QTest::newRow("calibration") << Highlight::htCalibration << QStringList{u"Calibrate."_qs}
+                                     << u"Calibration spot: Calibrate."_qs;
         QTest::newRow("no instructions")
-            << TBoardHighlight::htSettings << QStringList{} << u"Settings spot."_qs;
+            << Highlight::htSettings << QStringList{} << u"Settings spot."_qs;
     }
 
     void shouldNameAndDescribeMarkerAsButton()
     {
-        QFETCH(TBoardHighlight::THighlightType, type);
+        QFETCH(Highlight::THighlightType, type);
         QFETCH(QStringList, lines);
         QFETCH(QString, description);
         BoardWindow board;

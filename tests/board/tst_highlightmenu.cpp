@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-using Type = TBoardHighlight::THighlightType;
+using Type = Highlight::THighlightType;
 
 namespace {
 // The names of the entries of a menu, in order.
@@ -55,7 +55,7 @@ private slots:
     void shouldOrderTypeMenusWhateverOrderTypesAppear_data()
     {
         QTest::addColumn<QList<int>>("types");
-        using B = TBoardHighlight;
+        namespace B = Highlight;
         QTest::newRow("settings, calibration, options")
             << QList<int>{B::htSettings, B::htCalibration, B::htOptions};
         QTest::newRow("options, calibration, settings")
@@ -108,8 +108,7 @@ private slots:
             markers << board.addMarker("M", QRect(10 + 30 * i, 10, 20, 20),
                                        QStringLiteral("Entry %1").arg(i));
         // A marker of another type never joins the walk.
-        board.addMarker("O", QRect(10, 50, 20, 20), QStringLiteral("Other"),
-                        TBoardHighlight::htOptions);
+        board.addMarker("O", QRect(10, 50, 20, 20), QStringLiteral("Other"), Highlight::htOptions);
         QVERIFY(board.showPainted());
         TMenuItem *settings = board.menu->item(1);
         settings->item(from)->trigger();
@@ -159,7 +158,7 @@ private slots:
     {
         BoardWindow board;
         auto *marker =
-            board.addMarker("M", QRect(10, 10, 20, 20), QString(), TBoardHighlight::htCalibration);
+            board.addMarker("M", QRect(10, 10, 20, 20), QString(), Highlight::htCalibration);
         QVERIFY(board.showPainted());
         QCOMPARE(board.topCaptions(), QStringList({"&File", "&Calibration", "&Help"}));
         QCOMPARE(board.menu->item(1)->count(), 0);

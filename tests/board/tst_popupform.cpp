@@ -54,7 +54,7 @@ private slots:
         TRadioPanel *panel = basePanel(board);
         auto *marker =
             board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("Base &Address"),
-                            TBoardHighlight::htSettings, panel);
+                            Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
         TPopupForm *popup = marker->Popup();
@@ -96,7 +96,7 @@ private slots:
         BoardWindow board;
         TRadioPanel *panel = basePanel(board);
         auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         // As centring would move it after its home was remembered at (20, 30).
         board.image->move(50, 70);
@@ -255,7 +255,7 @@ private slots:
         other.setCaption(QStringLiteral("Jumper J1"));
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"),
-                                       TBoardHighlight::htOptions);
+                                       Highlight::htOptions);
         marker->MouseEnter(false);
         QVERIFY(marker->Hot());
         QVERIFY(!marker->Popup());
@@ -320,7 +320,7 @@ private slots:
         BoardWindow board;
         TRadioPanel *panel = basePanel(board);
         auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         const QPoint corner = board.form.clientArea()->mapToGlobal(QPoint(20 + 588, 30 + 10));
         // A screen that ends 50 pixels to the right of and 100 below the computed corner.
@@ -379,7 +379,7 @@ private slots:
         field->setText(QStringLiteral("200"));
         auto *other = board.addMarker("Other", QRect(10, 10, 20, 20), QStringLiteral("Other"));
         auto *base = board.addMarker("Base", QRect(40, 10, 20, 20), QStringLiteral("Base &Address"),
-                                     TBoardHighlight::htSettings, panel);
+                                     Highlight::htSettings, panel);
         board.image->setFirst(base);
         QVERIFY(board.showPainted());
         // Closed with the focus on Done: the window would give it back there.
@@ -418,7 +418,7 @@ private slots:
     {
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Text only"),
-                                       TBoardHighlight::htSettings, basePanel(board));
+                                       Highlight::htSettings, basePanel(board));
         QVERIFY(board.showPainted());
         board.menu->item(1)->item(0)->trigger();
         QCOMPARE(marker->Popup()->focusWidget(), marker->Popup()->DoneButton());
@@ -431,7 +431,7 @@ private slots:
         auto *field = new TEdit(panel);
         field->setObjectName(QStringLiteral("BaseEdit"));
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         TMenuItem *entry = board.menu->item(1)->item(0);
         entry->trigger();
@@ -463,9 +463,9 @@ private slots:
         panel->setOnActivate([&](QObject *sender) { calls.append({sender, true}); });
         panel->setOnDeactivate([&](QObject *sender) { calls.append({sender, false}); });
         auto *a = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("T"),
-                                  TBoardHighlight::htSettings, panel);
+                                  Highlight::htSettings, panel);
         auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"),
-                                  TBoardHighlight::htSettings, panel);
+                                  Highlight::htSettings, panel);
         a->MouseEnter(false);
         TPopupForm *popup = a->Popup();
         calls.clear();

@@ -54,7 +54,7 @@ private slots:
         WideBoard board;
         TRadioPanel *panel = basePanel(board);
         auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         board.image->move(50, 70);
         marker->MouseEnter(false);
@@ -97,7 +97,7 @@ private slots:
         board.image->move(20, 100);
         TRadioPanel *panel = basePanel(board);
         auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         board.image->move(moved);
         marker->MouseEnter(false);
@@ -111,9 +111,9 @@ private slots:
         field->setGeometry(10, 500, 80, 20);
         TRadioPanel *panel = basePanel(board);
         auto *a = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("T"),
-                                  TBoardHighlight::htSettings, panel);
+                                  Highlight::htSettings, panel);
         auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"),
-                                  TBoardHighlight::htSettings, panel);
+                                  Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         board.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board.form));

@@ -43,7 +43,7 @@ private slots:
         // Laid out far beyond the screen, so the popup's place is past its bottom-right corner.
         TRadioPanel *panel = panelAt(board, QRect(5000, 5000, 151, 113));
         auto *marker = board.addMarker("M", QRect(10, 10, 40, 30), QStringLiteral("Far"),
-                                       TBoardHighlight::htSettings, panel);
+                                       Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
         TPopupForm *popup = marker->Popup();
@@ -65,9 +65,9 @@ private slots:
         QFETCH(QSize, panel);
         QFETCH(QSize, client);
         BoardWindow board;
-        auto *marker = board.addMarker("M", QRect(10, 10, 40, 30), QStringLiteral("Text"),
-                                       TBoardHighlight::htSettings,
-                                       panelAt(board, QRect(QPoint(30, 40), panel)));
+        auto *marker =
+            board.addMarker("M", QRect(10, 10, 40, 30), QStringLiteral("Text"),
+                            Highlight::htSettings, panelAt(board, QRect(QPoint(30, 40), panel)));
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
         TPopupForm *popup = marker->Popup();

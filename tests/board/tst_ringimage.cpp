@@ -1,11 +1,11 @@
 #include "TestMain.h"
+#include "board/Highlight.h"
 #include "board/RingImage.h"
-#include "board/TBoardHighlight.h"
 
 #include <QColor>
 #include <QTest>
 
-using Type = TBoardHighlight::THighlightType;
+using Type = Highlight::THighlightType;
 
 namespace {
 using Band = RingImage::TRingImages::TBand;
@@ -39,7 +39,7 @@ private slots:
         const auto row = [](const char *name, Type type, Image image, QPoint pixel, QColor c) {
             QTest::newRow(name) << int(type) << int(image) << pixel << c;
         };
-        using B = TBoardHighlight;
+        namespace B = Highlight;
         // Inside radius 0.77: weight 0.16 times the image's strength.
         row("settings rest, centre", B::htSettings, Rest, {8, 8}, QColor(114, 114, 94));
         row("settings lit, centre", B::htSettings, Lit, {8, 8}, QColor(120, 120, 90));
@@ -93,7 +93,7 @@ private slots:
                 base.setPixel(x, y, qRgb(x * 11 % 256, y * 7 % 256, (x + y) * 5 % 256));
         }
         base.setDevicePixelRatio(2);
-        const RingImage::TRingStyle style = RingImage::styleOf(type);
+        const RingImage::TRingStyle style = RingImage::styleOf(Type(type));
         const RingImage::TRingImages images{RingImage::buildRest(base, style),
                                             RingImage::buildLit(base, style)};
         QCOMPARE(images.rest.size(), size);

@@ -147,8 +147,8 @@ QList<Row> rows()
         {"Image", "OnMouseUp", "Mouse", true, false},
 
         {"Marker", "CreatePopup", "False", false, true},
-        {"Marker", "HighlightType", "htCalibration", int(TBoardHighlight::htCalibration),
-         int(TBoardHighlight::htSettings)},
+        {"Marker", "HighlightType", "htCalibration", int(Highlight::htCalibration),
+         int(Highlight::htSettings)},
         {"Marker", "RadioPanel", "Panel", QStringLiteral("Panel"), None},
         {"Marker", "Title", "'Spot'", QStringLiteral("Spot"), QString()},
         {"Marker", "Align", "alLeft", int(Controls::alLeft), int(Controls::alNone)},
