@@ -6,7 +6,6 @@
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TMessage.h"
-#include "board/TBoardImage.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -39,6 +38,12 @@ QWidget *controlsOf(QWidget *window)
     if (auto *form = qobject_cast<TForm *>(window))
         return form->clientArea();
     return window;
+}
+
+// A class that starts the tour says so in its meta-object, which a derived class inherits.
+bool takesStartTour(const QObject *object)
+{
+    return object->metaObject()->indexOfClassInfo("WM_STARTTOUR") >= 0;
 }
 
 } // namespace
@@ -174,12 +179,11 @@ void THelpForm::StartButtonClick(QObject *)
     QWidget *mainWindow = parentWidget();
     if (!mainWindow)
         return;
-    // A board image counts also when it is of a derived class; only direct children are looked
-    // at, so one inside a panel is not found.
+    // Only direct children are looked at, so a board image inside a panel is not found.
     for (QObject *child : controlsOf(mainWindow)->children()) {
-        if (auto *image = qobject_cast<TBoardImage *>(child)) {
+        if (takesStartTour(child)) {
             TMessage message(TMessage::WM_STARTTOUR, 0, 0);
-            QCoreApplication::sendEvent(image, &message);
+            QCoreApplication::sendEvent(child, &message);
             return;
         }
     }
