@@ -11,6 +11,7 @@
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -28,6 +29,14 @@ protected:
             ++paints;
         return false;
     }
+};
+
+// A board image of a class of its own: not a board image to the markers on it.
+class TDerivedBoardImage : public TBoardImage
+{
+    Q_OBJECT
+public:
+    using TBoardImage::TBoardImage;
 };
 } // namespace
 
@@ -303,6 +312,44 @@ private slots:
         const QObjectList &children = board.image->children();
         for (qsizetype i = children.size() - 4; i < children.size(); ++i)
             QVERIFY(linked.contains(static_cast<TBoardHighlight *>(children.at(i))));
+    }
+
+    void shouldActAsOneOnlyOnBoardImage_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("board image") << QStringLiteral("board image") << true;
+        QTest::newRow("plain widget") << QStringLiteral("plain widget") << false;
+        QTest::newRow("derived board image") << QStringLiteral("derived board image") << false;
+    }
+    // Relays, the shared-panel check and what a screen reader hears agree on which markers are
+    // linked.
+    void shouldActAsOneOnlyOnBoardImage()
+    {
+        QFETCH(QString, parent);
+        QFETCH(bool, linked);
+        BoardWindow board;
+        QWidget *host = board.image;
+        if (parent == u"plain widget")
+            host = new QWidget(board.form.clientArea());
+        else if (parent == u"derived board image")
+            host = new TDerivedBoardImage(board.form.clientArea());
+        auto *panel = new TRadioPanel(&board.form);
+        auto *a = new TBoardHighlight(host);
+        auto *b = new TBoardHighlight(host);
+        b->move(30, 0);
+        for (TBoardHighlight *marker : {a, b})
+            marker->setTitle(QStringLiteral("T"));
+        a->setRadioPanel(panel);
+
+        b->setRadioPanel(panel);
+        QCOMPARE(b->RadioPanel() == panel, linked);
+        a->MouseEnter(false);
+        QCOMPARE(b->Hot(), linked);
+        a->Click();
+        QVERIFY(a->Pinned() && a->Popup()->isVisible());
+        QVERIFY(QAccessible::queryAccessibleInterface(a)->state().checked);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(b)->state().checked), linked);
     }
 
     void shouldRefuseSharedPanelOfUnlinkedMarker_data()
