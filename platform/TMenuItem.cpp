@@ -18,10 +18,11 @@ TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::setCaption(const QString &caption)
 {
-    if (text() == caption)
+    if (Caption() == caption)
         return;
-    setText(caption);
+    // A separator keeps no text: styles would draw it beside the line.
     setSeparator(caption == QLatin1String("-"));
+    setText(isSeparator() ? QString() : caption);
     if (m_menu)
         m_menu->setTitle(caption);
 }

@@ -27,7 +27,7 @@ public:
     explicit TMenuItem(QObject *owner = nullptr);
     ~TMenuItem() override;
 
-    QString Caption() const { return text(); }
+    QString Caption() const { return isSeparator() ? QStringLiteral("-") : text(); }
     // The caption "-" makes the entry a separator line.
     void setCaption(const QString &caption);
     bool Checked() const { return isChecked(); }

@@ -108,8 +108,11 @@ private slots:
         TMenuItem item;
         item.setCaption(QStringLiteral("-"));
         QVERIFY(item.isSeparator());
+        QCOMPARE(item.Caption(), QStringLiteral("-"));
+        QVERIFY(item.text().isEmpty());
         item.setCaption(QStringLiteral("&About"));
         QVERIFY(!item.isSeparator());
+        QCOMPARE(item.text(), QStringLiteral("&About"));
     }
 };
 
