@@ -10,7 +10,9 @@ sudo=""
 id=com.vorta.TRN36Setup
 
 mapfile -t packages < <("$root/scripts/package.sh")
-# Warnings are shown; the ones left are explained in packaging/lintian.md.
+# Errors fail the test; warnings are shown. Left are information tags only: no immediate binding
+# (Debian's default flags leave it out, and it would resolve all of Qt's symbols at every start),
+# the .comment section CPack's strip keeps, and no symbols file besides the shlibs file.
 lintian --fail-on error --info "${packages[@]}"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${packages[@]}" >/dev/null
