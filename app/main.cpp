@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("VORTA"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vorta.com"));
-    // The desktop entry's name, and on Wayland the window's application id.
+    // The desktop entry's name, and on Wayland the window's application id. No display name: Qt
+    // would add it to every window's title.
     QGuiApplication::setDesktopFileName(QStringLiteral(SETUP_APP_ID));
     CommandLine commandLine(
         QCoreApplication::translate("main", "Shows where the jumpers and the address switch of "
