@@ -1,4 +1,5 @@
 #include "ClassRegistry.h"
+#include "CommandLine.h"
 #include "ExceptionReport.h"
 #include "SetupCtrls.h"
 #include "TCheckBox.h"
@@ -8,6 +9,17 @@
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("setup-demo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("VORTA"));
+    CommandLine commandLine(
+        QCoreApplication::translate("main", "A host of the component library that lists the "
+                                            "installed cards and runs calibration passes through "
+                                            "the card driver library."),
+        CommandLine::Windows);
+    if (const std::optional<int> status = commandLine.read(argc, argv))
+        return *status;
+
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
     ClassRegistry::registerClass<TCheckBox>("TCheckBox");

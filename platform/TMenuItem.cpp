@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include <utility>
+
 TMenuItem::TMenuItem(QObject *owner) : QAction(owner)
 {
     // Qt flips a checkable entry when it is chosen; here the check mark belongs to the program.
@@ -16,9 +18,11 @@ TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::setCaption(const QString &caption)
 {
-    if (text() == caption)
+    if (Caption() == caption)
         return;
-    setText(caption);
+    // A separator keeps no text: styles would draw it beside the line.
+    setSeparator(caption == QLatin1String("-"));
+    setText(isSeparator() ? QString() : caption);
     if (m_menu)
         m_menu->setTitle(caption);
 }
@@ -31,6 +35,48 @@ void TMenuItem::setChecked(bool checked)
     if (checked)
         setCheckable(true);
     QAction::setChecked(checked);
+}
+
+void TMenuItem::setShortCut(int shortCut)
+{
+    if (m_shortCut == shortCut)
+        return;
+    m_shortCut = shortCut;
+    setShortcut(keySequence(shortCut));
+}
+
+QKeySequence TMenuItem::keySequence(int shortCut)
+{
+    const int virtualKey = shortCut & 0xFF;
+    int key = 0;
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        key = virtualKey; // Qt's codes of digits and letters are their virtual-key codes
+    else if (virtualKey >= 0x70 && virtualKey <= 0x87)
+        key = Qt::Key_F1 + (virtualKey - 0x70);
+    else if (virtualKey >= 0x21 && virtualKey <= 0x28) {
+        static constexpr int Navigation[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End,
+                                             Qt::Key_Home,   Qt::Key_Left,     Qt::Key_Up,
+                                             Qt::Key_Right,  Qt::Key_Down};
+        key = Navigation[virtualKey - 0x21];
+    } else {
+        static constexpr std::pair<int, int> Others[] = {
+            {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},   {0x0D, Qt::Key_Return},
+            {0x1B, Qt::Key_Escape},    {0x20, Qt::Key_Space}, {0x2D, Qt::Key_Insert},
+            {0x2E, Qt::Key_Delete}};
+        for (const auto &[code, qtKey] : Others)
+            if (code == virtualKey)
+                key = qtKey;
+    }
+    if (key == 0)
+        return QKeySequence();
+    Qt::KeyboardModifiers modifiers;
+    if (shortCut & 0x2000)
+        modifiers |= Qt::ShiftModifier;
+    if (shortCut & 0x4000)
+        modifiers |= Qt::ControlModifier;
+    if (shortCut & 0x8000)
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
 }
 
 void TMenuItem::Click()

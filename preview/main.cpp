@@ -1,28 +1,31 @@
+#include "CommandLine.h"
 #include "DesignFactories.h"
 #include "PreviewWindow.h"
 #include "SetupCtrls.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("setup-form-preview"));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows a form description with the component library, and again whenever "
-                       "the file changes."));
-    parser.addHelpOption();
+    QCoreApplication::setApplicationName(QStringLiteral("setup-form-preview"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("VORTA"));
+    CommandLine commandLine(
+        QCoreApplication::translate("main", "Shows a form description with the component "
+                                            "library, and again whenever the file changes."),
+        CommandLine::Windows, 1);
+    QCommandLineParser &parser = commandLine.parser();
     const QCommandLineOption design(
         QStringLiteral("design"),
-        QStringLiteral("Puts every component in design mode, as in a form designer."));
+        QCoreApplication::translate("main", "Puts every component in design mode, as in a form "
+                                            "designer."));
     parser.addOption(design);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The form description."));
-    parser.process(app);
-    if (parser.positionalArguments().size() != 1)
-        parser.showHelp(2);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("main", "The form description."));
+    if (const std::optional<int> status = commandLine.read(argc, argv))
+        return *status;
 
+    QApplication app(argc, argv);
     SetupCtrls::registerClasses();
     if (parser.isSet(design))
         DesignFactories::wrapAll();

@@ -10,6 +10,7 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     hyperfine time jq valgrind libbenchmark-dev
+    help2man man-db appstream lintian file dpkg-dev
 )
 
 missing=()

@@ -3,6 +3,9 @@
 #include "ExceptionReport.h"
 #include "FormComponent.h"
 #include "FormReader.h"
+#include "MenuLookup.h"
+#include "TMainMenu.h"
+#include "support/AboutDialog.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
@@ -52,7 +55,37 @@ void TSetupMainForm::FormActivate(QObject *)
     } catch (const std::exception &error) {
         ExceptionReport::show(error);
     }
+    addAboutEntry();
     setOnActivate(nullptr);
+}
+
+void TSetupMainForm::About1Click(QObject *)
+{
+    if (!m_about) {
+        const QString title =
+            TSetupSupporter::headerCaption(SetSup->ModelName(), SetSup->bSeries(), true);
+        m_about = new AboutDialog(this, title, SetSup->CompanyName());
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void TSetupMainForm::addAboutEntry()
+{
+    // Added at the first activation rather than read from the description: the menu a card's
+    // description declares stays as declared until the window is in use.
+    TMenuItem *help = Menu() ? entryByCaption(*Menu(), QStringLiteral("&Help")) : nullptr;
+    if (!help || captionIndex(*help, tr("&About")) >= 0)
+        return;
+    auto *separator = new TMenuItem(help);
+    separator->setCaption(QStringLiteral("-"));
+    help->add(separator);
+    auto *about = new TMenuItem(help);
+    about->setObjectName(QStringLiteral("About1"));
+    about->setCaption(tr("&About"));
+    about->setOnClick([this](QObject *sender) { About1Click(sender); });
+    help->add(about);
 }
 
 void TSetupMainForm::closeEvent(QCloseEvent *event)

@@ -3,12 +3,17 @@
 #include "SetupCtrlsExport.h"
 #include "TForm.h"
 
+#include <QPointer>
+
+class AboutDialog;
 class TSetupSupporter;
 
 // The main window of a card's setup program. Its form description, read from the program's
 // resources, holds a supporter named SetSup and binds the handlers below: OnActivate to
 // FormActivate and the Help menu's entries to Howtousethisprogram1Click and
-// TechnicalSupport1Click. Closing the window ends the program, even while tool windows are open.
+// TechnicalSupport1Click. At the first activation the "&Help" menu gets a separator and "&About",
+// unless it has an "&About" of its own. Closing the window ends the program, even while tool
+// windows are open.
 class SETUPCTRLS_EXPORT TSetupMainForm : public TForm
 {
     Q_OBJECT
@@ -22,6 +27,8 @@ public slots:
     void TechnicalSupport1Click(QObject *Sender);
     // Runs the supporter's Startup at the first activation, then detaches itself.
     void FormActivate(QObject *Sender);
+    // Shows the About window, made when first asked for.
+    void About1Click(QObject *Sender);
 
 protected:
     explicit TSetupMainForm(QWidget *parent = nullptr);
@@ -33,4 +40,9 @@ protected:
     void readDescription(const QString &path);
 
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addAboutEntry();
+
+    QPointer<AboutDialog> m_about;
 };

@@ -1,5 +1,6 @@
 // setup-form-compile DESCRIPTION OUTPUT: writes the compiled form of a text form description,
 // which the form reader reads without parsing. A fault in the text fails the build with its line.
+#include "CommandLine.h"
 #include "FormError.h"
 #include "FormReader.h"
 
@@ -10,27 +11,42 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: setup-form-compile DESCRIPTION OUTPUT\n");
-        return 2;
-    }
-    QFile input(QString::fromLocal8Bit(argv[1]));
+    QCoreApplication::setApplicationName(QStringLiteral("setup-form-compile"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("VORTA"));
+    CommandLine commandLine(
+        QCoreApplication::translate("main", "Compiles a text form description into the form that "
+                                            "the form reader reads without parsing, for a "
+                                            "program's resources."),
+        CommandLine::Console, 2);
+    commandLine.parser().addPositionalArgument(
+        QStringLiteral("DESCRIPTION"),
+        QCoreApplication::translate("main", "The text form description."));
+    commandLine.parser().addPositionalArgument(
+        QStringLiteral("OUTPUT"),
+        QCoreApplication::translate("main", "The compiled form to write."));
+    if (const std::optional<int> status = commandLine.read(argc, argv))
+        return *status;
+
+    const QString inputPath = commandLine.parser().positionalArguments().at(0);
+    const QString outputPath = commandLine.parser().positionalArguments().at(1);
+    QFile input(inputPath);
     if (!input.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], qPrintable(input.errorString()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(inputPath), qPrintable(input.errorString()));
         return 1;
     }
     QByteArray compiled;
     try {
         compiled = FormReader::compile(input.readAll());
     } catch (const FormError &error) {
-        std::fprintf(stderr, "%s:%d: error: %s\n", argv[1], error.line(),
+        std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));
         return 1;
     }
-    QSaveFile output(QString::fromLocal8Bit(argv[2]));
+    QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly) || output.write(compiled) != compiled.size() ||
         !output.commit()) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], qPrintable(output.errorString()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(outputPath), qPrintable(output.errorString()));
         return 1;
     }
     return 0;
