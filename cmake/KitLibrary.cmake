@@ -42,7 +42,7 @@ function(setup_kit_library target export_name output_name base_name header)
 endfunction()
 
 # setup_kit_join(LIBRARY PIECE...): each PIECE, an object library, becomes part of the kit library
-# LIBRARY, compiled for a shared library and linked whole into both its forms. A piece's published
+# LIBRARY: compiled for a shared library, its objects go into both forms. A piece's published
 # classes use LIBRARY's export macro; what using them needs goes on LIBRARY_interface.
 function(setup_kit_join library)
   foreach(piece IN LISTS ARGN)
