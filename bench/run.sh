@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the main window against the bare-Qt baselines (bare, with a
 # menu bar, and the floor of what the window must show), side by side in one run under Xvfb and
-# openbox. Usage: bench/run.sh [BUILD_DIR] (default: build).
+# openbox. Usage: bench/run.sh [BUILD_DIR] (default: build). Installs what it needs when missing,
+# and builds the programs it measures in BUILD_DIR, configuring it first when it is new.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
+"$root/scripts/deps.sh"
+targets=(bench-baseline bench-baseline-menu bench-baseline-floor bench-mainform bench-mainform-nostartup
+         bench-rings bench-address)
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >&2
+else
+    build_targets=()
+    for target in "${targets[@]}"; do build_targets+=(--target "$target"); done
+    "$root/scripts/build.sh" "$build" "${build_targets[@]}" >&2
+fi
 base="$build/bench/bench-baseline"
 menu="$build/bench/bench-baseline-menu"
 floor="$build/bench/bench-baseline-floor"
 ours="$build/bench/bench-mainform"
-[ -x "$base" ] && [ -x "$menu" ] && [ -x "$floor" ] && [ -x "$ours" ] || { echo "build the project into $build first" >&2; exit 1; }
 runs=${RUNS:-20}
 
 . "$root/scripts/lib/xsession.sh"

@@ -9,7 +9,9 @@ function(setupctrls_add_forms target)
                OUTPUT_VARIABLE source)
     cmake_path(GET file FILENAME name)
     set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms/${name})
+    # Ninja makes an output's folder itself, Makefiles do not.
     add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms
       COMMAND SetupCtrls::setup-form-compile ${source} ${output}
       DEPENDS ${source} SetupCtrls::setup-form-compile
       COMMENT "Compiling the form description ${name}"

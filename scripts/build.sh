@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# build.sh DIR [--target TARGET]... [cmake options...]: configures the project into DIR and builds
-# the given targets, or everything. The build type is RelWithDebInfo unless an option sets another.
+# build.sh DIR [--target TARGET]... [cmake options...]: installs the packages the project needs
+# when any is missing, configures the project into DIR and builds the given targets, or
+# everything. The build type is RelWithDebInfo unless an option sets another.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
 dir=$1
 shift
 targets=()

@@ -5,7 +5,6 @@
 # and ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
 "$root/scripts/build.sh" "$root/build" --target setup-demo --target simdriver
 program="$root/build/demo/setup-demo"
 export LD_LIBRARY_PATH="$root/build/simdriver${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"

@@ -5,13 +5,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
-"$root/scripts/deps.sh"
-CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" -DSETUP_FUZZ=ON \
-    -DSETUP_BUILD_BENCH=OFF --fresh >/dev/null
+targets=(formreader jpeg rtf address)
+# Only the fuzz targets and what they link: everything is built with the fuzzer's instrumentation.
+build_targets=()
+for target in "${targets[@]}"; do build_targets+=(--target "fuzz_$target"); done
+CC=clang CXX=clang++ "$root/scripts/build.sh" "$root/build-fuzz" "${build_targets[@]}" \
+    -DSETUP_FUZZ=ON -DSETUP_BUILD_BENCH=OFF --fresh >/dev/null
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
-for target in formreader jpeg rtf address; do
+for target in "${targets[@]}"; do
     fuzzer="$root/build-fuzz/tests/fuzz/fuzz_$target"
     corpus="$root/tests/fuzz/corpus/$target"
     found="$root/build-fuzz/found-$target"

@@ -6,7 +6,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-run"
-"$root/scripts/deps.sh"
 "$root/scripts/build.sh" "$build" --target setup-utility -DCMAKE_BUILD_TYPE=Release \
     -DSETUP_BUILD_TESTS=OFF -DSETUP_BUILD_BENCH=OFF
 program="$build/app/setup-utility"

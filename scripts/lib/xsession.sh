@@ -178,11 +178,12 @@ xs_painted() {
 # when there is none (yet).
 xs_widget() { /usr/bin/python3 "$XS_LIB/a11y.py" rect "$@"; }
 
-# xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget, waiting at most
-# 10 s for it. Asking the accessibility bus takes a second or two, so the place within the window
-# is kept for as long as the window keeps its size.
+# xs_place WINDOW ROLE [NAME] [--index N]: sets XS_RECT to "X Y W H", the widget's rectangle on
+# the screen, waiting at most 10 s for the window and the widget. Asking the accessibility bus
+# takes a second or two, so the place within the window is kept for as long as the window keeps
+# its size: call it from the test's own shell, not in $(...), or nothing is kept.
 declare -gA XS_PLACES
-xs_click_widget() {
+xs_place() {
     local deadline=$((SECONDS + 10)) window rect x y w h X Y WIDTH HEIGHT key
     until window=$(xs_window "$1") && [ -n "$window" ]; do
         [ "$SECONDS" -ge "$deadline" ] && { echo "no window '$1'" >&2; return 1; }
@@ -199,8 +200,25 @@ xs_click_widget() {
         XS_PLACES[$key]="$((x - X)) $((y - Y)) $w $h"
     fi
     read -r x y w h <<<"${XS_PLACES[$key]}"
-    xdotool mousemove $((X + x + w / 2)) $((Y + y + h / 2)) click 1
+    XS_RECT="$((X + x)) $((Y + y)) $w $h"
 }
+
+# xs_point_widget WINDOW ROLE [NAME] [--index N]: moves the mouse onto the middle of the widget.
+xs_point_widget() {
+    local x y w h
+    xs_place "$@" || return 1
+    read -r x y w h <<<"$XS_RECT"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+}
+
+# xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget.
+xs_click_widget() { xs_point_widget "$@" && xdotool click 1; }
+
+# xs_hover_marker NAME [--index N]: moves the mouse onto the middle of a marker of the main window
+# "Setup". Markers are push buttons named by their title; the linked markers of a group share it,
+# and --index picks one of them in the order of the accessibility tree. xs_click_marker clicks it.
+xs_hover_marker() { xs_point_widget Setup 'push button' "$@"; }
+xs_click_marker() { xs_hover_marker "$@" && xdotool click 1; }
 
 # xs_close_help: the help window shows itself shortly after start; the window manager closes it,
 # since Enter or Escape in it would start the tour. Fails when it does not show or does not close.
@@ -241,17 +259,19 @@ xs_open_board() {
     photo_y=$XS_PHOTO_Y
 }
 
-# xs_switch_address WINDOW SHOT: the address that the DIP switch drawing in the "Base Address"
-# popup WINDOW shows, from a new screenshot SHOT. The drawing has no accessible name yet, so its
-# place in the popup, (16, 40), is the form description's; it is drawn upside down: seven rockers
-# 16 pixels apart, A9 at the left, white in the upper half for a one.
+# xs_switch_address WINDOW SHOT: sets XS_ADDRESS to the address that the DIP switch drawing
+# ("Address switch") in the "Base Address" popup WINDOW shows, from a new screenshot SHOT. The
+# drawing is upside down: seven rockers side by side across it, A9 at the left, each white at
+# half its height for a one.
 xs_switch_address() {
-    local X Y WIDTH HEIGHT k address=0
-    xs_geometry "$1"
+    local x y w h k
+    xs_place "$(xdotool getwindowname "$1")" filler 'Address switch' || return 1
+    read -r x y w h <<<"$XS_RECT"
     xs_shot "$2" || return 1
+    XS_ADDRESS=0
     for k in 0 1 2 3 4 5 6; do
-        [ "$(xs_pixel "$2" $((X + 16 + 11 + 16 * k)) $((Y + 40 + 30)))" = "255 255 255" ] &&
-            address=$((address | 1 << (9 - k)))
+        [ "$(xs_pixel "$2" $((x + (2 * k + 1) * w / 14)) $((y + h / 2)))" = "255 255 255" ] &&
+            XS_ADDRESS=$((XS_ADDRESS | 1 << (9 - k)))
     done
-    echo "$address"
+    return 0
 }

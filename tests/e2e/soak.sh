@@ -18,16 +18,13 @@ xs_open_board "$program"
 alive() { ! xs_exited || fail "the program died"; }
 shot="$XS_TMP/shot.png"
 
-# One marker of each group, by the middle of its rectangle on the photograph, with its popup.
+# One marker of each group, named like its popup; the linked markers of a group share the name,
+# and the index picks one of them.
 titles=('Base Address' 'Pull Up/Down' 'Option C')
-spots=('459 121' '145 96' '508 56')
+markers=(0 1 2)
 away=(300 300)
 
-hover() {
-    local x y
-    read -r x y <<<"${spots[$1]}"
-    xdotool mousemove $((photo_x + x)) $((photo_y + y))
-}
+hover() { xs_hover_marker "${titles[$1]}" --index "${markers[$1]}" || fail "no marker '${titles[$1]}'"; }
 leave() { xdotool mousemove $((photo_x + away[0])) $((photo_y + away[1] - 40)); }
 # pin GROUP: clicks the hovered marker and waits until its popup is active, as a click leaves a
 # pinned one, so that moving away cannot come first.
@@ -143,8 +140,8 @@ for ((round = 1; round <= rounds; round++)); do
     read_field() { field=$(xclip -o -selection primary 2>/dev/null) && [[ $field =~ ^[0-9A-F]+$ ]]; }
     xs_wait 5 read_field || fail "no address in the field after '$text' and Enter: '$field'"
     valid_address $((16#$field)) || fail "'$text' and Enter gave the address $field"
-    shown_address() { a=$(xs_switch_address "$popup" "$shot") && [ "$a" -eq $((16#$field)) ]; }
-    xs_wait 5 shown_address || fail "the switch shows $(printf '%X' "$a") while the field shows $field"
+    shown_address() { xs_switch_address "$popup" "$shot" && [ "$XS_ADDRESS" -eq $((16#$field)) ]; }
+    xs_wait 5 shown_address || fail "the switch shows $(printf '%X' "$XS_ADDRESS") while the field shows $field"
     close_popups
     alive
 

@@ -78,7 +78,7 @@ xs_wait 10 announced || fail "no event announced the new words: $(cat "$XS_TMP/e
 close_with_escape 'Base Address'
 
 # 2. A click on the address ring.
-xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address ring opened nothing"
 xdotool click 1
 expect_focus "a click on the ring" text "$field_name"

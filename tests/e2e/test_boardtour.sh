@@ -11,16 +11,24 @@ trap xs_cleanup EXIT
 xs_open_board "$program"
 shot="$XS_TMP/shot.png"
 
-# Screen pixel at a place of the photograph.
-pixel_at() { xs_shot "$shot" && xs_pixel "$shot" $((photo_x + $1)) $((photo_y + $2)); }
-# A pixel on the ring of the address marker (43 x 26 at 438, 108) and of the first pull-up
-# marker (17 x 119 at 7, 37).
-base_ring=(477 121)
-pull_ring=(22 96)
+# pixel_at X Y: the screen's pixel there, from a new screenshot.
+pixel_at() { xs_shot "$shot" && xs_pixel "$shot" "$1" "$2"; }
+# ring_point NAME: sets ring to a pixel on the ring of the (first) marker NAME: at half its
+# height, 95 % of the way across, where the ring's band lies.
+ring_point() {
+    local x y w h
+    xs_place Setup 'push button' "$1" || fail "no marker '$1'"
+    read -r x y w h <<<"$XS_RECT"
+    ring=($((x + (w - 1) * 19 / 20)) $((y + h / 2)))
+}
+ring_point 'Base Address'
+base_ring=("${ring[@]}")
+ring_point 'Pull Up/Down'
+pull_ring=("${ring[@]}")
 base_rest=$(pixel_at "${base_ring[@]}")
 pull_rest=$(pixel_at "${pull_ring[@]}")
 
-xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
 lit() { [ "$(pixel_at "${base_ring[@]}")" != "$base_rest" ]; }
 xs_wait 5 lit || fail "the address marker did not light ($base_rest)"
@@ -28,7 +36,7 @@ xs_wait 5 lit || fail "the address marker did not light ($base_rest)"
 xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
 xs_wait 10 xs_hidden 'Base Address' || fail "moving away did not close 'Base Address'"
 
-xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering again opened no 'Base Address' window"
 xdotool click 1
 xdotool mousemove $((photo_x + 300)) $((photo_y + 260))

@@ -10,7 +10,7 @@ trap xs_cleanup EXIT
 # A pinned popup, and the help window opened again from the Help menu.
 xs_open_board "$program"
 main=$wid
-xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no popup"
 xdotool click 1
 xdotool windowactivate --sync "$main" key alt+h o

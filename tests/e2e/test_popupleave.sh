@@ -9,7 +9,7 @@ trap xs_cleanup EXIT
 
 xs_open_board "$program"
 
-xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
 popup=$(xs_window 'Base Address')
 xs_geometry "$popup" P_

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The run command without a display: status 0 and the screenshot's path once the window shows the
 # photograph; an error when the build fails or the program ends before its window shows. It runs
-# from scratch copies of the project's scripts whose package and build steps are stubbed, so that
-# the test builds nothing.
+# from scratch copies of the project's scripts whose build step, which installs the packages too,
+# is stubbed, so that the test builds nothing.
 set -u
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,9 +20,8 @@ fail() {
 project() {
     mkdir -p "$tmp/$1/scripts" "$tmp/$1/build-run/app"
     cp -r "$root/scripts/run.sh" "$root/scripts/lib" "$tmp/$1/scripts/"
-    printf '#!/bin/sh\nexit 0\n' >"$tmp/$1/scripts/deps.sh"
     printf '#!/bin/sh\nexit %s\n' "$2" >"$tmp/$1/scripts/build.sh"
-    chmod +x "$tmp/$1/scripts/deps.sh" "$tmp/$1/scripts/build.sh"
+    chmod +x "$tmp/$1/scripts/build.sh"
     ln -s "$3" "$tmp/$1/build-run/app/setup-utility"
 }
 

@@ -23,10 +23,11 @@ popup_corner() {
     echo "$((${x#+} - photo_x)) $((${y#+} - band))"
 }
 
-# marker_changed SHOT: the address marker looks different from SHOT.
+# marker_changed SHOT: the address marker (marker_x, marker_y, marker_w and marker_h on the
+# photograph) looks different from SHOT.
 marker_changed() {
     xs_shot "$XS_TMP/marker.png" || return 1
-    local area="43x26+$((photo_x + 438))+$((photo_y + 108))"
+    local area="${marker_w}x$marker_h+$((photo_x + marker_x))+$((photo_y + marker_y))"
     [ "$(convert "$1" "$XS_TMP/marker.png" -crop "$area" +repage -compose difference -composite \
         -threshold 2% -format '%[fx:maxima.r+maxima.g+maxima.b]' info: 2>/dev/null)" != 0 ]
 }
@@ -36,7 +37,7 @@ marker_changed() {
 pin_popup() {
     local before="$XS_TMP/before.png" now="$XS_TMP/now.png" pinned="$XS_TMP/pinned.png"
     xs_shot "$before" || fail "no screenshot"
-    xdotool mousemove $((photo_x + 459)) $((photo_y + 121))
+    xdotool mousemove $((photo_x + marker_x + marker_w / 2)) $((photo_y + marker_y + marker_h / 2))
     shown() { xs_shot "$now" && popup_corner "$before" "$now"; }
     xs_wait 10 shown || fail "hovering the address marker opened no popup"
     xdotool click 1
@@ -54,6 +55,12 @@ pin_popup() {
 # Under openbox, where the popups are windows of their own.
 XS_CONTEXT=openbox
 xs_open_board "$program"
+# The address marker's place on the photograph, from the accessibility bus, which only this
+# session has.
+xs_place Setup 'push button' 'Base Address' || fail "no marker 'Base Address'"
+read -r marker_x marker_y marker_w marker_h <<<"$XS_RECT"
+marker_x=$((marker_x - photo_x))
+marker_y=$((marker_y - photo_y))
 pin_popup
 openbox_corner=$corner
 xs_cleanup
