@@ -4,11 +4,8 @@
 #include "CompiledForm.h"
 #include "ComponentHost.h"
 #include "ComponentState.h"
-#include "Events.h"
 #include "FormError.h"
 #include "FormTextParser.h"
-#include "TColor.h"
-#include "TFont.h"
 
 #include <QAction>
 #include <QHash>
@@ -37,20 +34,27 @@ QHash<int, EventBinding> &eventBindings()
     return bindings;
 }
 
-void registerDefaultEventTypes()
+struct IdentifierList
 {
-    // Set before registering so the registrations below do not come back here.
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    FormReader::registerEventType<QObject *>();
-    FormReader::registerEventType<QObject *, QChar &>();
-    FormReader::registerEventType<QObject *, Controls::TMouseButton, Controls::TShiftState, int,
-                                  int>();
-    FormReader::registerEventType<QObject *, Controls::TShiftState, int, int>();
-    FormReader::registerEventType<QObject *, int &, int &, bool &>();
-    FormReader::registerEventType<QObject *, int &, int &, int &, int &>();
+    const char *kind;
+    std::span<const FormReader::Identifier> identifiers;
+};
+
+QList<IdentifierList> &identifierLists()
+{
+    static QList<IdentifierList> lists;
+    return lists;
+}
+
+std::optional<int> identifierValue(const QByteArray &ident)
+{
+    for (const IdentifierList &list : std::as_const(identifierLists())) {
+        for (const FormReader::Identifier &identifier : list.identifiers) {
+            if (ident.compare(identifier.name, Qt::CaseInsensitive) == 0)
+                return identifier.value;
+        }
+    }
+    return std::nullopt;
 }
 
 bool parameterMatches(const QMetaMethod &method, int i, const FormReader::Parameter &expected)
@@ -250,11 +254,8 @@ private:
 
     static std::optional<int> toInt(const Value &value)
     {
-        if (value.kind == Value::Ident) {
-            if (const auto charset = TFont::charsetFromIdent(value.ident))
-                return charset;
-            return TColors::fromIdent(value.ident);
-        }
+        if (value.kind == Value::Ident)
+            return identifierValue(value.ident);
         if (value.kind != Value::Integer)
             return std::nullopt;
         if (value.hex && value.integer >= 0 && value.integer <= 0xFFFFFFFF)
@@ -462,7 +463,6 @@ private:
 
 void load(QObject *root, const ObjectNode &form)
 {
-    registerDefaultEventTypes();
     Loader loader(root);
     try {
         loader.load(form);
@@ -498,6 +498,17 @@ QByteArray FormReader::compile(const QByteArray &text)
 void FormReader::registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
                                      EventBinder binder)
 {
-    registerDefaultEventTypes();
     eventBindings().insert(eventType.id(), {std::move(parameters), std::move(binder)});
+}
+
+void FormReader::registerIdentifiers(const char *kind, std::span<const Identifier> identifiers)
+{
+    QList<IdentifierList> &lists = identifierLists();
+    const auto known = std::find_if(lists.begin(), lists.end(), [kind](const IdentifierList &list) {
+        return qstrcmp(list.kind, kind) == 0;
+    });
+    if (known != lists.end())
+        known->identifiers = identifiers;
+    else
+        lists.append({kind, identifiers});
 }

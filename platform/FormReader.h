@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <type_traits>
 
 // Reads the classic text form description into an existing root object:
@@ -33,6 +34,10 @@
 //
 // A program embeds the compiled form of its description instead (compile(), at build time:
 // setupctrls_add_forms in CMake), which reads without parsing; both forms are read alike.
+//
+// The classes (ClassRegistry), identifiers and event types a description names are registered
+// with the classes that use them, before it is read: StandardClasses::registerAll for the
+// platform's own.
 class PLATFORM_EXPORT FormReader
 {
 public:
@@ -45,6 +50,18 @@ public:
     // The compiled form of a text description; throws FormError for a fault in its syntax. Faults
     // found while loading it still name the line of the text.
     static QByteArray compile(const QByteArray &text);
+
+    // An identifier a description may write for the value of an integer property, such as
+    // clBtnFace for a colour.
+    struct Identifier
+    {
+        const char *name;
+        int value;
+    };
+    // Makes identifiers usable for every integer property, whatever their case. The list is named
+    // by kind, the type of its values ("TColor"), and read where it lies, so it must last as long
+    // as the program: a table of constants. Registering a kind again replaces its list.
+    static void registerIdentifiers(const char *kind, std::span<const Identifier> identifiers);
 
     // Makes a std::function event type assignable from a handler name. The handler must be a
     // slot or Q_INVOKABLE of the root with exactly these parameter types.

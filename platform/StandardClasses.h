@@ -2,7 +2,8 @@
 
 #include "PlatformExport.h"
 
-// Makes the platform's own component classes known to form descriptions.
+// Makes the platform's own component classes known to form descriptions, with the identifiers and
+// event types that their properties are written with.
 namespace StandardClasses {
 PLATFORM_EXPORT void registerAll();
 }

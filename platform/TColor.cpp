@@ -1,58 +1,55 @@
 #include "TColor.h"
 
+#include "FormReader.h"
+
 #include <QApplication>
 #include <QPalette>
 
 namespace TColors {
 
-std::optional<TColor> fromIdent(const QByteArray &ident)
+namespace {
+constexpr FormReader::Identifier Colours[] = {
+    {"clBlack", clBlack},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", clRed},
+    {"clLime", 0x00FF00},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", clWhite},
+    {"clNone", clNone},
+    {"clScrollBar", TColor(0x80000000)},
+    {"clBackground", TColor(0x80000001)},
+    {"clActiveCaption", TColor(0x80000002)},
+    {"clInactiveCaption", TColor(0x80000003)},
+    {"clMenu", TColor(0x80000004)},
+    {"clWindow", clWindow},
+    {"clWindowFrame", TColor(0x80000006)},
+    {"clMenuText", TColor(0x80000007)},
+    {"clWindowText", clWindowText},
+    {"clCaptionText", TColor(0x80000009)},
+    {"clHighlight", TColor(0x8000000D)},
+    {"clHighlightText", TColor(0x8000000E)},
+    {"clBtnFace", clBtnFace},
+    {"clBtnShadow", TColor(0x80000010)},
+    {"clGrayText", TColor(0x80000011)},
+    {"clBtnText", TColor(0x80000012)},
+    {"clInfoText", TColor(0x80000017)},
+    {"clInfoBk", TColor(0x80000018)},
+};
+} // namespace
+
+void registerIdentifiers()
 {
-    static const struct
-    {
-        const char *name;
-        TColor value;
-    } table[] = {
-        {"clBlack", clBlack},
-        {"clMaroon", 0x000080},
-        {"clGreen", 0x008000},
-        {"clOlive", 0x008080},
-        {"clNavy", 0x800000},
-        {"clPurple", 0x800080},
-        {"clTeal", 0x808000},
-        {"clGray", 0x808080},
-        {"clSilver", 0xC0C0C0},
-        {"clRed", clRed},
-        {"clLime", 0x00FF00},
-        {"clYellow", clYellow},
-        {"clBlue", clBlue},
-        {"clFuchsia", 0xFF00FF},
-        {"clAqua", 0xFFFF00},
-        {"clWhite", clWhite},
-        {"clNone", clNone},
-        {"clScrollBar", TColor(0x80000000)},
-        {"clBackground", TColor(0x80000001)},
-        {"clActiveCaption", TColor(0x80000002)},
-        {"clInactiveCaption", TColor(0x80000003)},
-        {"clMenu", TColor(0x80000004)},
-        {"clWindow", clWindow},
-        {"clWindowFrame", TColor(0x80000006)},
-        {"clMenuText", TColor(0x80000007)},
-        {"clWindowText", clWindowText},
-        {"clCaptionText", TColor(0x80000009)},
-        {"clHighlight", TColor(0x8000000D)},
-        {"clHighlightText", TColor(0x8000000E)},
-        {"clBtnFace", clBtnFace},
-        {"clBtnShadow", TColor(0x80000010)},
-        {"clGrayText", TColor(0x80000011)},
-        {"clBtnText", TColor(0x80000012)},
-        {"clInfoText", TColor(0x80000017)},
-        {"clInfoBk", TColor(0x80000018)},
-    };
-    for (const auto &entry : table) {
-        if (ident.compare(entry.name, Qt::CaseInsensitive) == 0)
-            return entry.value;
-    }
-    return std::nullopt;
+    FormReader::registerIdentifiers("TColor", Colours);
 }
 
 QColor toQColor(TColor color)

@@ -2,10 +2,7 @@
 
 #include "PlatformExport.h"
 
-#include <QByteArray>
 #include <QColor>
-
-#include <optional>
 
 // Colours as the component model stores them: $00BBGGRR, or a system colour with the top byte
 // set ($80000000 + a palette index, clWindowText and its kind).
@@ -22,8 +19,8 @@ constexpr TColor clBtnFace = TColor(0x8000000F);
 constexpr TColor clWindow = TColor(0x80000005);
 constexpr TColor clWindowText = TColor(0x80000008);
 
-// The value of a colour identifier such as "clWhite", if it is one.
-PLATFORM_EXPORT std::optional<TColor> fromIdent(const QByteArray &ident);
+// Makes the colour identifiers, such as clWhite, known to form descriptions.
+PLATFORM_EXPORT void registerIdentifiers();
 // The colour to paint with; system colours come from the application palette.
 PLATFORM_EXPORT QColor toQColor(TColor color);
 } // namespace TColors

@@ -1,19 +1,12 @@
 #include "TFont.h"
 
+#include "FormReader.h"
 #include "InstalledFonts.h"
-
-#include <QByteArray>
 
 #include <cmath>
 
 namespace {
-struct CharsetName
-{
-    const char *name;
-    int value;
-};
-
-constexpr CharsetName Charsets[] = {
+constexpr FormReader::Identifier Charsets[] = {
     {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
     {"MAC_CHARSET", 77},      {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
     {"JOHAB_CHARSET", 130},   {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
@@ -88,11 +81,7 @@ QFont TFont::toQFont() const
     return font;
 }
 
-std::optional<int> TFont::charsetFromIdent(const QByteArray &ident)
+void TFont::registerIdentifiers()
 {
-    for (const CharsetName &charset : Charsets) {
-        if (ident.compare(charset.name, Qt::CaseInsensitive) == 0)
-            return charset.value;
-    }
-    return std::nullopt;
+    FormReader::registerIdentifiers("TFontCharset", Charsets);
 }

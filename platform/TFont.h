@@ -7,8 +7,6 @@
 #include <QFont>
 #include <QObject>
 
-#include <optional>
-
 // A control's font as the component model describes it. Height is in pixels; a negative height
 // is the character height without internal leading, which is what QFont's pixel size means.
 class PLATFORM_EXPORT TFont : public QObject
@@ -40,8 +38,8 @@ public:
 
     QFont toQFont() const;
 
-    // The value of a character-set identifier such as "ANSI_CHARSET", if it is one.
-    static std::optional<int> charsetFromIdent(const QByteArray &ident);
+    // Makes the character-set identifiers, such as ANSI_CHARSET, known to form descriptions.
+    static void registerIdentifiers();
 
 signals:
     void changed();

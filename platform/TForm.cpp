@@ -1,18 +1,16 @@
 #include "TForm.h"
 
-#include "Anchors.h"
 #include "AutoSize.h"
 #include "Centring.h"
 #include "ScreenAccess.h"
+#include "SubWindowFrame.h"
 #include "SubWindows.h"
 #include "TFont.h"
 #include "TMainMenu.h"
-#include "TTitleStrip.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
-#include <QShortcut>
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
 {
@@ -25,12 +23,7 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
     applyColor();
 }
 
-TForm::~TForm()
-{
-    // Focus moves while the controls go; a sub-window half taken apart must not follow it.
-    if (isSubWindow())
-        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-}
+TForm::~TForm() = default;
 
 int TForm::Left() const
 {
@@ -187,59 +180,30 @@ QSize TForm::containerOuterSize(const QWidget *child)
 
 void TForm::setPlacedToolWindowOf(QWidget *owner)
 {
-    if (!owner || !SubWindows::enabled()) {
+    if (owner && SubWindows::enabled())
+        m_subWindow = std::make_unique<SubWindowFrame>(this, owner);
+    else
         setParent(owner, Qt::Tool);
-        return;
-    }
-    QWidget *window = owner->window();
-    auto *form = qobject_cast<TForm *>(window);
-    // A sub-window keeps the window shortcuts of its buttons to itself while it has the focus.
-    setParent(form ? form->clientArea() : window, Qt::SubWindow);
-    m_titleStrip = new TTitleStrip(this);
-    const int strip = m_titleStrip->stripHeight();
-    // The border is the form's own background, left showing around the client area.
-    QPalette border = palette();
-    border.setColor(QPalette::Window, border.color(QPalette::Dark));
-    setPalette(border);
-    setAutoFillBackground(true);
-    setContentsMargins(1, 1 + strip, 1, 1);
-    m_titleStrip->setGeometry(1, 1, width() - 2, strip);
-    Anchors::set(m_titleStrip, Controls::akLeft | Controls::akTop | Controls::akRight);
-    // The keyboard's way to close a sub-window, as in other programs that have them; a window
-    // manager's Alt+F4 would close the main window.
-    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-    installEventFilter(this);
-    clientArea()->installEventFilter(this);
-    m_titleStrip->installEventFilter(this);
-    parentWidget()->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { setSubWindowActive(now && isAncestorOf(now)); });
+}
+
+TTitleStrip *TForm::titleStrip() const
+{
+    return m_subWindow ? m_subWindow->titleStrip() : nullptr;
 }
 
 QRect TForm::screenFrame() const
 {
-    if (isSubWindow())
-        return QRect(mapToGlobal(QPoint(0, 0)), size());
-    return frameGeometry();
+    return m_subWindow ? m_subWindow->screenFrame() : frameGeometry();
 }
 
 void TForm::activate()
 {
+    if (m_subWindow) {
+        m_subWindow->activate();
+        return;
+    }
     raise();
     activateWindow();
-    if (!isSubWindow() ||
-        (QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())))
-        return;
-    QWidget *target = focusWidget();
-    if (!target || !isAncestorOf(target) || !target->isVisible()) {
-        target = nextInFocusChain();
-        while (target != this && !(isAncestorOf(target) && target->isVisible() &&
-                                   target->isEnabled() && (target->focusPolicy() & Qt::TabFocus)))
-            target = target->nextInFocusChain();
-    }
-    if (target != this)
-        target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QWidgetList TForm::allForms()
@@ -253,51 +217,6 @@ QWidgetList TForm::allForms()
         }
     }
     return forms;
-}
-
-void TForm::setSubWindowActive(bool active)
-{
-    if (m_subWindowActive == active)
-        return;
-    m_subWindowActive = active;
-    m_titleStrip->setActive(active);
-    if (active)
-        raise();
-    // Reported as a window's activation is, to the form and its controls.
-    m_reportingActivation = true;
-    QEvent report(active ? QEvent::WindowActivate : QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(this, &report);
-    m_reportingActivation = false;
-}
-
-bool TForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (isSubWindow()) {
-        switch (event->type()) {
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate:
-            // The main window passes its own activation on to its children: not this one's.
-            if (watched == this && !m_reportingActivation)
-                return true;
-            break;
-        case QEvent::MouseButtonPress:
-            // A click anywhere on a window activates it, on the bare form too; a click on the
-            // main window outside activates the main window instead. What the sub-window's
-            // controls leave ends here, not on the main window beneath.
-            if (watched == parentWidget()) {
-                if (m_subWindowActive)
-                    parentWidget()->setFocus(Qt::MouseFocusReason);
-                break;
-            }
-            activate();
-            if (watched == this)
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm::insertComponent(QObject *child)
@@ -323,23 +242,19 @@ void TForm::setVisible(bool visible)
         else if (m_windowState == Controls::wsMinimized)
             QWidget::setWindowState(Qt::WindowMinimized);
     }
-    // The focus of a sub-window that goes stays on the window instead of wandering into another.
-    if (!visible && isSubWindow() && QApplication::focusWidget() &&
-        isAncestorOf(QApplication::focusWidget()))
-        parentWidget()->setFocus(Qt::OtherFocusReason);
+    if (!visible && m_subWindow)
+        m_subWindow->releaseFocus();
     QMainWindow::setVisible(visible);
     // Once the controls are on view, so that bounds set there are the controls' own from then on.
     if (first)
         prepareFirstShow();
     // A window shown is activated; a sub-window as well.
-    if (visible && isSubWindow())
+    if (visible && m_subWindow)
         activate();
 }
 
 bool TForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowTitleChange && m_titleStrip)
-        m_titleStrip->update();
     if (event->type() == QEvent::WindowActivate) {
         // The handler may detach itself while it runs; the copy keeps it alive until it returns.
         if (const TNotifyEvent handler = m_onActivate)
@@ -361,12 +276,10 @@ void TForm::applyRestoredBounds()
 {
     QRect bounds = m_restored;
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    // A sub-window is centred in the coordinates of the area that holds it.
-    const QRect ownerFrame = !owner ? QRect()
-                             : isSubWindow()
-                                 ? QRect(parentWidget()->mapFrom(owner, QPoint()), owner->size())
-                                 : owner->frameGeometry();
-    const QRect screen = isSubWindow() ? parentWidget()->rect() : ScreenAccess::screenRect();
+    const QRect ownerFrame = m_subWindow ? m_subWindow->ownerWindow()
+                             : owner     ? owner->frameGeometry()
+                                         : QRect();
+    const QRect screen = m_subWindow ? m_subWindow->area() : ScreenAccess::screenRect();
     switch (m_position) {
     case Controls::poScreenCenter:
     case Controls::poDesktopCenter:

@@ -10,6 +10,9 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class SubWindowFrame;
 class TTitleStrip;
 
 // A top-level window of the component model. Controls placed on it live in its client area, the
@@ -90,8 +93,9 @@ public:
     // movable, above the other controls, active while the focus is within it. Without an owner
     // it is a tool window of its own.
     void setPlacedToolWindowOf(QWidget *owner);
-    bool isSubWindow() const { return m_titleStrip != nullptr; }
-    TTitleStrip *titleStrip() const { return m_titleStrip; }
+    bool isSubWindow() const { return m_subWindow != nullptr; }
+    // The sub-window's caption bar; null for a window.
+    TTitleStrip *titleStrip() const;
     // The outer rectangle on the screen: a window with its frame, a sub-window with its strip.
     QRect screenFrame() const;
     // Brings the form to the front and activates it; a sub-window gets the focus back where it
@@ -109,13 +113,11 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     // Runs once, as the form is first shown, before its first paint: for work that only a window
     // on view needs, kept off the start of the program.
     virtual void prepareFirstShow() {}
 
 private:
-    void setSubWindowActive(bool active);
     void applyColor();
     void applyFont();
     void applyRestoredBounds();
@@ -138,7 +140,7 @@ private:
     bool m_shownOnce = false;
     int m_tag = 0;
     TNotifyEvent m_onActivate;
-    TTitleStrip *m_titleStrip = nullptr;
-    bool m_subWindowActive = false;
-    bool m_reportingActivation = false;
+    // A member, so that it goes before the controls do: focus moves while they go, and a
+    // sub-window half taken apart must not follow it.
+    std::unique_ptr<SubWindowFrame> m_subWindow;
 };

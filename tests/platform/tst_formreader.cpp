@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "FormError.h"
 #include "FormReader.h"
+#include "StandardClasses.h"
 #include "TestMain.h"
 
 #include <QAction>
@@ -254,6 +255,7 @@ private slots:
     void shouldChainTabStopsByTabOrder();
     void shouldResolveReferencesOnceEveryObjectExists();
     void shouldBindEventHandlersToSlotsOfRoot();
+    void shouldTakeIdentifiersOfTheListRegisteredLastForAKind();
     void shouldRefuseFaultNamingItsLine_data();
     void shouldRefuseFaultNamingItsLine();
     void shouldRefuseDamagedCompiledForm();
@@ -262,6 +264,8 @@ private slots:
 
 void tst_FormReader::initTestCase()
 {
+    // The colours, character sets and event types that the fixture's properties are written with.
+    StandardClasses::registerAll();
     ClassRegistry::registerClass<TThing>("TThing");
     ClassRegistry::registerClass<TPanel>("TPanel");
     ClassRegistry::registerClass<THost>("THost");
@@ -536,6 +540,24 @@ void tst_FormReader::shouldBindEventHandlersToSlotsOfRoot()
     const TNotifyEvent orphan = thing->OnClick();
     form.reset();
     orphan(nullptr);
+}
+
+void tst_FormReader::shouldTakeIdentifiersOfTheListRegisteredLastForAKind()
+{
+    static constexpr FormReader::Identifier First[] = {{"shLight", 1}, {"shDark", 2}};
+    static constexpr FormReader::Identifier Second[] = {{"shDark", 3}};
+    const auto count = [](const QByteArray &ident) {
+        TFixtureForm form;
+        FormReader::read(&form, formAround("    Count = " + ident));
+        return form.findChild<TThing *>()->Count();
+    };
+    FormReader::registerIdentifiers("TShade", First);
+    QCOMPARE(count("SHDARK"), 2);
+    FormReader::registerIdentifiers("TShade", Second);
+    QCOMPARE(count("shDark"), 3);
+    QVERIFY_THROWS_EXCEPTION(FormError, count("shLight"));
+    // The other kinds stay.
+    QCOMPARE(count("clWhite"), 0xFFFFFF);
 }
 
 void tst_FormReader::shouldRefuseFaultNamingItsLine_data()

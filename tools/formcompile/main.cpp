@@ -1,8 +1,9 @@
 // setup-form-compile DESCRIPTION OUTPUT: writes the compiled form of a text form description,
 // which the form reader reads without parsing. A fault in the text fails the build with its line.
 #include "CommandLine.h"
+#include "CompiledForm.h"
 #include "FormError.h"
-#include "FormReader.h"
+#include "FormTextParser.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     }
     QByteArray compiled;
     try {
-        compiled = FormReader::compile(input.readAll());
+        compiled = CompiledForm::write(FormTextParser::parse(input.readAll()));
     } catch (const FormError &error) {
         std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));

@@ -4,9 +4,9 @@
 
 #include <QByteArrayView>
 
-// The compact form of a description (FormReader::compile): the tree of the text, every value
-// stored in binary with its length and line, so that reading it parses nothing and picture data
-// can be used where it lies.
+// The compact form of a description, written at build time (setup-form-compile): the tree of the
+// text, every value stored in binary with its length and line, so that reading it parses nothing
+// and picture data can be used where it lies.
 namespace CompiledForm {
 
 bool isCompiled(QByteArrayView data);
