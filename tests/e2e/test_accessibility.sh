@@ -87,7 +87,9 @@ close_with_escape 'Base Address'
 
 # 3. The tour from the help window, 4. Next and 5. Previous.
 activate_main
-xdotool key alt+h o
+xdotool key alt+h
+xs_wait 5 test "$(xs_program_windows setup-utility)" -ge 2 || fail "Alt+H opened no menu"
+xdotool key o
 xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
 xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
 xdotool key Return
