@@ -173,6 +173,33 @@ private slots:
         QCOMPARE(returnPressed.count(), 0);
     }
 
+    void shouldTellSwitchPositionsInFieldDescriptionAfterEnter_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::newRow("after the field's own description") << "Type the address and press Enter.";
+        QTest::newRow("without one") << "";
+    }
+    void shouldTellSwitchPositionsInFieldDescriptionAfterEnter()
+    {
+        QFETCH(QString, own);
+        Panel panel;
+        panel.field->setAccessibleName(QStringLiteral("Base address"));
+        panel.field->setAccessibleDescription(own);
+        // The second Enter replaces the first one's positions.
+        for (const QString &typed : {QStringLiteral("2c3"), QStringLiteral("1f8")}) {
+            panel.field->clear();
+            QTest::keyClicks(panel.field, typed);
+            QTest::keyClick(panel.field, Qt::Key_Return);
+            const QString shown =
+                QStringLiteral("Address switch: ") + panel.drawing->accessibleDescription();
+            QCOMPARE(panel.field->accessibleDescription(),
+                     own.isEmpty() ? shown : shown + u'\n' + own);
+        }
+        QVERIFY(panel.drawing->accessibleDescription().startsWith(
+            QStringLiteral("Switch 1 (A3) OFF, switch 2 (A4) OFF")));
+        QCOMPARE(panel.field->accessibleName(), QStringLiteral("Base address"));
+    }
+
     void shouldTypeNothingWithAltAndLeaveTabToFocus()
     {
         Panel panel;
