@@ -45,9 +45,12 @@ xs_wait 10 none_shown || fail "Escape did not close 'Pull Up/Down'"
 
 # choose KEY: picks an entry of "&Help" from the main window.
 choose() {
+    local before
     xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    before=$(xs_program_windows setup-utility)
     xdotool key alt+h
-    menu_open() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
+    # The drop-down is one more shown window of the program.
+    menu_open() { [ "$(xs_program_windows setup-utility)" -gt "$before" ]; }
     xs_wait 5 menu_open || fail "Alt+H opened no menu"
     xdotool key "$1"
 }
