@@ -54,8 +54,8 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = charactersOf(*event);
     if (typed.isEmpty() && withAltOrMeta(*event) && !event->text().isEmpty()) {
-        // Left unhandled, where the box would type it, so that the chord can still reach a
-        // shortcut or menu. A Ctrl chord goes on to the box, which types nothing for it and
+        // Left unhandled, since the box would type its text, so that the chord can still reach
+        // a shortcut or menu. A Ctrl chord goes on to the box, which types nothing for it and
         // gives it its standard meaning: select all, copy, cut, paste, undo, redo.
         event->ignore();
         return;

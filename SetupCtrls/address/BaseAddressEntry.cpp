@@ -16,8 +16,8 @@ constexpr char16_t Enter = 13;
 
 // A screen reader speaks a changed description only of the control that has the focus, which
 // after Enter is the field, not the drawing: the field carries what the switch shows in front of
-// its own description, so that the positions are heard after Enter and whenever the field gets
-// the focus. An earlier Enter's line is replaced.
+// its own description, so that the positions reach a reader after Enter and whenever the field
+// gets the focus. An earlier Enter's line is replaced.
 void describeSwitch(QLineEdit &field, const TBaseAddress &drawing)
 {
     const auto line = [&drawing](const QString &positions) {
