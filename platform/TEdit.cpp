@@ -22,12 +22,10 @@ bool withAltOrMeta(const QKeyEvent &event)
 // The characters a key yields: none, a control code, or the printable characters of its text.
 QString charactersOf(const QKeyEvent &event)
 {
-    const int key = event.key();
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && !withAltOrMeta(event) && key >= Qt::Key_A &&
-        key <= Qt::Key_Z)
-        return QString(QChar(CtrlA + (key - Qt::Key_A)));
-    switch (key) {
+    // Ctrl, Alt and Meta chords are commands, not typing.
+    if (event.modifiers() & Qt::ControlModifier || withAltOrMeta(event))
+        return {};
+    switch (event.key()) {
     case Qt::Key_Backspace:
         return QString(QChar(Backspace));
     case Qt::Key_Return:
@@ -38,10 +36,9 @@ QString charactersOf(const QKeyEvent &event)
     default:
         break;
     }
-    // Alt and Meta chords are commands, not typing. Some platforms give Delete and the like a
-    // control character as text: those yield none.
+    // Some platforms give Delete and the like a control character as text: those yield none.
     const QString text = event.text();
-    if (withAltOrMeta(event) || text.isEmpty())
+    if (text.isEmpty())
         return {};
     for (const QChar c : text) {
         if (!c.isPrint())
@@ -57,7 +54,9 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = charactersOf(*event);
     if (typed.isEmpty() && withAltOrMeta(*event) && !event->text().isEmpty()) {
-        // Left unhandled so that the chord can still reach a shortcut or menu.
+        // Left unhandled, since the box would type its text, so that the chord can still reach
+        // a shortcut or menu. A Ctrl chord goes on to the box, which types nothing for it and
+        // gives it its standard meaning: select all, copy, cut, paste, undo, redo.
         event->ignore();
         return;
     }

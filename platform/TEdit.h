@@ -9,11 +9,12 @@
 
 // The single-line edit box of the component model. OnKeyPress sees every key that yields a
 // character before the box acts on it, with control keys as their classic character codes
-// (Backspace 8, Enter 13, Escape 27, Ctrl+A to Ctrl+Z 1 to 26). The handler may change the
-// character, which the box then acts on instead, or set it to QChar() to swallow it. Keys that
+// (Backspace 8, Enter 13, Escape 27). The handler may change the character, which the box then
+// acts on instead (Ctrl+A to Ctrl+Z as 1 to 26), or set it to QChar() to swallow it. Keys that
 // yield no character (arrows, Home, End, Delete, function keys) never reach the handler, nor do
-// Alt and Meta chords, which type nothing. A key or an input-method commit that yields several
-// characters passes each through the handler in turn. Pasted text is not filtered.
+// chords: Ctrl chords keep their standard meaning in the box (select all, copy, cut, paste, undo,
+// redo), and Alt and Meta chords type nothing. A key or an input-method commit that yields
+// several characters passes each through the handler in turn. Pasted text is not filtered.
 class PLATFORM_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT

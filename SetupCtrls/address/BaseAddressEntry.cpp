@@ -3,6 +3,7 @@
 #include "HexDigit.h"
 #include "address/TBaseAddress.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -12,6 +13,24 @@ namespace BaseAddressEntry {
 namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
+
+// A screen reader speaks a changed description only of the control that has the focus, which
+// after Enter is the field, not the drawing: the field carries what the switch shows in front of
+// its own description, so that the positions reach a reader after Enter and whenever the field
+// gets the focus. An earlier Enter's line is replaced.
+void describeSwitch(QLineEdit &field, const TBaseAddress &drawing)
+{
+    const auto line = [&drawing](const QString &positions) {
+        return QCoreApplication::translate("BaseAddressEntry", "%1: %2",
+                                           "the switch drawing's name, then its positions")
+            .arg(drawing.accessibleName(), positions);
+    };
+    QString own = field.accessibleDescription();
+    if (own.startsWith(line(QString())))
+        own = own.section(u'\n', 1);
+    const QString shown = line(drawing.accessibleDescription());
+    field.setAccessibleDescription(own.isEmpty() ? shown : shown + u'\n' + own);
+}
 } // namespace
 
 QString normalised(const QString &text)
@@ -45,6 +64,7 @@ void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key)
     if (u == Enter) {
         field.setText(normalised(field.text()));
         drawing.setBaseAddressStr(field.text());
+        describeSwitch(field, drawing);
     }
     key = QChar();
 }

@@ -25,7 +25,9 @@ SETUPCTRLS_EXPORT QString normalised(const QString &text);
 
 // The key filter of the field, for a key-press event: Backspace and 0-9, A-F pass, a-f pass in
 // upper case, everything else is swallowed (set to QChar()). Enter is swallowed after writing
-// the normalised address into `field` and giving the field's text to `drawing`.
+// the normalised address into `field`, giving the field's text to `drawing` and putting what the
+// drawing then shows, its name and its positions in words, in front of the field's accessible
+// description, where a screen reader announces it.
 SETUPCTRLS_EXPORT void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key);
 
 } // namespace BaseAddressEntry

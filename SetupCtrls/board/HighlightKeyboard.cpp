@@ -57,6 +57,19 @@ void orderTabs(QWidget &board)
         QWidget::setTabOrder(markers.at(order.at(i - 1)), markers.at(order.at(i)));
 }
 
+bool activationFocusesMarker(const QWidget &board)
+{
+    const QWidget *window = board.window();
+    if (window->focusWidget())
+        return false;
+    for (QWidget *stop = window->nextInFocusChain(); stop != window;
+         stop = stop->nextInFocusChain()) {
+        if ((stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() && stop->isVisibleTo(window))
+            return MarkerGroup::isMarker(stop) && board.isAncestorOf(stop);
+    }
+    return false;
+}
+
 bool actsAsMouse(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;

@@ -19,6 +19,9 @@ namespace HighlightKeyboard {
 SETUPCTRLS_EXPORT QList<int> readingOrder(const QList<QRect> &places);
 // Puts the markers on `board` into the tab chain in reading order.
 SETUPCTRLS_EXPORT void orderTabs(QWidget &board);
+// True when the window of `board`, activated now, would give the focus to a marker on it: the
+// window has no focus widget yet, and its first Tab stop, which Qt then chooses, is such a marker.
+SETUPCTRLS_EXPORT bool activationFocusesMarker(const QWidget &board);
 // Focus that comes with Tab or Shift+Tab acts as the mouse entering or leaving; any other
 // (the window activated, a popup closed, a click) does not.
 SETUPCTRLS_EXPORT bool actsAsMouse(Qt::FocusReason reason);

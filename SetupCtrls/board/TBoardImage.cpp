@@ -172,6 +172,12 @@ bool TBoardImage::event(QEvent *event)
     if (event->type() == QEvent::ChildPolished &&
         MarkerGroup::isMarker(static_cast<QChildEvent *>(event)->child()))
         HighlightKeyboard::orderTabs(*this);
+    // Activation comes to the children before the focus is given. Qt would give it to the first
+    // marker, where Space or Return presses a marker that shows neither frame nor light: the
+    // photograph holds it instead, until a key moves it on to the markers.
+    if (event->type() == QEvent::WindowActivate &&
+        HighlightKeyboard::activationFocusesMarker(*this))
+        setFocus(Qt::ActiveWindowFocusReason);
     if (event->type() == TMessage::WM_STARTTOUR) {
         const auto *message = static_cast<TMessage *>(event);
         startTour(message->wParam() == 1);

@@ -17,6 +17,22 @@
 
 #include <stdexcept>
 
+namespace {
+
+// Made visible, never brought to the front by the program; the keys go there, as they go to the
+// help window shown at start, so that a keyboard user reaches it. A window manager may raise a
+// window it activates, as a sub-window comes up when it takes the focus.
+void showForKeys(TForm &window)
+{
+    window.setVisible(true);
+    if (window.isSubWindow())
+        window.activate();
+    else
+        window.activateWindow();
+}
+
+} // namespace
+
 TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
 
 void TSetupMainForm::readDescription(const QString &path)
@@ -37,13 +53,13 @@ void TSetupMainForm::readDescription(const QString &path)
 void TSetupMainForm::Howtousethisprogram1Click(QObject *)
 {
     if (THelpForm *help = SetSup->HelpForm())
-        help->setVisible(true);
+        showForKeys(*help);
 }
 
 void TSetupMainForm::TechnicalSupport1Click(QObject *)
 {
     if (TTechForm *tech = SetSup->TechForm())
-        tech->setVisible(true);
+        showForKeys(*tech);
 }
 
 void TSetupMainForm::FormActivate(QObject *)

@@ -22,7 +22,8 @@ public:
     TSetupSupporter *SetSup = nullptr;
 
 public slots:
-    // Make the supporter's help or support window visible; one already visible stays as it is.
+    // Make the supporter's help or support window visible and give it the keys; one already
+    // visible stays as it is, neither brought to the front nor changed.
     void Howtousethisprogram1Click(QObject *Sender);
     void TechnicalSupport1Click(QObject *Sender);
     // Runs the supporter's Startup at the first activation, then detaches itself.

@@ -2,7 +2,7 @@
 """What a screen reader sees of a running program, through the accessibility bus (AT-SPI).
 
   a11y.py rect   WINDOW ROLE [NAME] [--index N]  the widget's rectangle on the screen: "X Y W H"
-  a11y.py focus                                   the focused widget: "role<TAB>name<TAB>description"
+  a11y.py focus                                   the focused widget: "role<TAB>name<TAB>description<TAB>checked"
   a11y.py list   [WINDOW]                         every widget, indented: role, name, description, rectangle
 
 WINDOW is a top-level window's exact title, ROLE an AT-SPI role name ("push button", "text",
@@ -58,8 +58,12 @@ def rect(args):
 def focus(_args):
     for window in windows():
         for node, _ in walk(window):
-            if node.getState().contains(pyatspi.STATE_FOCUSED):
-                print(f"{node.getRoleName()}\t{node.name}\t{node.description}")
+            states = node.getState()
+            if states.contains(pyatspi.STATE_FOCUSED):
+                # One line: a description's line breaks become blanks.
+                description = " ".join(node.description.splitlines())
+                checked = "checked" if states.contains(pyatspi.STATE_CHECKED) else ""
+                print(f"{node.getRoleName()}\t{node.name}\t{description}\t{checked}")
                 return 0
     return 1
 

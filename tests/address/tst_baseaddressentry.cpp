@@ -114,10 +114,10 @@ private slots:
         QTest::newRow("minus") << QChar(u'-') << QChar();
         QTest::newRow("dollar") << QChar(u'$') << QChar();
         QTest::newRow("Escape") << QChar(27) << QChar();
-        QTest::newRow("Ctrl+C") << QChar(3) << QChar();
-        QTest::newRow("Ctrl+V") << QChar(22) << QChar();
-        QTest::newRow("Ctrl+X") << QChar(24) << QChar();
-        QTest::newRow("Ctrl+Z") << QChar(26) << QChar();
+        QTest::newRow("control character 3") << QChar(3) << QChar();
+        QTest::newRow("control character 22") << QChar(22) << QChar();
+        QTest::newRow("control character 24") << QChar(24) << QChar();
+        QTest::newRow("control character 26") << QChar(26) << QChar();
         QTest::newRow("non-ASCII digit") << QChar(u'\u0663') << QChar();
         QTest::newRow("full-width A") << QChar(u'\uFF21') << QChar();
     }
@@ -173,6 +173,33 @@ private slots:
         QCOMPARE(returnPressed.count(), 0);
     }
 
+    void shouldTellSwitchPositionsInFieldDescriptionAfterEnter_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::newRow("after the field's own description") << "Type the address and press Enter.";
+        QTest::newRow("without one") << "";
+    }
+    void shouldTellSwitchPositionsInFieldDescriptionAfterEnter()
+    {
+        QFETCH(QString, own);
+        Panel panel;
+        panel.field->setAccessibleName(QStringLiteral("Base address"));
+        panel.field->setAccessibleDescription(own);
+        // The second Enter replaces the first one's positions.
+        for (const QString &typed : {QStringLiteral("2c3"), QStringLiteral("1f8")}) {
+            panel.field->clear();
+            QTest::keyClicks(panel.field, typed);
+            QTest::keyClick(panel.field, Qt::Key_Return);
+            const QString shown =
+                QStringLiteral("Address switch: ") + panel.drawing->accessibleDescription();
+            QCOMPARE(panel.field->accessibleDescription(),
+                     own.isEmpty() ? shown : shown + u'\n' + own);
+        }
+        QVERIFY(panel.drawing->accessibleDescription().startsWith(
+            QStringLiteral("Switch 1 (A3) OFF, switch 2 (A4) OFF")));
+        QCOMPARE(panel.field->accessibleName(), QStringLiteral("Base address"));
+    }
+
     void shouldTypeNothingWithAltAndLeaveTabToFocus()
     {
         Panel panel;
@@ -202,26 +229,57 @@ private slots:
         QCOMPARE(panel.field->text(), QStringLiteral("200"));
     }
 
-    void shouldKeepEditingKeysButSwallowClipboardKeys()
+    void shouldGiveEditingKeysAndCtrlChordsTheirStandardMeaning_data()
     {
-        Panel panel;
-        QGuiApplication::clipboard()->setText(QStringLiteral("3F0"));
-        if (QGuiApplication::clipboard()->text() != QStringLiteral("3F0"))
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("afterEnter");
+        const auto ctrl = [](Qt::Key key) { return QKeyCombination(Qt::ControlModifier, key); };
+        const QKeyCombination redo(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        const QKeyCombination backspace(Qt::Key_Backspace);
+        QTest::newRow("select all, then a digit")
+            << QList{ctrl(Qt::Key_A), QKeyCombination(Qt::Key_3)} << "3"
+            << "2x0"
+            << "100";
+        QTest::newRow("copy") << QList{ctrl(Qt::Key_A), ctrl(Qt::Key_C)} << "200"
+                              << "200"
+                              << "200";
+        QTest::newRow("cut") << QList{ctrl(Qt::Key_A), ctrl(Qt::Key_X)} << ""
+                             << "200"
+                             << "100";
+        QTest::newRow("paste, cleaned on Enter") << QList{ctrl(Qt::Key_A), ctrl(Qt::Key_V)} << "2x0"
+                                                 << "2x0"
+                                                 << "100";
+        QTest::newRow("undo") << QList{backspace, ctrl(Qt::Key_Z)} << "200"
+                              << "2x0"
+                              << "200";
+        QTest::newRow("redo") << QList{backspace, ctrl(Qt::Key_Z), redo} << "20"
+                              << "2x0"
+                              << "100";
+        QTest::newRow("Home and Delete")
+            << QList{QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::Key_Delete)} << "00"
+            << "2x0"
+            << "100";
+    }
+    void shouldGiveEditingKeysAndCtrlChordsTheirStandardMeaning()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, afterEnter);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2x0"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("2x0"))
             QSKIP("This platform has no clipboard");
+        Panel panel;
         panel.field->setCursorPosition(3);
-        QTest::keyClick(panel.field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(panel.field->text(), QStringLiteral("200"));
-        panel.field->selectAll();
-        QTest::keyClick(panel.field, Qt::Key_C, Qt::ControlModifier);
-        QTest::keyClick(panel.field, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(panel.field->text(), QStringLiteral("200"));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3F0"));
-        panel.field->setCursorPosition(3);
-        QTest::keyClick(panel.field, Qt::Key_Backspace);
-        QCOMPARE(panel.field->text(), QStringLiteral("20"));
-        QTest::keyClick(panel.field, Qt::Key_Home);
-        QTest::keyClick(panel.field, Qt::Key_Delete);
-        QCOMPARE(panel.field->text(), QStringLiteral("0"));
+        for (const QKeyCombination key : std::as_const(keys))
+            QTest::keyClick(panel.field, key.key(), key.keyboardModifiers());
+        QCOMPARE(panel.field->text(), text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QTest::keyClick(panel.field, Qt::Key_Return);
+        QCOMPARE(panel.field->text(), afterEnter);
+        QCOMPARE(panel.drawing->BaseAddressStr(), afterEnter);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "board/TPopupForm.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -104,28 +105,68 @@ private slots:
         BoardWindow board;
         addMainSpots(board, false);
         QVERIFY(showActive(board));
-        QCOMPARE(focusedName(), u"PullHighlightA"_qs);
         QStringList walked;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << focusedName();
         }
-        QCOMPARE(walked, QStringList({"PullHighlightB", "PullHighlightC", "BoardHighlight1", "Base",
-                                      "BoardHighlight2", "BoardHighlight3", "PullHighlightA"}));
+        QCOMPARE(walked, QStringList({"PullHighlightA", "PullHighlightB", "PullHighlightC",
+                                      "BoardHighlight1", "Base", "BoardHighlight2",
+                                      "BoardHighlight3", "PullHighlightA"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(focusedName(), u"BoardHighlight3"_qs);
     }
 
-    void shouldLightNothingWhenFocusComesWithWindow()
+    void shouldLeaveMarkersUnfocusedWhenWindowIsActivated_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+    }
+    void shouldLeaveMarkersUnfocusedWhenWindowIsActivated()
+    {
+        QFETCH(int, key);
         BoardWindow board;
         addMainSpots(board, true);
         QVERIFY(showActive(board));
-        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget(), board.image);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         for (const TBoardHighlight *marker : board.image->findChildren<TBoardHighlight *>()) {
             QVERIFY2(!marker->Hot(), qPrintable(marker->objectName()));
             QVERIFY(!marker->Popup());
         }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto *first = board.image->findChild<TBoardHighlight *>(u"PullHighlightA"_qs);
+        QVERIFY(first->hasFocus());
+        QVERIFY(HighlightKeyboard::showsIndicator(*first));
+    }
+
+    void shouldKeepFocusOfAnotherControlWhenWindowIsActivated()
+    {
+        BoardWindow board;
+        auto *field = new QLineEdit(board.form.clientArea());
+        field->setGeometry(330, 30, 60, 20);
+        QWidget::setTabOrder(field, board.addMarker("A", QRect(10, 10, 20, 20), u"A"_qs));
+        QVERIFY(showActive(board));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    void shouldGiveFocusBackToTheMarkerWhenWindowIsActivatedAgain()
+    {
+        BoardWindow board;
+        board.addMarker("A", QRect(10, 10, 20, 20), u"A"_qs)->setCreatePopup(false);
+        auto *second = board.addMarker("B", QRect(60, 10, 20, 20), u"B"_qs);
+        second->setCreatePopup(false);
+        QVERIFY(showActive(board));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(reactivate(board));
+        QVERIFY(second->hasFocus());
     }
 
     void shouldActAsMouseOnlyWhenFocusComesByKeys_data()
@@ -162,7 +203,9 @@ private slots:
         auto *first = board.addMarker("A", QRect(10, 10, 20, 20), u"A"_qs);
         auto *second = board.addMarker("B", QRect(60, 10, 20, 20), u"B"_qs);
         QVERIFY(showActive(board));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(first->hasFocus());
+        QVERIFY(reactivate(board));
         QTest::keyClick(first, Qt::Key_Tab);
         QVERIFY(shownUnpinned(second));
         QVERIFY(reactivate(board));
@@ -180,6 +223,7 @@ private slots:
         auto *first = board.addMarker("A", QRect(10, 10, 20, 20), u"A"_qs);
         auto *second = board.addMarker("B", QRect(60, 10, 20, 20), u"B"_qs);
         QVERIFY(showActive(board));
+        first->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(first, Qt::Key_Tab);
         second->Click();
         QVERIFY(reactivate(board));
@@ -207,8 +251,9 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("A", QRect(10, 10, 20, 20), u"A"_qs);
         QVERIFY(showActive(board));
-        // Focused with the window: nothing shows until the key.
-        QVERIFY(marker->hasFocus());
+        // Focused without Tab: nothing shows until the key.
+        marker->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!marker->Hot());
         QTest::keyClick(marker, Qt::Key(key));
         QCOMPARE(marker->Hot(), pins);
         QCOMPARE(marker->Pinned(), pins);
@@ -224,6 +269,7 @@ private slots:
         first->setCreatePopup(false);
         second->setCreatePopup(false);
         QVERIFY(showActive(board));
+        first->setFocus(Qt::OtherFocusReason);
         const QColor rest = first->RestImage().pixelColor(0, 0);
         const auto corner = [](TBoardHighlight *marker) {
             return marker->grab().toImage().pixelColor(0, 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader finds on the accessibility bus: the names of the photograph, the rings, the
 # address field and the switch drawing; the switch in words for 200 and, after 2c3 and Enter, for
-# 2C0; and where the focus is after each way of opening an instructions window.
+# 2C0, announced by the focused field too, which tells them whenever it is focused again; and
+# where the focus is after each way of opening an instructions window.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -75,7 +76,19 @@ xdotool key Return
 xs_wait 10 says "$for2C0" || fail "after 2c3 and Enter the switch says '$(words)'"
 announced() { grep -qF "Address switch	$for2C0" "$XS_TMP/events"; }
 xs_wait 10 announced || fail "no event announced the new words: $(cat "$XS_TMP/events")"
+# A reader speaks a description change only of the focused control: the field, still focused,
+# announces the positions in front of its own description.
+field_announced() {
+    grep -qF "$field_name	Address switch: $for2C0" "$XS_TMP/events"
+}
+xs_wait 10 field_announced || fail "the field announced no positions: $(cat "$XS_TMP/events")"
+expect_focus "Enter" text "$field_name"
 close_with_escape 'Base Address'
+# says_positions WORDS: the focused field is described with the switch's positions, then its own
+# description.
+says_positions() {
+    a11y focus | cut -f3 | grep -qF "Address switch: $1 Type the address and press Enter"
+}
 
 # 2. A click on the address ring.
 xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
@@ -87,7 +100,9 @@ close_with_escape 'Base Address'
 
 # 3. The tour from the help window, 4. Next and 5. Previous.
 activate_main
-xdotool key alt+h o
+xdotool key alt+h
+xs_wait 5 test "$(xs_program_windows setup-utility)" -ge 2 || fail "Alt+H opened no menu"
+xdotool key o
 xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
 xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
 xdotool key Return
@@ -99,6 +114,7 @@ expect_focus "Next into a window without controls" 'push button' Done
 xdotool key shift+Tab shift+Tab space
 xs_wait 10 xs_shown 'Base Address' || fail "Previous opened no 'Base Address'"
 expect_focus "Previous" text "$field_name"
+says_positions "$for2C0" || fail "the field, focused again, does not tell the positions: $(a11y focus)"
 close_with_escape 'Base Address'
 
 # 6. Return on the focused ring.

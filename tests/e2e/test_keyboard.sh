@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program from the keyboard alone: Return on the help window's Start begins the tour in the
-# address field; an address typed there and Enter set the switch; Next (Space on the focused
-# button) walks the tour round to its start; Escape closes it. Then Tab reaches every ring in reading order, each showing its
-# window without taking the keys, and Return on each keeps that window open until Escape.
+# address field; an address typed there and Enter set the switch, and Ctrl+A selects it to be
+# typed over; Next (Space on the focused button) walks the tour round to its start; Escape closes
+# it. Then Tab reaches every ring in reading order, from the first, each showing its window
+# without taking the keys, and Return on each keeps that window open until Escape.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -43,6 +44,14 @@ switch_says() {
     a11y list 'Base Address' | grep -q "'Address switch'	'Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF,"
 }
 xs_wait 10 switch_says || fail "typing 2c3 and Enter did not set the switch to 2C0"
+# Ctrl+A selects the whole address, so what is typed next replaces it.
+xdotool key ctrl+a
+xdotool type --delay 50 1f8
+xdotool key Return
+switch_says_1F8() {
+    a11y list 'Base Address' | grep -q "'Address switch'	'Switch 1 (A3) OFF, .*switch 6 (A8) OFF, switch 7 (A9) ON."
+}
+xs_wait 10 switch_says_1F8 || fail "Ctrl+A, 1f8 and Enter did not set the switch to 1F8"
 
 # Next through the tour: field, Previous, Next; in the windows without controls Done has the
 # focus, one Shift+Tab before it is Next.
@@ -57,8 +66,9 @@ expect_focus "the tour's round" text "$field_name"
 xdotool key Escape
 xs_wait 10 only '' || fail "Escape did not close 'Base Address'"
 
-# Tab onto each ring: it shows its window and keeps the keys; Return keeps the window open with
-# the focus in it; Escape closes it and the keys come back to the ring, which lights nothing.
+# Tab onto each ring, from the first: it shows its window and keeps the keys; Return keeps the
+# window open with the focus in it; Escape closes it and the keys come back to the ring, which
+# lights nothing.
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 ring_focused() { [ "$(a11y focus | cut -f2)" = "$1" ] && a11y focus | grep -qE '^(push|toggle) button'; }
 walked=()
@@ -78,6 +88,6 @@ for _ in 1 2 3 4 5 6 7; do
     xs_wait 10 only '' || fail "Escape did not close '$ring'"
     xs_wait 10 ring_focused "$ring" || fail "the keys did not come back to '$ring': $(a11y focus)"
 done
-expected=('Pull Up/Down' 'Pull Up/Down' 'Option C' 'Base Address' 'Option C' 'Option C' 'Pull Up/Down')
+expected=('Pull Up/Down' 'Pull Up/Down' 'Pull Up/Down' 'Option C' 'Base Address' 'Option C' 'Option C')
 [ "${walked[*]}" = "${expected[*]}" ] || fail "Tab walked ${walked[*]}"
 exit 0

@@ -59,15 +59,6 @@ private slots:
         QTest::newRow("keypad Enter")
             << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 13;
         QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 27;
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << 3;
-        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << 22;
-        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                << 24;
-        QTest::newRow("Ctrl+Shift+Z")
-            << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
-            << 26;
     }
     void shouldGiveHandlerClassicCharacterCodes()
     {
@@ -117,10 +108,13 @@ private slots:
         QCOMPARE(edit.cursorPosition(), cursor);
     }
 
-    void shouldTypeNothingForAltOrMetaChords_data()
+    void shouldTypeNothingForChords_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Ctrl+G") << int(Qt::Key_G) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+3")
+            << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("Alt+3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::AltModifier);
         QTest::newRow("Alt+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::AltModifier);
         QTest::newRow("Alt+Shift+G")
@@ -129,7 +123,7 @@ private slots:
         QTest::newRow("Ctrl+Alt+C")
             << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
     }
-    void shouldTypeNothingForAltOrMetaChords()
+    void shouldTypeNothingForChords()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -185,8 +179,6 @@ private slots:
         QTest::addColumn<QString>("unfiltered");
         QTest::newRow("letter") << int(Qt::Key_D) << Qt::KeyboardModifiers() << "abcd";
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "ab";
-        QTest::newRow("Ctrl+V pastes")
-            << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << "abcxyz";
     }
     void shouldSwallowKeySetToNull()
     {

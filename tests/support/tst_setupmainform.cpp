@@ -6,12 +6,14 @@
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
@@ -119,6 +121,29 @@ private slots:
         QVERIFY(tech->isHidden());
         item(*form, "TechnicalSupport1")->trigger();
         QVERIFY(tech->isVisible());
+    }
+
+    // A window already on view gets the keys from its Help menu entry, with the focus where it
+    // was in it and the window where it was. (A hidden one gets them as it is shown: this
+    // platform activates every window it shows; the real-window tests cover a window manager.)
+    void shouldGiveShownHelpWindowTheKeysFromMenu()
+    {
+        const auto form = cardForm(CardDescription);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        THelpForm *help = form->SetSup->HelpForm();
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        help->HelpRich->setFocus(Qt::TabFocusReason);
+        const QRect place = help->geometry();
+        // Waiting for the window to be active would not do: a window counts as active while one
+        // of its tool windows is.
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        item(*form, "Howtousethisprogram1")->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QCOMPARE(QApplication::focusWidget(), help->HelpRich);
+        QCOMPARE(help->geometry(), place);
     }
 
     void shouldRefuseMissingOrIncompleteDescription_data()

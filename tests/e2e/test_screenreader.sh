@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# What a real screen reader says: Orca, its speech written to a file instead of a speech server.
+# The address field keeps its name; after 2c3 and Enter it says 2C0, and whenever the focus comes
+# back to it, the switch's new positions in words. Skipped (77) where Orca is not installed.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+command -v orca >/dev/null || { echo "SKIP: no orca"; exit 77; }
+trap xs_cleanup EXIT
+
+xs_start --a11y || fail "no X session"
+# Orca keeps its settings in a folder of its own here, and reads its customisations from there:
+# one that writes every utterance to a file.
+export HOME=$XS_TMP/home
+spoken=$XS_TMP/spoken
+mkdir -p "$HOME" "$XS_TMP/orca"
+cat >"$XS_TMP/orca/orca-customizations.py" <<PY
+import orca.speech
+
+_speak = orca.speech._speak
+
+
+def _written(text, acss, interrupt):
+    with open("$spoken", "a") as out:
+        out.write(text + "\n")
+    _speak(text, acss, interrupt)
+
+
+orca.speech._speak = _written
+PY
+orca --disable braille --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
+XS_PIDS+=("$!")
+# said TEXT: Orca has said a line that contains TEXT.
+said() { grep -qF -- "$1" "$spoken" 2>/dev/null; }
+expect_said() {
+    xs_wait 20 said "$2" || fail "after $1 Orca did not say '$2'; it said: $(cat "$spoken" 2>&1)"
+}
+expect_said "its start" 'Screen reader on'
+
+xs_launch "$program"
+expect_said "the program's start" 'Start push button'
+xdotool key Return
+expect_said "Start" 'Base address in hexadecimal, from 100 to 3F0 text'
+xdotool type --delay 50 2c3
+xdotool key Return
+xs_wait 10 grep -qx 2C0 "$spoken" || fail "Orca did not say 2C0 after Enter: $(cat "$spoken")"
+xdotool key Tab
+expect_said "Tab" 'Previous push button'
+xdotool key shift+Tab
+expect_said "the focus came back to the field" 'Address switch: Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF.'
+exit 0
