@@ -1,8 +1,6 @@
-#include "ClassRegistry.h"
 #include "CommandLine.h"
 #include "ExceptionReport.h"
 #include "SetupCtrls.h"
-#include "TCheckBox.h"
 #include "TDemoForm.h"
 
 #include <QApplication>
@@ -22,7 +20,6 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
-    ClassRegistry::registerClass<TCheckBox>("TCheckBox");
     try {
         TDemoForm demoForm;
         demoForm.show();

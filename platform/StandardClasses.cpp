@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TMainMenu.h"
@@ -14,6 +15,7 @@ namespace StandardClasses {
 void registerAll()
 {
     ClassRegistry::registerClass<TButton>("TButton");
+    ClassRegistry::registerClass<TCheckBox>("TCheckBox");
     ClassRegistry::registerClass<TLabel>("TLabel");
     ClassRegistry::registerClass<TEdit>("TEdit");
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");
