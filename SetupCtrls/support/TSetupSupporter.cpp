@@ -56,7 +56,8 @@ private:
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *parent)
-    : QObject(parent), m_timerWindow(new TimerWindow(this, [this] { TimerTick(); }))
+    : QObject(parent), m_helpDocument(new TStringList(this)), m_supportText(new TStringList(this)),
+      m_timerWindow(new TimerWindow(this, [this] { TimerTick(); }))
 {}
 
 TSetupSupporter::~TSetupSupporter()
@@ -80,6 +81,21 @@ void TSetupSupporter::setOnBeginCalib(TNotifyEvent handler)
 QString TSetupSupporter::ModelName() const
 {
     return m_useCardNameB ? m_cardNameB : m_cardNameA;
+}
+
+QByteArray TSetupSupporter::helpDocumentShown() const
+{
+    if (m_helpDocument->count() > 0)
+        return THelpForm::ownDocument(m_helpDocument->Strings());
+    return THelpForm::helpDocument(m_companyName, ModelName(), m_bSeries, m_multiPort,
+                                   bool(m_onGetCardString));
+}
+
+QString TSetupSupporter::supportTextShown() const
+{
+    if (m_supportText->count() > 0)
+        return m_supportText->Strings().join(QLatin1String("\r\n"));
+    return TTechForm::supportText(m_companyName, m_callHow);
 }
 
 QString TSetupSupporter::headerCaption(const QString &modelName, bool bSeries, bool cardFound)
@@ -113,11 +129,8 @@ void TSetupSupporter::Startup()
     label->setPalette(palette);
     m_headerLabel = label;
 
-    const bool cardsListed = bool(m_onGetCardString);
-    m_helpForm =
-        new THelpForm(mainWindow, THelpForm::helpDocument(m_companyName, modelName, m_bSeries,
-                                                          m_multiPort, cardsListed));
-    m_techForm = new TTechForm(mainWindow, TTechForm::supportText(m_companyName, m_callHow),
+    m_helpForm = new THelpForm(mainWindow, helpDocumentShown());
+    m_techForm = new TTechForm(mainWindow, supportTextShown(),
                                [this](QObject *Sender) { HideParentForm(Sender); });
 
     bool cardFound = true;
@@ -282,9 +295,12 @@ void TSetupSupporter::CalibrationPass()
     // The timer stops before the box opens, so no pass runs while it is up.
     SetCalibrating(false);
     const int answer = MessageBoxService::show(
-        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed "
-                       "at a different base address."),
-        QStringLiteral("Total A/D failure"),
+        !m_calibFailureText.isEmpty()
+            ? m_calibFailureText
+            : QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
+                             "installed at a different base address."),
+        !m_calibFailureCaption.isEmpty() ? m_calibFailureCaption
+                                         : QStringLiteral("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);

@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "SetupCtrlsExport.h"
+#include "TStringList.h"
 #include "support/THelpForm.h"
 #include "support/TPCIForm.h"
 #include "support/TTechForm.h"
@@ -75,6 +76,10 @@ class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
     Q_PROPERTY(int Channels READ Channels WRITE setChannels)
     Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE setChangeButtons)
     Q_PROPERTY(bool bSeries READ bSeries WRITE setBSeries)
+    Q_PROPERTY(TStringList *HelpDocument READ HelpDocument WRITE setHelpDocument)
+    Q_PROPERTY(TStringList *SupportText READ SupportText WRITE setSupportText)
+    Q_PROPERTY(QString CalibFailureCaption READ CalibFailureCaption WRITE setCalibFailureCaption)
+    Q_PROPERTY(QString CalibFailureText READ CalibFailureText WRITE setCalibFailureText)
     Q_PROPERTY(TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE setOnBeginCalib)
     Q_PROPERTY(TPCIEvent OnGetCardString READ OnGetCardString WRITE setOnGetCardString)
     Q_PROPERTY(TCalibEvent OnGetCalibString READ OnGetCalibString WRITE setOnGetCalibString)
@@ -112,6 +117,21 @@ public:
     // Declared default true: the model is named as a series in the header and the help heading.
     bool bSeries() const { return m_bSeries; }
     void setBSeries(bool series) { m_bSeries = series; }
+
+    // The card's own texts, each in place of the built-in one while it is empty, which it is by
+    // default. They are shown as written: the maker's and model names are not put in.
+    // The help window's RTF document, its lines joined by line breaks.
+    TStringList *HelpDocument() const { return m_helpDocument; }
+    void setHelpDocument(TStringList *lines) { m_helpDocument->assign(lines); }
+    // The support window's plain text, its lines joined by line breaks.
+    TStringList *SupportText() const { return m_supportText; }
+    void setSupportText(TStringList *lines) { m_supportText->assign(lines); }
+    // The caption and the text of the prompt after a calibration pass in which every channel
+    // failed; built in: "Total A/D failure" and a sentence on the card's installation.
+    QString CalibFailureCaption() const { return m_calibFailureCaption; }
+    void setCalibFailureCaption(const QString &caption) { m_calibFailureCaption = caption; }
+    QString CalibFailureText() const { return m_calibFailureText; }
+    void setCalibFailureText(const QString &text) { m_calibFailureText = text; }
 
     // Called at the start of each calibration pass. Setting it runs UpdateTimer, which restarts
     // a running timer's interval.
@@ -165,6 +185,10 @@ public:
 
     // CardNameB when UseCardNameB is true, else CardNameA.
     QString ModelName() const;
+    // What the help and support windows show: the card's own text, else the built-in one for the
+    // maker, the model and the support phrase.
+    QByteArray helpDocumentShown() const;
+    QString supportTextShown() const;
     static QString headerCaption(const QString &modelName, bool bSeries, bool cardFound);
 
 private:
@@ -182,6 +206,10 @@ private:
     quint8 m_channels = 8;
     bool m_changeButtons = true;
     bool m_bSeries = true;
+    TStringList *m_helpDocument;
+    TStringList *m_supportText;
+    QString m_calibFailureCaption;
+    QString m_calibFailureText;
     TPCIEvent m_onGetCardString;
     TCalibEvent m_onGetCalibString;
     TNotifyEvent m_onStopButtonClick;
