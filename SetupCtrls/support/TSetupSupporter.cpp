@@ -219,10 +219,10 @@ void TSetupSupporter::RestoreButtons()
 {
     if (m_changeButtons) {
         for (const TCalibRow &row : std::as_const(m_calibRows)) {
-            if (!row.RowButton || !*row.RowButton)
-                continue;
-            (*row.RowButton)->setOnClick(m_onStartButtonClick);
-            (*row.RowButton)->setCaption(QStringLiteral("Start"));
+            if (TButton *button = row.RowButton()) {
+                button->setOnClick(m_onStartButtonClick);
+                button->setCaption(QStringLiteral("Start"));
+            }
         }
     }
     SetCalibrating(false);
@@ -233,14 +233,9 @@ void TSetupSupporter::ShowChannelResult(quint8 Channel, const QString &Text)
     const QString line =
         QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
     for (const TCalibRow &row : std::as_const(m_calibRows)) {
-        if (row.ResultLines && *row.ResultLines)
-            (*row.ResultLines)->Lines()->setString(Channel, line);
+        if (TMemo *memo = row.ResultLines())
+            memo->Lines()->setString(Channel, line);
     }
-}
-
-void TSetupSupporter::AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl)
-{
-    m_calibRows.append({ResultLines, RowButton, HiddenControl});
 }
 
 void TSetupSupporter::TimerTick()
@@ -283,8 +278,8 @@ void TSetupSupporter::CalibrationPass()
         return;
     }
     for (const TCalibRow &row : std::as_const(m_calibRows)) {
-        if (row.HiddenControl && *row.HiddenControl)
-            (*row.HiddenControl)->hide();
+        if (QWidget *control = row.HiddenControl())
+            control->hide();
     }
     bool itsAllBad = true;
     const int channels = m_channels;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <stdexcept>
 
@@ -27,17 +28,17 @@ Q_DECLARE_METATYPE(TCalibEvent)
 class TButton;
 class TMemo;
 
-// One row that calibration passes write to. Each member points at the host's variable, not at
-// the object, so a pass reaches whatever the variable holds at that moment; a member or variable
-// that is null is passed over.
+// One row that calibration passes write to. Each member reads the host's variable, not the object
+// it held when the row was added, so a pass reaches whatever the variable holds at that moment; a
+// member that gives null is passed over.
 struct SETUPCTRLS_EXPORT TCalibRow
 {
     // Line n of the memo shows channel n.
-    TMemo **ResultLines = nullptr;
+    std::function<TMemo *()> ResultLines;
     // Gets the "Start" caption and the host's OnStartButtonClick back when a run ends.
-    TButton **RowButton = nullptr;
+    std::function<TButton *()> RowButton;
     // Hidden at the start of every pass; the supporter never shows it again.
-    QWidget **HiddenControl = nullptr;
+    std::function<QWidget *()> HiddenControl;
 };
 
 // Raised when no timer can be had.
@@ -171,8 +172,18 @@ public:
     // Writes "Channel <n>", a tab and Text into line n of every row; missing lines are added
     // empty first.
     void ShowChannelResult(quint8 Channel, const QString &Text);
-    // Adds a row for the passes to write to; the arguments point at the host's variables.
-    void AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl);
+    // Adds a row for the passes to write to.
+    void AddCalibRow(TCalibRow row) { m_calibRows.append(std::move(row)); }
+    // Adds a row of the host's variables, which may be of any class derived from the one the row
+    // needs (a TLabel * for the hidden control); a null argument or variable is passed over.
+    template <typename Memo, typename Button, typename Hidden>
+    requires std::convertible_to<Memo *, TMemo *> && std::convertible_to<Button *, TButton *> &&
+        std::convertible_to<Hidden *, QWidget *>
+    void AddCalibRow(Memo **ResultLines, Button **RowButton, Hidden **HiddenControl)
+    {
+        AddCalibRow({variable<TMemo>(ResultLines), variable<TButton>(RowButton),
+                     variable<QWidget>(HiddenControl)});
+    }
 
     QLabel *HeaderLabel() const { return m_headerLabel; }
     THelpForm *HelpForm() const { return m_helpForm; }
@@ -192,6 +203,10 @@ public:
     static QString headerCaption(const QString &modelName, bool bSeries, bool cardFound);
 
 private:
+    template <typename Base, typename T> static std::function<Base *()> variable(T **pointer)
+    {
+        return [pointer]() -> Base * { return pointer ? *pointer : nullptr; };
+    }
     void TimerTick();
     void CalibrationPass();
     // Returns whether a card was listed.
