@@ -1,5 +1,4 @@
 #include "CommandLine.h"
-#include "ExceptionReport.h"
 #include "SetupCtrls.h"
 #include "TDemoForm.h"
 
@@ -20,12 +19,5 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
-    try {
-        TDemoForm demoForm;
-        demoForm.show();
-        return app.exec();
-    } catch (const std::exception &error) {
-        ExceptionReport::show(error);
-        return 1;
-    }
+    return TSetupMainForm::run<TDemoForm>();
 }
