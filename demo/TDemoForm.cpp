@@ -1,27 +1,15 @@
 #include "TDemoForm.h"
 
 #include "FormComponent.h"
-#include "TButton.h"
 #include "TCheckBox.h"
-#include "TLabel.h"
-#include "TMemo.h"
 #include "VORDRV.h"
 #include "support/TSetupSupporter.h"
 
-namespace {
-
-constexpr int CalibratedCard = 0;
-
-} // namespace
-
-TDemoForm::TDemoForm(QWidget *parent) : TSetupMainForm(parent)
+TDemoForm::TDemoForm(QWidget *parent) : TCardHostForm(parent)
 {
     readDescription(QStringLiteral(":/DemoForm.form"));
-    CalibMemo = formComponent<TMemo>(this, "CalibMemo");
-    StartButton = formComponent<TButton>(this, "StartButton");
-    CalibHint = formComponent<TLabel>(this, "CalibHint");
     FailCheck = formComponent<TCheckBox>(this, "FailCheck");
-    SetSup->AddCalibRow(&CalibMemo, &StartButton, &CalibHint);
+    addCalibRow("CalibMemo", "StartButton", "CalibHint");
 }
 
 quint16 TDemoForm::simulatedReading(quint8 channel, int pass, bool failed)
@@ -38,58 +26,31 @@ QString TDemoForm::readingText(quint16 count)
     return QStringLiteral("%1 counts, %2 V").arg(count).arg(volts, 0, 'f', 3);
 }
 
-QString TDemoForm::SetSupGetCardString(QObject *, int CardIndex)
+QString TDemoForm::cardLine(int CardIndex, const CardInfo &info) const
 {
-    if (!VORDRV::DriverBound)
-        return {};
-    uint32_t deviceId = 0;
-    uint32_t baseAddress = 0;
-    uint32_t irq = 0;
-    if (VORDRV::QueryCardInfo(CardIndex, &deviceId, &baseAddress, &irq) != 0)
-        return {};
     return QStringLiteral("Card %1: ID %2 at %3h, IRQ %4")
         .arg(CardIndex)
-        .arg(QString::number(deviceId, 16).toUpper().rightJustified(4, QLatin1Char('0')))
-        .arg(QString::number(baseAddress, 16).toUpper())
-        .arg(irq);
+        .arg(QString::number(info.deviceId, 16).toUpper().rightJustified(4, QLatin1Char('0')))
+        .arg(QString::number(info.baseAddress, 16).toUpper())
+        .arg(info.irq);
 }
 
-void TDemoForm::SetSupBeginCalib(QObject *)
+void TDemoForm::beginPass(int pass)
 {
     // The simulated card converts every channel at the start of a pass; its results wait in
     // its ports, two bytes a channel.
-    if (!VORDRV::DriverBound)
-        return;
+    const bool failed = FailCheck->isChecked();
     for (int channel = 0; channel < SetSup->Channels(); ++channel)
         VORDRV::RelOutPort(CalibratedCard, uint32_t(2 * channel),
-                           simulatedReading(quint8(channel), m_pass, FailCheck->isChecked()));
-    ++m_pass;
-}
-
-QString TDemoForm::SetSupGetCalibString(QObject *, uchar Channel, bool &ItsAllBad)
-{
-    if (!VORDRV::DriverBound)
-        return QStringLiteral("no driver");
-    const quint16 count = VORDRV::RelInPort(CalibratedCard, uint32_t(2 * Channel));
-    if (count == FloatingBus)
-        return QStringLiteral("no response");
-    ItsAllBad = false;
-    return readingText(count);
-}
-
-void TDemoForm::StartButtonClick(QObject *)
-{
-    StartButton->setCaption(QStringLiteral("Stop"));
-    StartButton->setOnClick(SetSup->OnStopButtonClick());
-    SetSup->SetCalibrating(true);
-}
-
-void TDemoForm::StopButtonClick(QObject *)
-{
-    SetSup->RestoreButtons();
+                           simulatedReading(quint8(channel), pass, failed));
 }
 
 void TDemoForm::Exit1Click(QObject *)
 {
     close();
+}
+
+QString TDemoForm::channelText(quint8, quint16 reading) const
+{
+    return readingText(reading);
 }

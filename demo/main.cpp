@@ -1,8 +1,5 @@
-#include "ClassRegistry.h"
 #include "CommandLine.h"
-#include "ExceptionReport.h"
 #include "SetupCtrls.h"
-#include "TCheckBox.h"
 #include "TDemoForm.h"
 
 #include <QApplication>
@@ -22,13 +19,5 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     SetupCtrls::registerClasses();
-    ClassRegistry::registerClass<TCheckBox>("TCheckBox");
-    try {
-        TDemoForm demoForm;
-        demoForm.show();
-        return app.exec();
-    } catch (const std::exception &error) {
-        ExceptionReport::show(error);
-        return 1;
-    }
+    return TSetupMainForm::run<TDemoForm>();
 }

@@ -4,6 +4,7 @@
 #include "Events.h"
 #include "FormReader.h"
 #include "TButton.h"
+#include "TCheckBox.h"
 #include "TColor.h"
 #include "TEdit.h"
 #include "TFont.h"
@@ -18,6 +19,7 @@ namespace StandardClasses {
 void registerAll()
 {
     ClassRegistry::registerClass<TButton>("TButton");
+    ClassRegistry::registerClass<TCheckBox>("TCheckBox");
     ClassRegistry::registerClass<TLabel>("TLabel");
     ClassRegistry::registerClass<TEdit>("TEdit");
     ClassRegistry::registerClass<TMainMenu>("TMainMenu");

@@ -68,6 +68,7 @@ int TForm::Height() const
 
 void TForm::setHeight(int height)
 {
+    m_heightOfClient = false;
     m_restored.setHeight(height);
     if (m_shownOnce)
         resize(width(), std::max(0, height - frameExtra().height()));
@@ -94,6 +95,7 @@ int TForm::ClientHeight() const
 void TForm::setClientHeight(int height)
 {
     setHeight(height + menuHeight() + clientExtra().height());
+    m_heightOfClient = true;
     if (!m_shownOnce)
         clientArea()->resize(clientArea()->width(), height);
 }
@@ -126,6 +128,9 @@ void TForm::setMenu(TMainMenu *menu)
 {
     if (m_menu == menu)
         return;
+    // A description names its menu only after the window's own sizes: a client height given
+    // before stays the height under the bar.
+    const int clientHeight = ClientHeight();
     // The menu belongs to the form, not to the menu bar slot: moving the old one out first keeps
     // QMainWindow from deleting it.
     if (m_menu) {
@@ -138,6 +143,8 @@ void TForm::setMenu(TMainMenu *menu)
         setMenuBar(menu);
         menu->show();
     }
+    if (m_heightOfClient && !m_shownOnce)
+        setClientHeight(clientHeight);
 }
 
 Controls::TWindowState TForm::WindowState() const

@@ -50,7 +50,8 @@ public:
     void setWidth(int width);
     int Height() const;
     void setHeight(int height);
-    // The size of the client area; setting it sizes the window around it.
+    // The size of the client area, under the menu bar; setting it sizes the window around it,
+    // also when the menu is set afterwards, before the window is first shown.
     int ClientWidth() const;
     void setClientWidth(int width);
     int ClientHeight() const;
@@ -138,6 +139,8 @@ private:
     int m_textHeight = 13;
     QRect m_restored{0, 0, 320, 240};
     bool m_shownOnce = false;
+    // Whether the height was last given as ClientHeight rather than Height.
+    bool m_heightOfClient = false;
     int m_tag = 0;
     TNotifyEvent m_onActivate;
     // A member, so that it goes before the controls do: focus moves while they go, and a

@@ -151,6 +151,19 @@ QByteArray THelpForm::helpDocument(const QString &companyName, const QString &mo
     return rtf;
 }
 
+QByteArray THelpForm::ownDocument(const QStringList &lines)
+{
+    QByteArray rtf;
+    for (const QChar c : lines.join(QLatin1String("\r\n"))) {
+        if (c.unicode() < 0x80)
+            rtf += char(c.unicode());
+        else
+            // A group of its own keeps the one fallback character right under any \ucN.
+            rtf += "{\\uc1\\u" + QByteArray::number(qint16(c.unicode())) + "?}";
+    }
+    return rtf;
+}
+
 double THelpForm::scaleFactor(const QSize &screen)
 {
     return std::max(1.0, std::min(screen.width() / 800.0, screen.height() / 450.0));

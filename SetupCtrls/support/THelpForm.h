@@ -4,6 +4,7 @@
 #include "TForm.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 class QLabel;
 class TButton;
@@ -30,6 +31,10 @@ public:
     // installed-cards menu item are optional.
     static QByteArray helpDocument(const QString &companyName, const QString &modelName,
                                    bool bSeries, bool multiPort, bool cardsListed);
+    // A document written in a form description: its lines joined by line breaks, each character
+    // beyond ASCII as an RTF Unicode escape, so that it reads the same whatever code page the
+    // document names.
+    static QByteArray ownDocument(const QStringList &lines);
     // How much larger than its designed size the window is made on a screen: at least 1, else
     // the smaller of width / 800 and height / 450.
     static double scaleFactor(const QSize &screen);

@@ -35,6 +35,18 @@ void showForKeys(TForm &window)
 
 TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
 
+int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow)
+{
+    try {
+        const std::unique_ptr<TSetupMainForm> mainWindow = makeMainWindow();
+        mainWindow->show();
+        return QCoreApplication::exec();
+    } catch (const std::exception &error) {
+        ExceptionReport::show(error);
+        return 1;
+    }
+}
+
 void TSetupMainForm::readDescription(const QString &path)
 {
     // A resource compiled into the program stays mapped while it runs: read it where it lies.

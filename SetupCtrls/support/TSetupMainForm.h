@@ -5,6 +5,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class AboutDialog;
 class TSetupSupporter;
 
@@ -20,6 +23,18 @@ class SETUPCTRLS_EXPORT TSetupMainForm : public TForm
 
 public:
     TSetupSupporter *SetSup = nullptr;
+
+    // A program's main: makes the main window Form(args...), shows it and runs the application
+    // until it closes, once the QApplication exists and the classes of the description are
+    // registered. A window that cannot be made (its description missing or faulty) is reported
+    // in an error box, and the result is 1.
+    template <typename Form, typename... Args> static int run(Args &&...args)
+    {
+        return run([&]() -> std::unique_ptr<TSetupMainForm> {
+            return std::make_unique<Form>(std::forward<Args>(args)...);
+        });
+    }
+    static int run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow);
 
 public slots:
     // Make the supporter's help or support window visible and give it the keys; one already

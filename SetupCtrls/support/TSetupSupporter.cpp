@@ -56,7 +56,8 @@ private:
 } // namespace
 
 TSetupSupporter::TSetupSupporter(QObject *parent)
-    : QObject(parent), m_timerWindow(new TimerWindow(this, [this] { TimerTick(); }))
+    : QObject(parent), m_helpDocument(new TStringList(this)), m_supportText(new TStringList(this)),
+      m_timerWindow(new TimerWindow(this, [this] { TimerTick(); }))
 {}
 
 TSetupSupporter::~TSetupSupporter()
@@ -80,6 +81,21 @@ void TSetupSupporter::setOnBeginCalib(TNotifyEvent handler)
 QString TSetupSupporter::ModelName() const
 {
     return m_useCardNameB ? m_cardNameB : m_cardNameA;
+}
+
+QByteArray TSetupSupporter::helpDocumentShown() const
+{
+    if (m_helpDocument->count() > 0)
+        return THelpForm::ownDocument(m_helpDocument->Strings());
+    return THelpForm::helpDocument(m_companyName, ModelName(), m_bSeries, m_multiPort,
+                                   bool(m_onGetCardString));
+}
+
+QString TSetupSupporter::supportTextShown() const
+{
+    if (m_supportText->count() > 0)
+        return m_supportText->Strings().join(QLatin1String("\r\n"));
+    return TTechForm::supportText(m_companyName, m_callHow);
 }
 
 QString TSetupSupporter::headerCaption(const QString &modelName, bool bSeries, bool cardFound)
@@ -113,11 +129,8 @@ void TSetupSupporter::Startup()
     label->setPalette(palette);
     m_headerLabel = label;
 
-    const bool cardsListed = bool(m_onGetCardString);
-    m_helpForm =
-        new THelpForm(mainWindow, THelpForm::helpDocument(m_companyName, modelName, m_bSeries,
-                                                          m_multiPort, cardsListed));
-    m_techForm = new TTechForm(mainWindow, TTechForm::supportText(m_companyName, m_callHow),
+    m_helpForm = new THelpForm(mainWindow, helpDocumentShown());
+    m_techForm = new TTechForm(mainWindow, supportTextShown(),
                                [this](QObject *Sender) { HideParentForm(Sender); });
 
     bool cardFound = true;
@@ -206,10 +219,10 @@ void TSetupSupporter::RestoreButtons()
 {
     if (m_changeButtons) {
         for (const TCalibRow &row : std::as_const(m_calibRows)) {
-            if (!row.RowButton || !*row.RowButton)
-                continue;
-            (*row.RowButton)->setOnClick(m_onStartButtonClick);
-            (*row.RowButton)->setCaption(QStringLiteral("Start"));
+            if (TButton *button = row.RowButton()) {
+                button->setOnClick(m_onStartButtonClick);
+                button->setCaption(QStringLiteral("Start"));
+            }
         }
     }
     SetCalibrating(false);
@@ -220,14 +233,9 @@ void TSetupSupporter::ShowChannelResult(quint8 Channel, const QString &Text)
     const QString line =
         QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
     for (const TCalibRow &row : std::as_const(m_calibRows)) {
-        if (row.ResultLines && *row.ResultLines)
-            (*row.ResultLines)->Lines()->setString(Channel, line);
+        if (TMemo *memo = row.ResultLines())
+            memo->Lines()->setString(Channel, line);
     }
-}
-
-void TSetupSupporter::AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl)
-{
-    m_calibRows.append({ResultLines, RowButton, HiddenControl});
 }
 
 void TSetupSupporter::TimerTick()
@@ -270,8 +278,8 @@ void TSetupSupporter::CalibrationPass()
         return;
     }
     for (const TCalibRow &row : std::as_const(m_calibRows)) {
-        if (row.HiddenControl && *row.HiddenControl)
-            (*row.HiddenControl)->hide();
+        if (QWidget *control = row.HiddenControl())
+            control->hide();
     }
     bool itsAllBad = true;
     const int channels = m_channels;
@@ -282,9 +290,12 @@ void TSetupSupporter::CalibrationPass()
     // The timer stops before the box opens, so no pass runs while it is up.
     SetCalibrating(false);
     const int answer = MessageBoxService::show(
-        QStringLiteral("Total A/D failure. The card may not be installed, or it may be installed "
-                       "at a different base address."),
-        QStringLiteral("Total A/D failure"),
+        !m_calibFailureText.isEmpty()
+            ? m_calibFailureText
+            : QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
+                             "installed at a different base address."),
+        !m_calibFailureCaption.isEmpty() ? m_calibFailureCaption
+                                         : QStringLiteral("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);

@@ -2,6 +2,7 @@
 
 #include "Events.h"
 #include "SetupCtrlsExport.h"
+#include "TStringList.h"
 #include "support/THelpForm.h"
 #include "support/TPCIForm.h"
 #include "support/TTechForm.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <stdexcept>
 
@@ -26,17 +28,17 @@ Q_DECLARE_METATYPE(TCalibEvent)
 class TButton;
 class TMemo;
 
-// One row that calibration passes write to. Each member points at the host's variable, not at
-// the object, so a pass reaches whatever the variable holds at that moment; a member or variable
-// that is null is passed over.
+// One row that calibration passes write to. Each member reads the host's variable, not the object
+// it held when the row was added, so a pass reaches whatever the variable holds at that moment; a
+// member that gives null is passed over.
 struct SETUPCTRLS_EXPORT TCalibRow
 {
     // Line n of the memo shows channel n.
-    TMemo **ResultLines = nullptr;
+    std::function<TMemo *()> ResultLines;
     // Gets the "Start" caption and the host's OnStartButtonClick back when a run ends.
-    TButton **RowButton = nullptr;
+    std::function<TButton *()> RowButton;
     // Hidden at the start of every pass; the supporter never shows it again.
-    QWidget **HiddenControl = nullptr;
+    std::function<QWidget *()> HiddenControl;
 };
 
 // Raised when no timer can be had.
@@ -75,6 +77,10 @@ class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
     Q_PROPERTY(int Channels READ Channels WRITE setChannels)
     Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE setChangeButtons)
     Q_PROPERTY(bool bSeries READ bSeries WRITE setBSeries)
+    Q_PROPERTY(TStringList *HelpDocument READ HelpDocument WRITE setHelpDocument)
+    Q_PROPERTY(TStringList *SupportText READ SupportText WRITE setSupportText)
+    Q_PROPERTY(QString CalibFailureCaption READ CalibFailureCaption WRITE setCalibFailureCaption)
+    Q_PROPERTY(QString CalibFailureText READ CalibFailureText WRITE setCalibFailureText)
     Q_PROPERTY(TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE setOnBeginCalib)
     Q_PROPERTY(TPCIEvent OnGetCardString READ OnGetCardString WRITE setOnGetCardString)
     Q_PROPERTY(TCalibEvent OnGetCalibString READ OnGetCalibString WRITE setOnGetCalibString)
@@ -112,6 +118,21 @@ public:
     // Declared default true: the model is named as a series in the header and the help heading.
     bool bSeries() const { return m_bSeries; }
     void setBSeries(bool series) { m_bSeries = series; }
+
+    // The card's own texts, each in place of the built-in one while it is empty, which it is by
+    // default. They are shown as written: the maker's and model names are not put in.
+    // The help window's RTF document, its lines joined by line breaks.
+    TStringList *HelpDocument() const { return m_helpDocument; }
+    void setHelpDocument(TStringList *lines) { m_helpDocument->assign(lines); }
+    // The support window's plain text, its lines joined by line breaks.
+    TStringList *SupportText() const { return m_supportText; }
+    void setSupportText(TStringList *lines) { m_supportText->assign(lines); }
+    // The caption and the text of the prompt after a calibration pass in which every channel
+    // failed; built in: "Total A/D failure" and a sentence on the card's installation.
+    QString CalibFailureCaption() const { return m_calibFailureCaption; }
+    void setCalibFailureCaption(const QString &caption) { m_calibFailureCaption = caption; }
+    QString CalibFailureText() const { return m_calibFailureText; }
+    void setCalibFailureText(const QString &text) { m_calibFailureText = text; }
 
     // Called at the start of each calibration pass. Setting it runs UpdateTimer, which restarts
     // a running timer's interval.
@@ -151,8 +172,18 @@ public:
     // Writes "Channel <n>", a tab and Text into line n of every row; missing lines are added
     // empty first.
     void ShowChannelResult(quint8 Channel, const QString &Text);
-    // Adds a row for the passes to write to; the arguments point at the host's variables.
-    void AddCalibRow(TMemo **ResultLines, TButton **RowButton, QWidget **HiddenControl);
+    // Adds a row for the passes to write to.
+    void AddCalibRow(TCalibRow row) { m_calibRows.append(std::move(row)); }
+    // Adds a row of the host's variables, which may be of any class derived from the one the row
+    // needs (a TLabel * for the hidden control); a null argument or variable is passed over.
+    template <typename Memo, typename Button, typename Hidden>
+    requires std::convertible_to<Memo *, TMemo *> && std::convertible_to<Button *, TButton *> &&
+        std::convertible_to<Hidden *, QWidget *>
+    void AddCalibRow(Memo **ResultLines, Button **RowButton, Hidden **HiddenControl)
+    {
+        AddCalibRow({variable<TMemo>(ResultLines), variable<TButton>(RowButton),
+                     variable<QWidget>(HiddenControl)});
+    }
 
     QLabel *HeaderLabel() const { return m_headerLabel; }
     THelpForm *HelpForm() const { return m_helpForm; }
@@ -165,9 +196,17 @@ public:
 
     // CardNameB when UseCardNameB is true, else CardNameA.
     QString ModelName() const;
+    // What the help and support windows show: the card's own text, else the built-in one for the
+    // maker, the model and the support phrase.
+    QByteArray helpDocumentShown() const;
+    QString supportTextShown() const;
     static QString headerCaption(const QString &modelName, bool bSeries, bool cardFound);
 
 private:
+    template <typename Base, typename T> static std::function<Base *()> variable(T **pointer)
+    {
+        return [pointer]() -> Base * { return pointer ? *pointer : nullptr; };
+    }
     void TimerTick();
     void CalibrationPass();
     // Returns whether a card was listed.
@@ -182,6 +221,10 @@ private:
     quint8 m_channels = 8;
     bool m_changeButtons = true;
     bool m_bSeries = true;
+    TStringList *m_helpDocument;
+    TStringList *m_supportText;
+    QString m_calibFailureCaption;
+    QString m_calibFailureText;
     TPCIEvent m_onGetCardString;
     TCalibEvent m_onGetCalibString;
     TNotifyEvent m_onStopButtonClick;

@@ -1,6 +1,11 @@
-// A stand-in for the maker's card driver library, for tests and the demonstration host. Its cards
-// are plain memory: a port space that reads back what was written, and a watchdog that counts.
-// The number of cards comes from the environment variable VORDRV_SIM_CARDS (default 2).
+// A stand-in for the maker's card driver library, for tests, the demonstration host and a card
+// maker's program while no card is at hand. Its cards are plain memory: a port space that reads
+// back what was written, and a watchdog that counts. Card n lies at 300h + 20h * n, with IRQ 5 + n
+// and device ID 0036h. Two environment variables, read at every call, set it up:
+//   VORDRV_SIM_CARDS    the number of cards, 0 to 16 (default 2)
+//   VORDRV_SIM_FAILING  the cards that are counted but do not answer, by index, separated by
+//                       commas ("0", "1,2"): their calls return NoResponse, and their ports read
+//                       all ones, as a bus that nothing drives, and take no writes
 
 #include "EntryPoints.h"
 
@@ -21,6 +26,7 @@ constexpr uint32_t FirstBase = 0x300;
 constexpr uint32_t BaseStep = 0x20;
 constexpr int32_t Ok = 0;
 constexpr int32_t NoSuchCard = -1;
+constexpr int32_t NoResponse = -2;
 
 struct Watchdog
 {
@@ -43,9 +49,32 @@ int32_t cardCount()
     return count > MaxCards ? MaxCards : int32_t(count);
 }
 
-bool validCard(int32_t card)
+bool listedFailing(int32_t card)
 {
-    return card >= 0 && card < cardCount();
+    const char *text = std::getenv("VORDRV_SIM_FAILING");
+    while (text && *text) {
+        char *end = nullptr;
+        const long index = std::strtol(text, &end, 10);
+        if (end != text && index == card)
+            return true;
+        text = end != text ? end : text + 1;
+        if (*text == ',')
+            ++text;
+    }
+    return false;
+}
+
+// What a call on a card answers before it does anything: Ok, NoSuchCard or NoResponse.
+int32_t cardStatus(int32_t card)
+{
+    if (card < 0 || card >= cardCount())
+        return NoSuchCard;
+    return listedFailing(card) ? NoResponse : Ok;
+}
+
+bool answers(int32_t card)
+{
+    return cardStatus(card) == Ok;
 }
 
 uint32_t baseOf(int32_t card)
@@ -69,10 +98,22 @@ template <typename T> void writePort(uint32_t port, T value)
 
 int32_t withWatchdog(int32_t card, void (*action)(Watchdog &))
 {
-    if (!validCard(card))
-        return NoSuchCard;
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
     action(watchdogs[size_t(card)]);
     return Ok;
+}
+
+// A card that is not there or does not answer leaves the bus floating: it reads all ones.
+template <typename T> T readCard(int32_t card, uint32_t offset)
+{
+    return answers(card) ? readPort<T>(baseOf(card) + offset) : T(~T(0));
+}
+
+template <typename T> void writeCard(int32_t card, uint32_t offset, T value)
+{
+    if (answers(card))
+        writePort(baseOf(card) + offset, value);
 }
 
 } // namespace
@@ -84,8 +125,8 @@ int32_t GetNumCards()
 
 int32_t QueryCardInfo(int32_t card, uint32_t *deviceId, uint32_t *baseAddress, uint32_t *irq)
 {
-    if (!validCard(card))
-        return NoSuchCard;
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
     if (deviceId)
         *deviceId = 0x0036;
     if (baseAddress)
@@ -97,7 +138,9 @@ int32_t QueryCardInfo(int32_t card, uint32_t *deviceId, uint32_t *baseAddress, u
 
 int32_t QueryBARBase(int32_t card, int32_t bar, uint32_t *base)
 {
-    if (!validCard(card) || bar != 0 || !base)
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
+    if (bar != 0 || !base)
         return NoSuchCard;
     *base = baseOf(card);
     return Ok;
@@ -105,13 +148,13 @@ int32_t QueryBARBase(int32_t card, int32_t bar, uint32_t *base)
 
 int32_t WaitForIRQ(int32_t card)
 {
-    return validCard(card) ? Ok : NoSuchCard;
+    return cardStatus(card);
 }
 
 int32_t COSWaitForIRQ(int32_t card, uint32_t *changedBits)
 {
-    if (!validCard(card))
-        return NoSuchCard;
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
     if (changedBits)
         *changedBits = 0;
     return Ok;
@@ -124,7 +167,7 @@ int32_t WDGHandleIRQ(int32_t card)
 
 int32_t AbortRequest(int32_t card)
 {
-    return validCard(card) ? Ok : NoSuchCard;
+    return cardStatus(card);
 }
 
 int32_t CloseCard(int32_t card)
@@ -139,7 +182,9 @@ int32_t WDGInit(int32_t card)
 
 int32_t WDGSetTimeout(int32_t card, int32_t milliseconds)
 {
-    if (!validCard(card) || milliseconds <= 0)
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
+    if (milliseconds <= 0)
         return NoSuchCard;
     watchdogs[size_t(card)].timeout = milliseconds;
     return Ok;
@@ -147,7 +192,9 @@ int32_t WDGSetTimeout(int32_t card, int32_t milliseconds)
 
 int32_t WDGSetResetDuration(int32_t card, int32_t milliseconds)
 {
-    if (!validCard(card) || milliseconds <= 0)
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
+    if (milliseconds <= 0)
         return NoSuchCard;
     watchdogs[size_t(card)].resetDuration = milliseconds;
     return Ok;
@@ -160,7 +207,9 @@ int32_t WDGPet(int32_t card)
 
 int32_t WDGReadTemp(int32_t card, int32_t *tenthsCelsius)
 {
-    if (!validCard(card) || !tenthsCelsius)
+    if (const int32_t status = cardStatus(card); status != Ok)
+        return status;
+    if (!tenthsCelsius)
         return NoSuchCard;
     *tenthsCelsius = 315;
     return Ok;
@@ -168,7 +217,9 @@ int32_t WDGReadTemp(int32_t card, int32_t *tenthsCelsius)
 
 int32_t WDGReadStatus(int32_t card, uint32_t *status)
 {
-    if (!validCard(card) || !status)
+    if (const int32_t answer = cardStatus(card); answer != Ok)
+        return answer;
+    if (!status)
         return NoSuchCard;
     const Watchdog &w = watchdogs[size_t(card)];
     *status = (w.initialised ? 1u : 0u) | (w.running ? 2u : 0u);
@@ -234,47 +285,43 @@ void OutPortDWord(uint32_t port, uint32_t value)
 
 uint8_t RelInPortB(int32_t card, uint32_t offset)
 {
-    return validCard(card) ? readPort<uint8_t>(baseOf(card) + offset) : 0;
+    return readCard<uint8_t>(card, offset);
 }
 
 void RelOutPortB(int32_t card, uint32_t offset, uint8_t value)
 {
-    if (validCard(card))
-        writePort(baseOf(card) + offset, value);
+    writeCard(card, offset, value);
 }
 
 uint16_t RelInPort(int32_t card, uint32_t offset)
 {
-    return validCard(card) ? readPort<uint16_t>(baseOf(card) + offset) : 0;
+    return readCard<uint16_t>(card, offset);
 }
 
 void RelOutPort(int32_t card, uint32_t offset, uint16_t value)
 {
-    if (validCard(card))
-        writePort(baseOf(card) + offset, value);
+    writeCard(card, offset, value);
 }
 
 uint32_t RelInPortL(int32_t card, uint32_t offset)
 {
-    return validCard(card) ? readPort<uint32_t>(baseOf(card) + offset) : 0;
+    return readCard<uint32_t>(card, offset);
 }
 
 void RelOutPortL(int32_t card, uint32_t offset, uint32_t value)
 {
-    if (validCard(card))
-        writePort(baseOf(card) + offset, value);
+    writeCard(card, offset, value);
 }
 
 uint32_t RelInPortDWord(int32_t card, uint32_t offset)
 {
-    return validCard(card) ? readPort<uint32_t>(baseOf(card) + offset) : 0;
+    return readCard<uint32_t>(card, offset);
 }
 
 // The variant that lacks an export leaves out the last one bound.
 #ifndef VORDRV_SIM_LACKING_EXPORT
 void RelOutPortDWord(int32_t card, uint32_t offset, uint32_t value)
 {
-    if (validCard(card))
-        writePort(baseOf(card) + offset, value);
+    writeCard(card, offset, value);
 }
 #endif

@@ -231,6 +231,12 @@ QList<Row> rows()
         // The declared default is False; a new component holds True.
         {"Supporter", "ChangeButtons", "False", false, true},
         {"Supporter", "bSeries", "False", false, true},
+        {"Supporter", "HelpDocument.Strings", "( '{\\rtf1 Help}' )", QStringList({"{\\rtf1 Help}"}),
+         QStringList()},
+        {"Supporter", "SupportText.Strings", "( 'Call' '' 'us' )", QStringList({"Call", "", "us"}),
+         QStringList()},
+        {"Supporter", "CalibFailureCaption", "'Relays'", QStringLiteral("Relays"), QString()},
+        {"Supporter", "CalibFailureText", "'No relay'", QStringLiteral("No relay"), QString()},
         {"Supporter", "OnBeginCalib", "Notify", true, false},
         {"Supporter", "OnGetCardString", "CardString", true, false},
         {"Supporter", "OnGetCalibString", "CalibString", true, false},

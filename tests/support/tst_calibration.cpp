@@ -1,6 +1,7 @@
 #include "MessageBoxService.h"
 #include "TButton.h"
 #include "TForm.h"
+#include "TLabel.h"
 #include "TMemo.h"
 #include "TestMain.h"
 #include "support/THelpForm.h"
@@ -128,6 +129,30 @@ private slots:
         tick(supporter);
         QCOMPARE(begun, 2);
         QCOMPARE(asked.size(), 16);
+    }
+
+    // A host declares its controls with their own classes; the row takes those variables as
+    // they are and follows them.
+    void shouldTakeVariablesOfDerivedClasses()
+    {
+        QWidget host;
+        TMemo *memo = new TMemo(&host);
+        TButton *button = new TButton(&host);
+        TLabel *hint = new TLabel(&host);
+        TSetupSupporter supporter;
+        supporter.AddCalibRow(&memo, &button, &hint);
+        TLabel *first = hint;
+        hint = new TLabel(&host);
+        supporter.setChannels(1);
+        supporter.setOnGetCalibString([](QObject *, quint8, bool &ItsAllBad) {
+            ItsAllBad = false;
+            return u"ok"_qs;
+        });
+        supporter.SetCalibrating(true);
+        tick(supporter);
+        QVERIFY(hint->isHidden());
+        QVERIFY(!first->isHidden());
+        QCOMPARE(memo->Lines()->Strings(), QStringList{u"Channel 0\tok"_qs});
     }
 
     // Bad channels are marked by a leading "!" in the table; "ok" clears the flag.

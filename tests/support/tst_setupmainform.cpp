@@ -1,3 +1,4 @@
+#include "MessageBoxService.h"
 #include "SetupCtrls.h"
 #include "TMenuItem.h"
 #include "TestMain.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -195,6 +197,42 @@ private slots:
         QGuiApplication::setQuitOnLastWindowClosed(true);
         QCOMPARE(exitCode, 0);
         QVERIFY(!form->isVisible());
+    }
+
+    void shouldRunUntilMainWindowCloses()
+    {
+        const QString path = write(CardDescription);
+        QPointer<TCardForm> shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *form = qobject_cast<TCardForm *>(window); form && form->isVisible())
+                    shown = form;
+            }
+            QVERIFY(shown);
+            shown->close();
+        });
+        // Only guards against waiting for good: a loop that does not quit ends with 1.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(10000);
+        QCOMPARE(TSetupMainForm::run<TCardForm>(path), 0);
+        // The window went when the loop ended.
+        QVERIFY(!shown);
+    }
+
+    void shouldReportMainWindowThatCannotBeMade()
+    {
+        QStringList reported;
+        MessageBoxService::setAnswerer([&reported](const MessageBoxService::Request &request) {
+            reported << request.text;
+            return int(MessageBoxFlags::IDOK);
+        });
+        const int result = TSetupMainForm::run<TCardForm>(m_dir.filePath(u"absent.form"_qs));
+        MessageBoxService::setAnswerer({});
+        QCOMPARE(result, 1);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains(u"is missing"_qs), qPrintable(reported.first()));
     }
 
 private:

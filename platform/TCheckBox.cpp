@@ -1,0 +1,10 @@
+#include "TCheckBox.h"
+
+TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] {
+        // The handler may replace itself while it runs; the copy keeps it alive until it returns.
+        if (const TNotifyEvent handler = m_onClick)
+            handler(this);
+    });
+}
