@@ -315,6 +315,17 @@ bool TPopupForm::cursorInside() const
     return QRect(QPoint(0, 0), outer.size()).contains(cursor);
 }
 
+void TPopupForm::setCloseOnLeave(bool close)
+{
+    m_closeOnLeave = close;
+    // Come straight onto the frame, the mouse never entered the client area, which then tells no
+    // leave: the cursor is followed from now on, until it is in the client area.
+    if (close)
+        m_leaveWatch->start();
+    else
+        m_leaveWatch->stop();
+}
+
 void TPopupForm::DoneButtonClick()
 {
     close();
@@ -352,7 +363,7 @@ void TPopupForm::leaveEvent(QEvent *event)
 void TPopupForm::followLeave()
 {
     const LeaveState state =
-        m_closeOnLeave ? leaveState(frameGeometry(), QRect(mapToGlobal(QPoint(0, 0)), size()),
+        m_closeOnLeave ? leaveState(screenFrame(), QRect(mapToGlobal(QPoint(0, 0)), size()),
                                     ScreenAccess::cursorPos())
                        : LeaveState::Inside;
     if (state == LeaveState::OnFrame) {

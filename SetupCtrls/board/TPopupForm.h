@@ -92,9 +92,10 @@ public:
     explicit TPopupForm(QWidget *owner);
     ~TPopupForm() override;
 
-    // When set, the popup closes as soon as the mouse leaves it.
+    // When set, the popup closes as soon as the mouse leaves it, its frame included, wherever the
+    // mouse came from.
     bool CloseOnLeave() const { return m_closeOnLeave; }
-    void setCloseOnLeave(bool close) { m_closeOnLeave = close; }
+    void setCloseOnLeave(bool close);
     TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
     void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
 

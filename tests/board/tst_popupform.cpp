@@ -205,6 +205,29 @@ private slots:
         QVERIFY(!marker->Hot());
     }
 
+    void shouldCloseOnceCursorLeavesFrameItCameOntoFromMarker()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QRect outer = popup->frameGeometry();
+        QVERIFY(outer.top() < popup->geometry().top());
+
+        // Straight from the marker onto the frame: the client area never had the mouse, so it
+        // reports no leave.
+        ScreenAccess::setCursorPosOverride(outer.topLeft());
+        marker->MouseLeave(false);
+        QVERIFY(popup->CloseOnLeave());
+        QVERIFY(marker->Pinned());
+        QVERIFY(popup->isVisible());
+        ScreenAccess::setCursorPosOverride(outer.topLeft() - QPoint(0, 1));
+        QTRY_VERIFY(popup->isHidden());
+        QVERIFY(!marker->Hot());
+    }
+
     void shouldCloseOnceCursorLeavesFrameAfterLeavingClientArea()
     {
         BoardWindow board;
