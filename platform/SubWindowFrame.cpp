@@ -15,6 +15,8 @@ SubWindowFrame::SubWindowFrame(TForm *form, QWidget *owner) : m_form(form)
     auto *ownerForm = qobject_cast<TForm *>(window);
     // A sub-window keeps the window shortcuts of its buttons to itself while it has the focus.
     form->setParent(ownerForm ? ownerForm->clientArea() : window, Qt::SubWindow);
+    // Kept from view until shown, as a window is: a child would come on view with its parent.
+    form->hide();
     m_strip = new TTitleStrip(form);
     const int strip = m_strip->stripHeight();
     // The border is the form's own background, left showing around the client area.

@@ -278,7 +278,10 @@ void TPopupForm::present()
 void TPopupForm::presentFocused()
 {
     present();
-    focusFirstControl();
+    // A window shown quietly keeps its focus until it is activated; a sub-window's focus would be
+    // the keyboard's, so it gets its first control only when activated.
+    if (s_quiet == 0 || !isSubWindow())
+        focusFirstControl();
 }
 
 void TPopupForm::activateFocused()

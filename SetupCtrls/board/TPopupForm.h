@@ -117,7 +117,7 @@ public:
     // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
     // shows it and brings it to the front.
     void present();
-    // As present, then focuses the first control.
+    // As present, then focuses the first control; a sub-window shown quietly is left without.
     void presentFocused();
     // Brings the shown popup to the front, activates it and focuses the first control.
     void activateFocused();

@@ -137,6 +137,33 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), popup->firstControl());
     }
 
+    void shouldLeaveKeysOnPhotographWhenTabShowsPopup()
+    {
+        WideBoard board;
+        auto *first = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("A"));
+        auto *second = board.addMarker("B", QRect(60, 10, 20, 20), QStringLiteral("B"));
+        QVERIFY(board.showPainted());
+        board.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board.form));
+        first->setFocus(Qt::TabFocusReason);
+        TPopupForm *popup = first->Popup();
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY(first->hasFocus());
+        QVERIFY(!popup->titleStrip()->isActive());
+        // Above the photograph all the same.
+        QVERIFY(popup->isAncestorOf(board.form.clientArea()->childAt(popup->pos() + QPoint(5, 5))));
+
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(popup->isHidden());
+        QVERIFY(second->Popup()->isVisible());
+        QVERIFY(!second->Popup()->titleStrip()->isActive());
+
+        // Activated, it gives the keys to its first control.
+        second->Click();
+        QCOMPARE(QApplication::focusWidget(), second->Popup()->firstControl());
+    }
+
     void shouldCloseOnLeaveOnlyWhenMouseLeftSubWindow_data()
     {
         QTest::addColumn<Qt::Edge>("edge");

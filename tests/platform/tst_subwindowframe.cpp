@@ -210,6 +210,37 @@ private slots:
         QVERIFY(sub->titleStrip()->isActive());
     }
 
+    void shouldLeaveKeysWhereTheyAreWhenShownQuietlyOrShownAgain_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("shown without activating") << true << false;
+        QTest::newRow("already on view") << false << true;
+    }
+    void shouldLeaveKeysWhereTheyAreWhenShownQuietlyOrShownAgain()
+    {
+        QFETCH(bool, quiet);
+        QFETCH(bool, shownBefore);
+        MainWindow main;
+        TCountingForm *sub = main.subWindow();
+        TForm *above = main.subWindow();
+        QVERIFY(main.showActive());
+        if (shownBefore)
+            sub->show();
+        above->show();
+        main.field->setFocus();
+        QTRY_VERIFY(!above->titleStrip()->isActive());
+        const int before = sub->activations;
+
+        sub->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        sub->setVisible(true);
+        QVERIFY(sub->isVisible());
+        QCOMPARE(QApplication::focusWidget(), main.field);
+        QVERIFY(!sub->titleStrip()->isActive());
+        QCOMPARE(sub->activations, before);
+        QVERIFY(above->isAncestorOf(main.form.clientArea()->childAt(QPoint(30, 30))));
+    }
+
     void shouldLeaveFocusOnMainWindowWhenHidden()
     {
         MainWindow main;
