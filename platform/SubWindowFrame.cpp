@@ -31,6 +31,8 @@ SubWindowFrame::SubWindowFrame(TForm *form, QWidget *owner) : m_form(form)
     // manager's Alt+F4 would close the main window.
     auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), form);
     connect(closeKey, &QShortcut::activated, form, &QWidget::close);
+    // A window's title is its name to a screen reader; a child's is not, so it is given as one.
+    form->setAccessibleName(form->windowTitle());
     form->installEventFilter(this);
     form->clientArea()->installEventFilter(this);
     m_strip->installEventFilter(this);
@@ -101,8 +103,10 @@ bool SubWindowFrame::eventFilter(QObject *watched, QEvent *event)
         // The main window passes its own activation on to its children: not this one's.
         return watched == m_form && !m_reportingActivation;
     case QEvent::WindowTitleChange:
-        if (watched == m_form)
+        if (watched == m_form) {
+            m_form->setAccessibleName(m_form->windowTitle());
             m_strip->update();
+        }
         break;
     case QEvent::MouseButtonPress:
         // A click anywhere on a window activates it, on the bare form too; a click on the main

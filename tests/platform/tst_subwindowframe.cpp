@@ -3,6 +3,7 @@
 #include "TTitleStrip.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -239,6 +240,21 @@ private slots:
         QVERIFY(!sub->titleStrip()->isActive());
         QCOMPARE(sub->activations, before);
         QVERIFY(above->isAncestorOf(main.form.clientArea()->childAt(QPoint(30, 30))));
+    }
+
+    void shouldCarryCaptionAsAccessibleName()
+    {
+        MainWindow main;
+        TForm *sub = main.subWindow();
+        sub->setCaption(QStringLiteral("Base Address"));
+        QVERIFY(main.showActive());
+        sub->show();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(sub);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Base Address"));
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        sub->setCaption(QStringLiteral("Jumper J1"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Jumper J1"));
     }
 
     void shouldLeaveFocusOnMainWindowWhenHidden()
