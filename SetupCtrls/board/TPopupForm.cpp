@@ -166,15 +166,21 @@ void TPopupForm::moveBeside(const QWidget *host, std::optional<QPoint> home)
     moveOnScreen(place);
 }
 
+QMargins TPopupForm::frameAround(const QRect &outer, const QRect &inner)
+{
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const bool encloses =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return encloses ? frame : QMargins();
+}
+
 QMargins TPopupForm::frameExtents() const
 {
     // A sub-window's border and title strip are its frame.
     if (isSubWindow())
         return contentsMargins();
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return frameAround(frameGeometry(), geometry());
 }
 
 void TPopupForm::fitFrame()

@@ -68,6 +68,10 @@ public:
     // DropBelowParent pixels below it.
     static QPoint popupPlace(const QRect &parent, std::optional<QPoint> shift);
 
+    // The frame that `outer` makes around `inner`; none while it does not enclose it, as when the
+    // window manager has framed the window but not yet given the frame its size.
+    static QMargins frameAround(const QRect &outer, const QRect &inner);
+
     // What the cursor's place means once the mouse has left the client area, in screen
     // coordinates: outside the outer rectangle the popup is left; back in the client area it is
     // not; on the frame the window system tells nothing more, so it has to be watched.

@@ -313,6 +313,24 @@ private slots:
         QCOMPARE(TPopupForm::clientFor(content, minimumOuter, frame), client);
     }
 
+    void shouldMeasureFrameOnlyWhenItEnclosesWindow_data()
+    {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QMargins>("frame");
+        const QRect inner(1028, 305, 194, 222);
+        QTest::newRow("framed") << QRect(1027, 292, 196, 238) << QMargins(1, 13, 1, 3);
+        QTest::newRow("not yet framed") << inner << QMargins();
+        // Seen at 150 %: reparented into a frame of 1 x 1 that the window manager sizes later.
+        QTest::newRow("frame not yet sized") << QRect(1028, 305, 1, 1) << QMargins();
+        QTest::newRow("frame not yet moved") << QRect(1020, 300, 196, 238) << QMargins();
+    }
+    void shouldMeasureFrameOnlyWhenItEnclosesWindow()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(QMargins, frame);
+        QCOMPARE(TPopupForm::frameAround(outer, QRect(1028, 305, 194, 222)), frame);
+    }
+
     void shouldTellWhereLeavingCursorIs_data()
     {
         QTest::addColumn<QPoint>("cursor");
