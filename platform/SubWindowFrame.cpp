@@ -15,6 +15,8 @@ SubWindowFrame::SubWindowFrame(TForm *form, QWidget *owner) : m_form(form)
     auto *ownerForm = qobject_cast<TForm *>(window);
     // A sub-window keeps the window shortcuts of its buttons to itself while it has the focus.
     form->setParent(ownerForm ? ownerForm->clientArea() : window, Qt::SubWindow);
+    // Kept from view until shown, as a window is: a child would come on view with its parent.
+    form->hide();
     m_strip = new TTitleStrip(form);
     const int strip = m_strip->stripHeight();
     // The border is the form's own background, left showing around the client area.
@@ -29,6 +31,8 @@ SubWindowFrame::SubWindowFrame(TForm *form, QWidget *owner) : m_form(form)
     // manager's Alt+F4 would close the main window.
     auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), form);
     connect(closeKey, &QShortcut::activated, form, &QWidget::close);
+    // A window's title is its name to a screen reader; a child's is not, so it is given as one.
+    form->setAccessibleName(form->windowTitle());
     form->installEventFilter(this);
     form->clientArea()->installEventFilter(this);
     m_strip->installEventFilter(this);
@@ -99,8 +103,10 @@ bool SubWindowFrame::eventFilter(QObject *watched, QEvent *event)
         // The main window passes its own activation on to its children: not this one's.
         return watched == m_form && !m_reportingActivation;
     case QEvent::WindowTitleChange:
-        if (watched == m_form)
+        if (watched == m_form) {
+            m_form->setAccessibleName(m_form->windowTitle());
             m_strip->update();
+        }
         break;
     case QEvent::MouseButtonPress:
         // A click anywhere on a window activates it, on the bare form too; a click on the main

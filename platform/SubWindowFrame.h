@@ -11,7 +11,7 @@ class QWidget;
 // windows (SubWindows::enabled): the form becomes a child of the main window's client area, framed
 // by a border and a title strip, moved by the strip and closed by its close box or Ctrl+F4; it is
 // active, and above the other controls, while the focus is within it, and reports that to itself
-// as a window's activation is reported.
+// as a window's activation is reported. Its caption is its accessible name, as a window's title is.
 class SubWindowFrame : public QObject
 {
     Q_OBJECT

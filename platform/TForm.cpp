@@ -241,6 +241,7 @@ void TForm::insertComponent(QObject *child)
 void TForm::setVisible(bool visible)
 {
     const bool first = visible && !m_shownOnce;
+    const bool showing = visible && isHidden();
     if (first) {
         applyRestoredBounds();
         m_shownOnce = true;
@@ -255,8 +256,9 @@ void TForm::setVisible(bool visible)
     // Once the controls are on view, so that bounds set there are the controls' own from then on.
     if (first)
         prepareFirstShow();
-    // A window shown is activated; a sub-window as well.
-    if (visible && m_subWindow)
+    // A window shown is activated unless asked not to be; a sub-window as well. One already on
+    // view stays as it is.
+    if (showing && m_subWindow && !testAttribute(Qt::WA_ShowWithoutActivating))
         activate();
 }
 

@@ -166,15 +166,21 @@ void TPopupForm::moveBeside(const QWidget *host, std::optional<QPoint> home)
     moveOnScreen(place);
 }
 
+QMargins TPopupForm::frameAround(const QRect &outer, const QRect &inner)
+{
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const bool encloses =
+        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+    return encloses ? frame : QMargins();
+}
+
 QMargins TPopupForm::frameExtents() const
 {
     // A sub-window's border and title strip are its frame.
     if (isSubWindow())
         return contentsMargins();
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    return frameAround(frameGeometry(), geometry());
 }
 
 void TPopupForm::fitFrame()
@@ -278,7 +284,10 @@ void TPopupForm::present()
 void TPopupForm::presentFocused()
 {
     present();
-    focusFirstControl();
+    // A window shown quietly keeps its focus until it is activated; a sub-window's focus would be
+    // the keyboard's, so it gets its first control only when activated.
+    if (s_quiet == 0 || !isSubWindow())
+        focusFirstControl();
 }
 
 void TPopupForm::activateFocused()
@@ -313,6 +322,17 @@ bool TPopupForm::cursorInside() const
     const QRect outer = screenFrame();
     const QPoint cursor = ScreenAccess::cursorPos() - outer.topLeft();
     return QRect(QPoint(0, 0), outer.size()).contains(cursor);
+}
+
+void TPopupForm::setCloseOnLeave(bool close)
+{
+    m_closeOnLeave = close;
+    // Come straight onto the frame, the mouse never entered the client area, which then tells no
+    // leave: the cursor is followed from now on, until it is in the client area.
+    if (close)
+        m_leaveWatch->start();
+    else
+        m_leaveWatch->stop();
 }
 
 void TPopupForm::DoneButtonClick()
@@ -352,7 +372,7 @@ void TPopupForm::leaveEvent(QEvent *event)
 void TPopupForm::followLeave()
 {
     const LeaveState state =
-        m_closeOnLeave ? leaveState(frameGeometry(), QRect(mapToGlobal(QPoint(0, 0)), size()),
+        m_closeOnLeave ? leaveState(screenFrame(), QRect(mapToGlobal(QPoint(0, 0)), size()),
                                     ScreenAccess::cursorPos())
                        : LeaveState::Inside;
     if (state == LeaveState::OnFrame) {

@@ -68,6 +68,10 @@ public:
     // DropBelowParent pixels below it.
     static QPoint popupPlace(const QRect &parent, std::optional<QPoint> shift);
 
+    // The frame that `outer` makes around `inner`; none while it does not enclose it, as when the
+    // window manager has framed the window but not yet given the frame its size.
+    static QMargins frameAround(const QRect &outer, const QRect &inner);
+
     // What the cursor's place means once the mouse has left the client area, in screen
     // coordinates: outside the outer rectangle the popup is left; back in the client area it is
     // not; on the frame the window system tells nothing more, so it has to be watched.
@@ -92,9 +96,10 @@ public:
     explicit TPopupForm(QWidget *owner);
     ~TPopupForm() override;
 
-    // When set, the popup closes as soon as the mouse leaves it.
+    // When set, the popup closes as soon as the mouse leaves it, its frame included, wherever the
+    // mouse came from.
     bool CloseOnLeave() const { return m_closeOnLeave; }
-    void setCloseOnLeave(bool close) { m_closeOnLeave = close; }
+    void setCloseOnLeave(bool close);
     TNotifyEvent OnDeactivate() const { return m_onDeactivate; }
     void setOnDeactivate(TNotifyEvent handler) { m_onDeactivate = std::move(handler); }
 
@@ -116,7 +121,7 @@ public:
     // Shows the popup, brings it to the front and activates it; while a QuietShow lives it only
     // shows it and brings it to the front.
     void present();
-    // As present, then focuses the first control.
+    // As present, then focuses the first control; a sub-window shown quietly is left without.
     void presentFocused();
     // Brings the shown popup to the front, activates it and focuses the first control.
     void activateFocused();

@@ -205,6 +205,29 @@ private slots:
         QVERIFY(!marker->Hot());
     }
 
+    void shouldCloseOnceCursorLeavesFrameItCameOntoFromMarker()
+    {
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        QVERIFY(board.showPainted());
+        marker->MouseEnter(false);
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QRect outer = popup->frameGeometry();
+        QVERIFY(outer.top() < popup->geometry().top());
+
+        // Straight from the marker onto the frame: the client area never had the mouse, so it
+        // reports no leave.
+        ScreenAccess::setCursorPosOverride(outer.topLeft());
+        marker->MouseLeave(false);
+        QVERIFY(popup->CloseOnLeave());
+        QVERIFY(marker->Pinned());
+        QVERIFY(popup->isVisible());
+        ScreenAccess::setCursorPosOverride(outer.topLeft() - QPoint(0, 1));
+        QTRY_VERIFY(popup->isHidden());
+        QVERIFY(!marker->Hot());
+    }
+
     void shouldCloseOnceCursorLeavesFrameAfterLeavingClientArea()
     {
         BoardWindow board;
@@ -288,6 +311,24 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(QSize, client);
         QCOMPARE(TPopupForm::clientFor(content, minimumOuter, frame), client);
+    }
+
+    void shouldMeasureFrameOnlyWhenItEnclosesWindow_data()
+    {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QMargins>("frame");
+        const QRect inner(1028, 305, 194, 222);
+        QTest::newRow("framed") << QRect(1027, 292, 196, 238) << QMargins(1, 13, 1, 3);
+        QTest::newRow("not yet framed") << inner << QMargins();
+        // Seen at 150 %: reparented into a frame of 1 x 1 that the window manager sizes later.
+        QTest::newRow("frame not yet sized") << QRect(1028, 305, 1, 1) << QMargins();
+        QTest::newRow("frame not yet moved") << QRect(1020, 300, 196, 238) << QMargins();
+    }
+    void shouldMeasureFrameOnlyWhenItEnclosesWindow()
+    {
+        QFETCH(QRect, outer);
+        QFETCH(QMargins, frame);
+        QCOMPARE(TPopupForm::frameAround(outer, QRect(1028, 305, 194, 222)), frame);
     }
 
     void shouldTellWhereLeavingCursorIs_data()

@@ -137,9 +137,50 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), popup->firstControl());
     }
 
-    void shouldCloseOnLeaveOnlyWhenMouseLeftSubWindow()
+    void shouldLeaveKeysOnPhotographWhenTabShowsPopup()
     {
         WideBoard board;
+        auto *first = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("A"));
+        auto *second = board.addMarker("B", QRect(60, 10, 20, 20), QStringLiteral("B"));
+        QVERIFY(board.showPainted());
+        board.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board.form));
+        first->setFocus(Qt::TabFocusReason);
+        TPopupForm *popup = first->Popup();
+        QVERIFY(popup && popup->isVisible());
+        QVERIFY(first->hasFocus());
+        QVERIFY(!popup->titleStrip()->isActive());
+        // Above the photograph all the same.
+        QVERIFY(popup->isAncestorOf(board.form.clientArea()->childAt(popup->pos() + QPoint(5, 5))));
+
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(popup->isHidden());
+        QVERIFY(second->Popup()->isVisible());
+        QVERIFY(!second->Popup()->titleStrip()->isActive());
+
+        // Activated, it gives the keys to its first control.
+        second->Click();
+        QCOMPARE(QApplication::focusWidget(), second->Popup()->firstControl());
+    }
+
+    void shouldCloseOnLeaveOnlyWhenMouseLeftSubWindow_data()
+    {
+        QTest::addColumn<Qt::Edge>("edge");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("6 above the strip") << Qt::TopEdge << 6;
+        QTest::newRow("just left of the border") << Qt::LeftEdge << 1;
+        QTest::newRow("just right of the border") << Qt::RightEdge << 1;
+        QTest::newRow("just below the border") << Qt::BottomEdge << 1;
+    }
+    void shouldCloseOnLeaveOnlyWhenMouseLeftSubWindow()
+    {
+        QFETCH(Qt::Edge, edge);
+        QFETCH(int, distance);
+        WideBoard board;
+        // Away from the screen's origin, so that the popup's place in the main window is not its
+        // place on the screen.
+        board.form.move(150, 120);
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
         marker->MouseEnter(false);
@@ -153,9 +194,14 @@ private slots:
         QCoreApplication::sendEvent(popup, &leave);
         QVERIFY(popup->isVisible());
 
-        ScreenAccess::setCursorPosOverride(popup->mapToGlobal(QPoint(popup->width(), 5)));
+        const QRect outer = popup->rect();
+        const QPoint away = edge == Qt::TopEdge     ? QPoint(20, outer.top() - distance)
+                            : edge == Qt::LeftEdge  ? QPoint(outer.left() - distance, 40)
+                            : edge == Qt::RightEdge ? QPoint(outer.right() + distance, 40)
+                                                    : QPoint(20, outer.bottom() + distance);
+        ScreenAccess::setCursorPosOverride(popup->mapToGlobal(away));
         QCoreApplication::sendEvent(popup, &leave);
-        QVERIFY(popup->isHidden());
+        QTRY_VERIFY(popup->isHidden());
         QVERIFY(!marker->Hot());
     }
 

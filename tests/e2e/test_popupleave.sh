@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A popup the mouse moved into closes once the mouse has left it, whichever way: hover the address
-# marker, move into its popup "Base Address", onto the popup's caption, then away.
+# marker, move into its popup "Base Address", onto the popup's caption, then away; and again
+# straight from the marker onto the caption, then away.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -9,20 +10,35 @@ trap xs_cleanup EXIT
 
 xs_open_board "$program"
 
-xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
-xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
-popup=$(xs_window 'Base Address')
-xs_geometry "$popup" P_
-# _NET_FRAME_EXTENTS: left, right, top, bottom.
-read -r _ _ top _ <<<"$(xprop -id "$popup" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $3, $4, $5, $6 }')"
-[ "${top:-0}" -gt 2 ] || fail "the popup has no caption to move onto (frame top ${top:-none})"
+# hover_popup: hovers the address marker until its popup shows; sets popup, P_X, P_Y, P_WIDTH,
+# P_HEIGHT (its client area) and top (the height of its caption).
+hover_popup() {
+    xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
+    xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
+    popup=$(xs_window 'Base Address')
+    xs_geometry "$popup" P_
+    # _NET_FRAME_EXTENTS: left, right, top, bottom.
+    read -r _ _ top _ <<<"$(xprop -id "$popup" _NET_FRAME_EXTENTS | tr -d ',' | awk '{ print $3, $4, $5, $6 }')"
+    [ "${top:-0}" -gt 2 ] || fail "the popup has no caption to move onto (frame top ${top:-none})"
+}
+
+away() {
+    xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
+    xs_wait 10 xs_hidden 'Base Address' || fail "'Base Address' stayed open after the mouse left it $1"
+}
 
 # Into the popup's memo, then onto its caption: the popup stays.
+hover_popup
 xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y + 150))
 xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y - top / 2))
 xs_shown 'Base Address' >/dev/null || fail "'Base Address' closed while the mouse was on its caption"
+away "through its caption"
 
-xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
-xs_wait 10 xs_hidden 'Base Address' ||
-    fail "'Base Address' stayed open after the mouse left it through its caption"
+# Straight onto the caption: the marker pins the popup, which takes the keys; the popup stays.
+hover_popup
+xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y - top / 2))
+active_popup() { [ "$(xdotool getactivewindow)" = "$popup" ]; }
+xs_wait 10 active_popup || fail "'Base Address' was not pinned when the mouse moved onto its caption"
+xs_shown 'Base Address' >/dev/null || fail "'Base Address' closed while the mouse was on its caption"
+away "from its caption, having come from the marker"
 echo "PASS: e2e_popupleave"

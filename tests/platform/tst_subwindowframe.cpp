@@ -3,6 +3,7 @@
 #include "TTitleStrip.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -208,6 +209,52 @@ private slots:
         sub->show();
         QCOMPARE(QApplication::focusWidget(), MainWindow::fieldOf(sub, 1));
         QVERIFY(sub->titleStrip()->isActive());
+    }
+
+    void shouldLeaveKeysWhereTheyAreWhenShownQuietlyOrShownAgain_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("shown without activating") << true << false;
+        QTest::newRow("already on view") << false << true;
+    }
+    void shouldLeaveKeysWhereTheyAreWhenShownQuietlyOrShownAgain()
+    {
+        QFETCH(bool, quiet);
+        QFETCH(bool, shownBefore);
+        MainWindow main;
+        TCountingForm *sub = main.subWindow();
+        TForm *above = main.subWindow();
+        QVERIFY(main.showActive());
+        if (shownBefore)
+            sub->show();
+        above->show();
+        main.field->setFocus();
+        QTRY_VERIFY(!above->titleStrip()->isActive());
+        const int before = sub->activations;
+
+        sub->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        sub->setVisible(true);
+        QVERIFY(sub->isVisible());
+        QCOMPARE(QApplication::focusWidget(), main.field);
+        QVERIFY(!sub->titleStrip()->isActive());
+        QCOMPARE(sub->activations, before);
+        QVERIFY(above->isAncestorOf(main.form.clientArea()->childAt(QPoint(30, 30))));
+    }
+
+    void shouldCarryCaptionAsAccessibleName()
+    {
+        MainWindow main;
+        TForm *sub = main.subWindow();
+        sub->setCaption(QStringLiteral("Base Address"));
+        QVERIFY(main.showActive());
+        sub->show();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(sub);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Base Address"));
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        sub->setCaption(QStringLiteral("Jumper J1"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Jumper J1"));
     }
 
     void shouldLeaveFocusOnMainWindowWhenHidden()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# At 150 % on a 2560 x 1600 screen the "Base Address" popup that the tour opens has its client
+# area of 288 x 332 device pixels, start after start: the window manager framing it late (a frame
+# not yet sized) must not size it. STARTS (6 unless given) starts, each on a window manager of its
+# own, which frames its first tool window the slowest, straight into the tour.
+set -u
+program=$1
+starts=${2:-6}
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+trap xs_cleanup EXIT
+XS_GEOMETRY=2560x1600x24
+
+for ((i = 1; i <= starts; i++)); do
+    XS_CONTEXT="start $i"
+    xs_start || fail "no X session"
+    xs_launch env QT_SCALE_FACTOR=1.5 "$program"
+    xs_wait 20 xs_shown "$XS_HELP_TITLE" || fail "no help window"
+    # Return on the help window's Start button begins the tour at "Base Address".
+    xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+    xdotool key Return
+    xs_wait 10 xs_shown 'Base Address' || fail "the tour opened no 'Base Address' window"
+    popup=$(xs_window 'Base Address')
+    # Framed: the window manager has told its frame, and the popup has sized itself for it.
+    framed() { xprop -id "$popup" _NET_FRAME_EXTENTS | grep -q '='; }
+    xs_wait 10 framed || fail "'Base Address' was never framed"
+    sized() { xs_geometry "$popup" && [ "${WIDTH}x$HEIGHT" = 288x332 ]; }
+    xs_wait 5 sized || fail "'Base Address' is ${WIDTH}x$HEIGHT, not 288x332"
+    xs_cleanup
+done
+echo "PASS: e2e_popupscale"
