@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    Translations::load();
     SetupCtrls::registerClasses();
     if (parser.isSet(design))
         DesignFactories::wrapAll();
