@@ -2,6 +2,7 @@
 #include "DesignFactories.h"
 #include "PreviewWindow.h"
 #include "SetupCtrls.h"
+#include "Translations.h"
 
 #include <QApplication>
 
