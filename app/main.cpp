@@ -3,6 +3,7 @@
 #include "InstalledFonts.h"
 #include "SetupCtrls.h"
 #include "TMainForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
+    Translations::load();
     SetupCtrls::registerClasses();
     try {
         TMainForm mainForm;

@@ -23,12 +23,12 @@ quint16 TDemoForm::simulatedReading(quint8 channel, int pass, bool failed)
 QString TDemoForm::readingText(quint16 count)
 {
     const double volts = count * 10.0 / 4096.0 - 5.0;
-    return QStringLiteral("%1 counts, %2 V").arg(count).arg(volts, 0, 'f', 3);
+    return tr("%1 counts, %2 V").arg(count).arg(volts, 0, 'f', 3);
 }
 
 QString TDemoForm::cardLine(int CardIndex, const CardInfo &info) const
 {
-    return QStringLiteral("Card %1: ID %2 at %3h, IRQ %4")
+    return tr("Card %1: ID %2 at %3h, IRQ %4")
         .arg(CardIndex)
         .arg(QString::number(info.deviceId, 16).toUpper().rightJustified(4, QLatin1Char('0')))
         .arg(QString::number(info.baseAddress, 16).toUpper())

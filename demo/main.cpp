@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "SetupCtrls.h"
 #include "TDemoForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    Translations::load();
     SetupCtrls::registerClasses();
     return TSetupMainForm::run<TDemoForm>();
 }

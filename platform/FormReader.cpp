@@ -6,6 +6,7 @@
 #include "ComponentState.h"
 #include "FormError.h"
 #include "FormTextParser.h"
+#include "FormTexts.h"
 
 #include <QAction>
 #include <QHash>
@@ -93,6 +94,7 @@ public:
         if (form.className != rootClass)
             fail(form.line, QStringLiteral("class %1 does not match the root's class %2")
                                 .arg(quoted(form.className), quoted(rootClass)));
+        m_context = form.className;
         m_root->setObjectName(QString::fromUtf8(form.name));
         m_named.insert(form.name, m_root);
         loadObject(m_root, form);
@@ -150,7 +152,7 @@ private:
     void loadObject(QObject *object, const ObjectNode &node)
     {
         for (const PropertyNode &property : node.properties)
-            applyProperty(object, property);
+            applyProperty(object, node, property);
         for (const ObjectNode &childNode : node.children)
             loadObject(create(childNode, object), childNode);
     }
@@ -201,7 +203,7 @@ private:
         return QStringLiteral("invalid value for property %1").arg(quoted(path));
     }
 
-    void applyProperty(QObject *object, const PropertyNode &property)
+    void applyProperty(QObject *object, const ObjectNode &node, const PropertyNode &property)
     {
         const QList<QByteArray> segments = property.path.split('.');
         QObject *target = object;
@@ -240,7 +242,12 @@ private:
             m_deferred.push_back({target, metaProperty, property.path, value, event});
             return;
         }
-        write(target, metaProperty, convert(metaProperty, property), property.path, value.line);
+        QVariant converted = convert(metaProperty, property);
+        if (FormTexts::isText(node.className, property.path))
+            converted = FormTexts::translated(
+                m_context.constData(), FormTexts::comment(node.className, node.name, property.path),
+                converted);
+        write(target, metaProperty, converted, property.path, value.line);
     }
 
     static void write(QObject *target, const QMetaProperty &property, const QVariant &value,
@@ -455,6 +462,8 @@ private:
     }
 
     QObject *m_root;
+    // The form's class: the context of its texts' translations.
+    QByteArray m_context;
     QList<QPointer<QObject>> m_created;
     QHash<QByteArray, QPointer<QObject>> m_named;
     std::vector<Deferred> m_deferred;

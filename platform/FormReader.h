@@ -29,6 +29,9 @@
 // references and event-handler names are resolved once every object exists. While properties are
 // applied, every object created and the root are flagged as loading.
 //
+// The texts a user reads (FormTexts: captions, titles, lines, ...) are set in the language of the
+// installed translators, with the form's class as their context; a text they lack stays as written.
+//
 // Throws FormError naming the line of the first fault; objects created before it are deleted, so
 // nothing half-built survives.
 //

@@ -21,3 +21,12 @@ template <class Menu> TMenuItem *entryByCaption(const Menu &menu, const QString 
     const int index = captionIndex(menu, caption);
     return index >= 0 ? menu.item(index) : nullptr;
 }
+
+// The entry of a form's menu that the kit knows by its caption: translated, or as written where
+// the program's catalogue leaves it untranslated.
+template <class Menu>
+TMenuItem *entryByCaption(const Menu &menu, const QString &translated, const QString &written)
+{
+    TMenuItem *entry = entryByCaption(menu, translated);
+    return entry ? entry : entryByCaption(menu, written);
+}

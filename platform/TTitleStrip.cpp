@@ -11,7 +11,7 @@ TTitleStrip::TTitleStrip(QWidget *subWindow) : QWidget(subWindow), m_closeBox(ne
 {
     setObjectName(QStringLiteral("TitleStrip"));
     m_closeBox->setObjectName(QStringLiteral("CloseBox"));
-    m_closeBox->setAccessibleName(QStringLiteral("Close"));
+    m_closeBox->setAccessibleName(tr("Close"));
     m_closeBox->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
     m_closeBox->setAutoRaise(true);
     m_closeBox->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 #include "DesignFactories.h"
 #include "PreviewWindow.h"
 #include "SetupCtrls.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    Translations::load();
     SetupCtrls::registerClasses();
     if (parser.isSet(design))
         DesignFactories::wrapAll();

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config desktop-file-utils
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libfontconfig-dev
     clang libclang-rt-14-dev
     xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
     qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk locales-all

@@ -37,7 +37,7 @@ void drawLabel(QPainter &painter, int x, int y, const QString &text)
 TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent), TControl(this)
 {
     resize(102, 61);
-    setAccessibleName(QStringLiteral("Address switch"));
+    setAccessibleName(tr("Address switch"));
     describe();
 }
 
@@ -102,7 +102,7 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
     quint32 value = 0;
     for (const QChar c : std::as_const(digits)) {
         if (value > 0x0FFFFFFF)
-            throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(digits));
+            throw EConvertError(tr("'$%1' is not a valid integer value").arg(digits));
         value = value << 4 | quint32(hexDigitValue(c.unicode()));
     }
     const auto bits = qint32(value & carriedMask(m_numSwitches));
@@ -188,15 +188,18 @@ QString TBaseAddress::switchWords(qint32 addressBits, int numSwitches, bool left
     const int count = std::clamp(numSwitches, 0, MaxSwitches);
     QStringList words;
     for (int i = 0; i < count; ++i) {
-        words << QStringLiteral("%1 %2 (A%3) %4")
-                     .arg(i == 0 ? QStringLiteral("Switch") : QStringLiteral("switch"))
+        const QString position = switchOn(addressBits, i, count, leftToRight, onIsOne)
+                                     ? tr("ON", "switch position")
+                                     : tr("OFF", "switch position");
+        words << (i == 0 ? tr("Switch %1 (A%2) %3", "first in the sentence")
+                         : tr("switch %1 (A%2) %3", "further in the sentence"))
                      .arg(i + 1)
                      .arg(switchLine(i, count))
-                     .arg(switchOn(addressBits, i, count, leftToRight, onIsOne)
-                              ? QStringLiteral("ON")
-                              : QStringLiteral("OFF"));
+                     .arg(position);
     }
-    return words.isEmpty() ? QString() : words.join(QStringLiteral(", ")) + u'.';
+    return words.isEmpty() ? QString()
+                           : tr("%1.", "the switches' sentence")
+                                 .arg(words.join(tr(", ", "between two switches")));
 }
 
 void TBaseAddress::describe()
@@ -248,6 +251,7 @@ QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(Qt::white);
+    // The marking printed on the switch itself, in every language.
     drawLabel(painter, 0, 0, QStringLiteral("ON"));
 
     for (int i = 0; i < g.count; ++i)

@@ -6,6 +6,8 @@
 #include "board/TBoardHighlight.h"
 #include "board/TPopupForm.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -65,10 +67,23 @@ void HighlightAccessible::doAction(const QString &actionName)
 
 QString HighlightAccessible::description(const TBoardHighlight &marker)
 {
-    const QString kind = Highlight::typeWord(marker.HighlightType()) + QStringLiteral(" spot");
+    const QString kind = spotWord(marker.HighlightType());
     const TRadioPanel *panel = marker.RadioPanel();
     const QString lines = panel ? panel->Lines()->Strings().join(u' ').simplified() : QString();
     return lines.isEmpty() ? kind + u'.' : kind + QStringLiteral(": ") + lines;
+}
+
+QString HighlightAccessible::spotWord(Highlight::THighlightType type)
+{
+    switch (type) {
+    case Highlight::htOptions:
+        return QCoreApplication::translate("HighlightAccessible", "Options spot");
+    case Highlight::htCalibration:
+        return QCoreApplication::translate("HighlightAccessible", "Calibration spot");
+    case Highlight::htSettings:
+        break;
+    }
+    return QCoreApplication::translate("HighlightAccessible", "Settings spot");
 }
 
 bool HighlightAccessible::groupPinned(const TBoardHighlight &marker)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SetupCtrlsExport.h"
+#include "board/Highlight.h"
+
 #include <QAccessibleWidget>
 
 class TBoardHighlight;
@@ -26,5 +28,7 @@ public:
     static void install();
 
 private:
+    // "Settings spot", in the user's language.
+    static QString spotWord(Highlight::THighlightType type);
     TBoardHighlight *marker() const;
 };

@@ -4,6 +4,7 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ QStringList followers(THighlightType type)
     const auto *next = place == std::end(MenuOrder) ? std::begin(MenuOrder) + 1 : place + 1;
     for (; next != std::end(MenuOrder); ++next)
         captions << typeMenuCaption(*next);
-    captions << QStringLiteral("&Help");
+    captions << helpCaption() << QStringLiteral("&Help");
     return captions;
 }
 
@@ -42,7 +43,22 @@ bool isAsciiIdentChar(QChar c)
 
 QString typeMenuCaption(THighlightType type)
 {
-    return u'&' + Highlight::typeWord(type);
+    switch (type) {
+    case Highlight::htOptions:
+        return QCoreApplication::translate("HighlightMenu", "&Options");
+    case Highlight::htCalibration:
+        return QCoreApplication::translate("HighlightMenu", "&Calibration");
+    case Highlight::htSettings:
+        break;
+    }
+    return QCoreApplication::translate("HighlightMenu", "&Settings");
+}
+
+QString helpCaption()
+{
+    //: The caption of the Help menu of a program's form, in this language: the type menus go
+    //: before it and About into it.
+    return QCoreApplication::translate("HighlightMenu", "&Help");
 }
 
 TMenuItem *typeMenu(const TMainMenu &menu, THighlightType type)

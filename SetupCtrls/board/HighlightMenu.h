@@ -14,8 +14,11 @@ class TMenuItem;
 // markers.
 namespace HighlightMenu {
 
-// "&Options", "&Settings" or "&Calibration".
+// "&Options", "&Settings" or "&Calibration", in the user's language.
 SETUPCTRLS_EXPORT QString typeMenuCaption(Highlight::THighlightType type);
+// "&Help" in the user's language: what the form's own Help menu is called. The type menus stand
+// before it, whether it is called that or "&Help".
+SETUPCTRLS_EXPORT QString helpCaption();
 // The type menu of a type, or null.
 SETUPCTRLS_EXPORT TMenuItem *typeMenu(const TMainMenu &menu, Highlight::THighlightType type);
 // The type menu of a type, created in its place when missing and named after its word with the

@@ -61,10 +61,10 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
         if (other == this || other->m_radioPanel != panel || MarkerGroup::linked(*this, *other))
             continue;
         if (ComponentState::isDesigning(host))
-            MessageBoxService::show(
-                panel->objectName() + QStringLiteral(" has already been assigned to ") +
-                    other->objectName() + u'.',
-                QStringLiteral("Error"), MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
+            MessageBoxService::show(tr("%1 has already been assigned to %2.")
+                                        .arg(panel->objectName(), other->objectName()),
+                                    tr("Error"),
+                                    MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
         return;
     }
     m_radioPanel = panel;
@@ -75,12 +75,9 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
         if (other == this || other->m_radioPanel == panel)
             continue;
         const int answer = MessageBoxService::show(
-            objectName() +
-                QStringLiteral("'s RadioPanel property changed. Synchronize linked "
-                               "component ") +
-                other->objectName() + u'?',
-            QStringLiteral("Confirm"),
-            MessageBoxFlags::MB_YESNO | MessageBoxFlags::MB_ICONQUESTION);
+            tr("%1's RadioPanel property changed. Synchronize linked component %2?")
+                .arg(objectName(), other->objectName()),
+            tr("Confirm"), MessageBoxFlags::MB_YESNO | MessageBoxFlags::MB_ICONQUESTION);
         if (answer == MessageBoxFlags::IDYES)
             other->m_radioPanel = panel;
     }

@@ -216,12 +216,10 @@ void TPopupForm::createControls(const QStringList &lines)
     m_popupStatus->setGeometry(places.status);
     Anchors::set(m_popupStatus, akLeft | akRight | akBottom);
 
-    m_previousButton = createButton(client, "PreviousButton", QStringLiteral("Previous"),
-                                    places.previous, akLeft | akBottom);
-    m_nextButton =
-        createButton(client, "NextButton", QStringLiteral("Next"), places.next, akBottom);
-    m_doneButton =
-        createButton(client, "DoneButton", QStringLiteral("Done"), places.done, akRight | akBottom);
+    m_previousButton =
+        createButton(client, "PreviousButton", tr("Previous"), places.previous, akLeft | akBottom);
+    m_nextButton = createButton(client, "NextButton", tr("Next"), places.next, akBottom);
+    m_doneButton = createButton(client, "DoneButton", tr("Done"), places.done, akRight | akBottom);
     connect(m_previousButton, &QPushButton::clicked, this, &TPopupForm::previousRequested);
     connect(m_nextButton, &QPushButton::clicked, this, &TPopupForm::nextRequested);
     connect(m_doneButton, &QPushButton::clicked, this, &TPopupForm::DoneButtonClick);

@@ -33,6 +33,22 @@ QByteArray rtfText(const QString &text)
     return result;
 }
 
+// A group of RTF formatting around words of the text.
+QByteArray group(const char *formatting, const QString &words)
+{
+    return '{' + QByteArray(formatting) + ' ' + rtfText(words) + '}';
+}
+
+// A paragraph of the document: the text with %1, %2, ... standing for the RTF groups, followed by
+// an empty line.
+QByteArray paragraph(const QString &text, const QList<QByteArray> &groups = {})
+{
+    QByteArray rtf = rtfText(text);
+    for (qsizetype i = 0; i < groups.size(); ++i)
+        rtf.replace('%' + QByteArray::number(i + 1), groups.at(i));
+    return rtf + "\\par\\par\r\n";
+}
+
 QWidget *controlsOf(QWidget *window)
 {
     if (auto *form = qobject_cast<TForm *>(window))
@@ -51,7 +67,7 @@ bool takesStartTour(const QObject *object)
 THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TForm(mainWindow)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setCaption(QStringLiteral("Instructions for Settings utility"));
+    setCaption(tr("Instructions for Settings utility"));
     // A tool window of the main window stays above it and goes with it when it is minimised,
     // without standing above other programs; centred over it even where windows cannot be placed.
     setPlacedToolWindowOf(mainWindow);
@@ -60,7 +76,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     HelpLabel = new QLabel(clientArea());
     HelpLabel->setObjectName(QStringLiteral("HelpLabel"));
     HelpLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    HelpLabel->setText(QStringLiteral("How to use this program"));
+    HelpLabel->setText(tr("How to use this program"));
     TFont font;
     font.setSize(12);
     font.setName(QStringLiteral("Verdana"));
@@ -86,7 +102,7 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
     StartButton->setDefault(true);
     StartButton->setCancel(true);
     StartButton->setGeometry(0, 105, 173, 25);
-    StartButton->setCaption(QStringLiteral("Start"));
+    StartButton->setCaption(tr("Start"));
     // First in the tab order: the button has the focus when the window opens.
     StartButton->setFocus();
     StartButton->setOnClick([this](QObject *sender) { StartButtonClick(sender); });
@@ -105,48 +121,53 @@ THelpForm::THelpForm(QWidget *mainWindow, const QByteArray &helpDocument) : TFor
 }
 
 QByteArray THelpForm::helpDocument(const QString &companyName, const QString &modelName,
-                                   bool bSeries, bool multiPort, bool cardsListed)
+                                   bool bSeries, bool multiPort, bool cardsListed,
+                                   const QLocale &language)
 {
-    const QByteArray model = rtfText(modelName);
-    QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
-        "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;\\red64\\green64"
-        "\\blue255;\\red255\\green64\\blue64;\\red0\\green0\\blue0;\\red255\\green255\\blue255;}"
-        "\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
-    rtf += rtfText(companyName) + ' ' + model;
-    if (bSeries)
-        rtf += " Series";
-    rtf +=
-        " Settings Program}\\par\\par\\fs24\r\n"
-        "This program will help you configure the option jumpers and settings associated "
-        "with this product. You should have the product in-hand when first using this "
-        "program.\\par\\par\r\n"
-        "{\\cf4\\highlight1\\fs24\\b Yellow circles} provide information on configuring jumpers "
-        "and "
-        "switches.\\par\\par\r\n"
-        "{\\cf5\\highlight2\\fs24\\b Blue circles} are informational only. They provide "
-        "information on "
-        "standard and optional features of the product family.\\par\\par\r\n"
-        "{\\cf4\\highlight3\\fs24\\b Red circles} handle calibration and types of configuration "
-        "that "
-        "require actually controlling the hardware device. Run this settings program again "
-        "once the card is installed. "
-        "Repeat the {\\cf4\\highlight1 setup circles} (using the same settings) to configure this "
-        "program, then perform the {\\cf4\\highlight3 calibration circles}.\\par\\par\r\n"
-        "Mouse over the highlight circles to see configuration or information popups for "
-        "{\\cf4\\highlight1 setup}, {\\cf5\\highlight2 features}, and {\\cf4\\highlight3 "
-        "calibration}. Click a highlight circle "
-        "to make its popup remain on-screen. "
-        "You can have all or as many of these popups onscreen at the same time as you "
-        "desire.\\par\\par\r\n";
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang" +
+                     QByteArray::number(Translations::rtfLanguageTag(language)) +
+                     "{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
+                     "Verdana;}}{\\colortbl\\red64\\green64\\blue64;\\red255\\green255\\blue64;"
+                     "\\red64\\green64\\blue255;\\red255\\green64\\blue64;\\red0\\green0\\blue0;"
+                     "\\red255\\green255\\blue255;}\\viewkind4\\uc1\\pard\\f0\\fs32\\cf0\r\n{\\b ";
+    //: The heading; %1 is the maker's name, %2 the model's.
+    rtf += rtfText((bSeries ? tr("%1 %2 Series Settings Program") : tr("%1 %2 Settings Program"))
+                       .arg(companyName, modelName));
+    rtf += "}\\par\\par\\fs24\r\n";
+    rtf += paragraph(tr("This program will help you configure the option jumpers and settings "
+                        "associated with this product. You should have the product in-hand when "
+                        "first using this program."));
+    rtf += paragraph(tr("%1 provide information on configuring jumpers and switches."),
+                     {group("\\cf4\\highlight1\\fs24\\b", tr("Yellow circles"))});
+    rtf += paragraph(tr("%1 are informational only. They provide information on standard and "
+                        "optional features of the product family."),
+                     {group("\\cf5\\highlight2\\fs24\\b", tr("Blue circles"))});
+    rtf += paragraph(tr("%1 handle calibration and types of configuration that require actually "
+                        "controlling the hardware device. Run this settings program again once "
+                        "the card is installed. Repeat the %2 (using the same settings) to "
+                        "configure this program, then perform the %3."),
+                     {group("\\cf4\\highlight3\\fs24\\b", tr("Red circles")),
+                      group("\\cf4\\highlight1", tr("setup circles")),
+                      group("\\cf4\\highlight3", tr("calibration circles"))});
+    rtf += paragraph(tr("Mouse over the highlight circles to see configuration or information "
+                        "popups for %1, %2, and %3. Click a highlight circle to make its popup "
+                        "remain on-screen. You can have all or as many of these popups onscreen "
+                        "at the same time as you desire."),
+                     {group("\\cf4\\highlight1", tr("setup")),
+                      group("\\cf5\\highlight2", tr("features")),
+                      group("\\cf4\\highlight3", tr("calibration"))});
     if (multiPort)
-        rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
-               "the configuration options for each port are handled identically; "
-               "this program only shows the setup once, but you need to perform this setup for "
-               "each group of options on your device.\\par\\par\r\n";
+        //: %2 is a dash.
+        rtf += paragraph(tr("%1 Make sure to set the jumpers for each option group %2 the "
+                            "configuration options for each port are handled identically; this "
+                            "program only shows the setup once, but you need to perform this "
+                            "setup for each group of options on your device."),
+                         {group("\\fs32\\b", tr("Note:")), "\\emdash "});
     if (cardsListed)
-        rtf += "To see a list of " + model + " cards installed, click \"Display " + model +
-               " Cards Installed\" under the File menu.\\par\\par\r\n";
+        //: %1 is the model's name; the quoted words are the File menu's entry.
+        rtf += paragraph(tr("To see a list of %1 cards installed, click \"Display %1 Cards "
+                            "Installed\" under the File menu.")
+                             .arg(modelName));
     rtf += '}';
     return rtf;
 }

@@ -2,6 +2,7 @@
 
 #include "SetupCtrlsExport.h"
 #include "TForm.h"
+#include "Translations.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -27,10 +28,11 @@ public:
     QLabel *HelpLabel;
     TButton *StartButton;
 
-    // The help document for a maker and model; the multi-port note and the sentence on the
-    // installed-cards menu item are optional.
+    // The help document for a maker and model, in the user's language and tagged with it; the
+    // multi-port note and the sentence on the installed-cards menu item are optional.
     static QByteArray helpDocument(const QString &companyName, const QString &modelName,
-                                   bool bSeries, bool multiPort, bool cardsListed);
+                                   bool bSeries, bool multiPort, bool cardsListed,
+                                   const QLocale &language = Translations::language());
     // A document written in a form description: its lines joined by line breaks, each character
     // beyond ASCII as an RTF Unicode escape, so that it reads the same whatever code page the
     // document names.

@@ -10,7 +10,7 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
     : TForm(mainWindow)
 {
     setObjectName(QStringLiteral("PCIForm"));
-    setCaption(modelName + QStringLiteral(" Cards installed"));
+    setCaption(tr("%1 Cards installed").arg(modelName));
     // A tool window of the main window stays above it and goes with it when it is minimised,
     // without standing above other programs.
     setWindowFlag(Qt::Tool);
@@ -34,7 +34,7 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setGeometry(centredOffset(Width(), 73), 105, 73, 25);
     CloseButton->setCancel(true);
-    CloseButton->setCaption(QStringLiteral("Close"));
+    CloseButton->setCaption(tr("Close"));
     // First in the tab order: the button has the focus when the window opens.
     CloseButton->setFocus();
     CloseButton->setOnClick(std::move(closeClick));
@@ -59,6 +59,5 @@ QStringList TPCIForm::cardLines(int count, const std::function<QString(int CardI
 
 void TPCIForm::listCards(const QStringList &lines)
 {
-    PCIMemo->Lines()->setStrings(lines.isEmpty() ? QStringList{QStringLiteral("No Card Found")}
-                                                 : lines);
+    PCIMemo->Lines()->setStrings(lines.isEmpty() ? QStringList{tr("No Card Found")} : lines);
 }

@@ -5,6 +5,7 @@
 #include "FormReader.h"
 #include "MenuLookup.h"
 #include "TMainMenu.h"
+#include "board/HighlightMenu.h"
 #include "support/AboutDialog.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
@@ -103,7 +104,9 @@ void TSetupMainForm::addAboutEntry()
 {
     // Added at the first activation rather than read from the description: the menu a card's
     // description declares stays as declared until the window is in use.
-    TMenuItem *help = Menu() ? entryByCaption(*Menu(), QStringLiteral("&Help")) : nullptr;
+    TMenuItem *help =
+        Menu() ? entryByCaption(*Menu(), HighlightMenu::helpCaption(), QStringLiteral("&Help"))
+               : nullptr;
     if (!help || captionIndex(*help, tr("&About")) >= 0)
         return;
     auto *separator = new TMenuItem(help);

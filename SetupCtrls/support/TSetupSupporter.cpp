@@ -16,6 +16,7 @@
 #include "support/TPCIForm.h"
 #include "support/TTechForm.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTimerEvent>
 
@@ -45,7 +46,8 @@ protected:
             ExceptionReport::show(error);
         } catch (...) {
             // A host handler may throw anything; nothing may cross the event loop.
-            ExceptionReport::show(QStringLiteral("Unknown exception"));
+            ExceptionReport::show(
+                QCoreApplication::translate("TSetupSupporter", "Unknown exception"));
         }
     }
 
@@ -101,10 +103,9 @@ QString TSetupSupporter::supportTextShown() const
 QString TSetupSupporter::headerCaption(const QString &modelName, bool bSeries, bool cardFound)
 {
     if (cardFound)
-        return modelName + (bSeries ? QStringLiteral(" Series") : QString()) +
-               QStringLiteral(" Settings Program");
-    return QStringLiteral("No ") + modelName +
-           (bSeries ? QStringLiteral(" Series Card") : QString()) + QStringLiteral(" Found");
+        return (bSeries ? tr("%1 Series Settings Program") : tr("%1 Settings Program"))
+            .arg(modelName);
+    return (bSeries ? tr("No %1 Series Card Found") : tr("No %1 Found")).arg(modelName);
 }
 
 void TSetupSupporter::Startup()
@@ -152,11 +153,13 @@ bool TSetupSupporter::BuildCardsWindow(TForm *mainWindow, const QString &modelNa
 {
     const QPointer<TSetupSupporter> guard(this);
     const TMainMenu *menu = mainWindow->Menu();
-    if (TMenuItem *file = menu ? entryByCaption(*menu, QStringLiteral("&File")) : nullptr) {
+    //: The caption of the File menu of a program's form, in this language: the installed-cards
+    //: entry goes atop it.
+    if (TMenuItem *file =
+            menu ? entryByCaption(*menu, tr("&File"), QStringLiteral("&File")) : nullptr) {
         auto *item = new TMenuItem(file);
         item->setObjectName(QStringLiteral("DisplayPCI"));
-        item->setCaption(QStringLiteral("Display ") + modelName +
-                         QStringLiteral(" Cards Installed"));
+        item->setCaption(tr("Display %1 Cards Installed").arg(modelName));
         item->setOnClick([guard](QObject *Sender) {
             if (guard)
                 guard->ShowCardsWindow(Sender);
@@ -221,7 +224,7 @@ void TSetupSupporter::RestoreButtons()
         for (const TCalibRow &row : std::as_const(m_calibRows)) {
             if (TButton *button = row.RowButton()) {
                 button->setOnClick(m_onStartButtonClick);
-                button->setCaption(QStringLiteral("Start"));
+                button->setCaption(tr("Start"));
             }
         }
     }
@@ -230,8 +233,7 @@ void TSetupSupporter::RestoreButtons()
 
 void TSetupSupporter::ShowChannelResult(quint8 Channel, const QString &Text)
 {
-    const QString line =
-        QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
+    const QString line = tr("Channel %1").arg(Channel) + QLatin1Char('\t') + Text;
     for (const TCalibRow &row : std::as_const(m_calibRows)) {
         if (TMemo *memo = row.ResultLines())
             memo->Lines()->setString(Channel, line);
@@ -271,8 +273,8 @@ void TSetupSupporter::CalibrationPass()
     if (!calibString) {
         SetCalibrating(false);
         MessageBoxService::show(
-            QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-            QStringLiteral("OnGetCalibString Not Assigned"),
+            tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+            tr("OnGetCalibString Not Assigned"),
             MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
         RestoreButtons();
         return;
@@ -292,10 +294,9 @@ void TSetupSupporter::CalibrationPass()
     const int answer = MessageBoxService::show(
         !m_calibFailureText.isEmpty()
             ? m_calibFailureText
-            : QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
-                             "installed at a different base address."),
-        !m_calibFailureCaption.isEmpty() ? m_calibFailureCaption
-                                         : QStringLiteral("Total A/D failure"),
+            : tr("Total A/D failure. The card may not be installed, or it may be installed at a "
+                 "different base address."),
+        !m_calibFailureCaption.isEmpty() ? m_calibFailureCaption : tr("Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         SetCalibrating(true);

@@ -10,7 +10,7 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     : TForm(mainWindow)
 {
     setObjectName(QStringLiteral("TechForm"));
-    setCaption(QStringLiteral("Technical Support"));
+    setCaption(tr("Technical Support"));
     // A tool window of the main window stays above it and goes with it when it is minimised,
     // without standing above other programs.
     setWindowFlag(Qt::Tool);
@@ -28,7 +28,7 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setCancel(true);
     CloseButton->setGeometry(165, 105, 73, 25);
-    CloseButton->setCaption(QStringLiteral("Close"));
+    CloseButton->setCaption(tr("Close"));
     // First in the tab order: the button has the focus when the window opens.
     CloseButton->setFocus();
     CloseButton->setOnClick(std::move(closeClick));
@@ -50,12 +50,16 @@ void TTechForm::prepareFirstShow()
 
 QString TTechForm::supportText(const QString &companyName, const QString &callHow)
 {
-    return QStringLiteral("There are several ways to get technical support. First and fastest is "
-                          "to skim the relevant sections of the manual. However, some questions "
-                          "require personal assistance, and ") +
-           companyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
-           callHow + QStringLiteral(" for any of your product questions.\r\n\r\n") +
-           QStringLiteral("In order to provide the best and fastest support possible, we ask that "
-                          "you be at your computer when you call, and have the ") +
-           companyName + QStringLiteral(" product manual and Software Master CD at hand.");
+    //: %1 is the maker's name, %2 the support hours and telephone number.
+    return tr("There are several ways to get technical support. First and fastest is to skim the "
+              "relevant sections of the manual. However, some questions require personal "
+              "assistance, and %1 stands ready to provide that help. You can call us %2 for any "
+              "of your product questions.")
+               .arg(companyName, callHow) +
+           QStringLiteral("\r\n\r\n") +
+           //: %1 is the maker's name.
+           tr("In order to provide the best and fastest support possible, we ask that you be at "
+              "your computer when you call, and have the %1 product manual and Software Master CD "
+              "at hand.")
+               .arg(companyName);
 }

@@ -1,6 +1,7 @@
 #include "InstalledFonts.h"
 #include "SetupCtrls.h"
 #include "TAnalogForm.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     InstalledFonts::preload();
     QApplication app(argc, argv);
+    Translations::load();
     SetupCtrls::registerClasses();
     return TSetupMainForm::run<TAnalogForm>();
 }

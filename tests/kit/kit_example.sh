@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kit_example.sh BUILD EXAMPLE [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a temporary
 # prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone
-# and runs the example's real-window test.
+# and runs the example's real-window tests, in English and in German.
 set -u
 build=$1
 example=$2
@@ -46,4 +46,7 @@ cmake --build "$work/example" >"$work/build.log" 2>&1 ||
     { cat "$work/build.log" >&2; fail "the example does not build against the kit"; }
 
 bash "$here/../e2e/test_analogcard.sh" "$work/example/analog-setup" \
-    "$example/resources/AnalogForm.form" "$example/resources/analog-card.jpg"
+    "$example/resources/AnalogForm.form" "$example/resources/analog-card.jpg" || exit 1
+# The German catalogue the example ships, its form's texts among them, under a German locale.
+bash "$here/../e2e/test_language.sh" "$work/example/analog-setup" de_DE.UTF-8 \
+    'AIO-8-Einrichtung' Datei Einstellungen Hilfe

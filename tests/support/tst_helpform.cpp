@@ -15,10 +15,30 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <cmath>
 
 namespace {
+
+// Japanese for the heading and the yellow circles' sentence.
+class HelpTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "THelpForm") != 0)
+            return {};
+        if (qstrcmp(source, "%1 %2 Series Settings Program") == 0)
+            return u"%1 %2 \u30B7\u30EA\u30FC\u30BA"_qs;
+        if (qstrcmp(source, "Yellow circles") == 0)
+            return u"\u9EC4\u8272\u306E\u5186"_qs;
+        if (qstrcmp(source, "%1 provide information on configuring jumpers and switches.") == 0)
+            return u"%1\u306F\u8A2D\u5B9A\u3092\u793A\u3057\u307E\u3059\u3002"_qs;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 const QByteArray DocumentStart =
     R"({\rtf1\ansi\ansicpg1252\deff0\deflang1033{\fonttbl{\f0\fswiss\fprq2\fcharset0 Verdana;}})"
@@ -165,6 +185,46 @@ private slots:
         help.show();
         QCOMPARE(help.HelpRich->document()->firstBlock().text(),
                  u"A{B}\\C \u00E9 X Settings Program"_qs);
+    }
+
+    void shouldTagDocumentWithItsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QByteArray>("tag");
+        QTest::newRow("English") << QLocale(QLocale::English) << QByteArray("\\deflang1033{");
+        QTest::newRow("German") << QLocale(QLocale::German) << QByteArray("\\deflang1031{");
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese) << QByteArray("\\deflang1041{");
+        QTest::newRow("a language without a tag of its own")
+            << QLocale(QLocale::Finnish) << QByteArray("\\deflang1033{");
+    }
+    void shouldTagDocumentWithItsLanguage()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(QByteArray, tag);
+        QVERIFY(THelpForm::helpDocument(u"VORTA"_qs, u"TRN-36"_qs, true, false, false, language)
+                    .contains(tag));
+    }
+
+    // Japanese pieces reach the document as Unicode escapes, beyond the signed 16-bit range
+    // too, around the formatting groups, and read back as written.
+    void shouldCarryTranslatedPiecesThroughReader()
+    {
+        HelpTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QByteArray rtf = THelpForm::helpDocument(u"VORTA"_qs, u"TRN-36"_qs, true, false,
+                                                       false, QLocale(QLocale::Japanese));
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(
+            rtf.contains("{\\cf4\\highlight1\\fs24\\b \\u-24892?\\u-32142?\\u12398?\\u20870?}"));
+        THelpForm help(nullptr, rtf);
+        help.show();
+        QTextBlock block = help.HelpRich->document()->firstBlock();
+        QCOMPARE(block.text(), u"VORTA TRN-36 \u30B7\u30EA\u30FC\u30BA"_qs);
+        QString all = help.HelpRich->toPlainText();
+        QVERIFY2(
+            all.contains(
+                u"\u9EC4\u8272\u306E\u5186\u306F\u8A2D\u5B9A\u3092\u793A\u3057\u307E\u3059\u3002"_qs),
+            qPrintable(all));
     }
 
     // The document costs nothing while the main window opens; the user never sees it unread.

@@ -1,14 +1,27 @@
-// setup-form-compile DESCRIPTION OUTPUT: writes the compiled form of a text form description,
-// which the form reader reads without parsing. A fault in the text fails the build with its line.
+// setup-form-compile [--texts SOURCE] DESCRIPTION OUTPUT: writes the compiled form of a text form
+// description, which the form reader reads without parsing. A fault in the text fails the build
+// with its line. --texts also writes the texts a user reads as a C++ source for lupdate.
 #include "CommandLine.h"
 #include "CompiledForm.h"
 #include "FormError.h"
 #include "FormTextParser.h"
+#include "FormTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <cstdio>
+
+static bool save(const QString &path, const QByteArray &data)
+{
+    QSaveFile output(path);
+    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() ||
+        !output.commit()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(output.errorString()));
+        return false;
+    }
+    return true;
+}
 
 int main(int argc, char **argv)
 {
@@ -26,6 +39,12 @@ int main(int argc, char **argv)
     commandLine.parser().addPositionalArgument(
         QStringLiteral("OUTPUT"),
         QCoreApplication::translate("main", "The compiled form to write."));
+    const QCommandLineOption textsOption(
+        QStringLiteral("texts"),
+        QCoreApplication::translate("main", "Also writes the texts a user reads, as a C++ source "
+                                            "for lupdate."),
+        QStringLiteral("SOURCE"));
+    commandLine.parser().addOption(textsOption);
     if (const std::optional<int> status = commandLine.read(argc, argv))
         return *status;
 
@@ -37,18 +56,20 @@ int main(int argc, char **argv)
         return 1;
     }
     QByteArray compiled;
+    QByteArray texts;
     try {
-        compiled = CompiledForm::write(FormTextParser::parse(input.readAll()));
+        const FormTree::ObjectNode form = FormTextParser::parse(input.readAll());
+        compiled = CompiledForm::write(form);
+        texts = FormTexts::lupdateSource(form);
     } catch (const FormError &error) {
         std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));
         return 1;
     }
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly) || output.write(compiled) != compiled.size() ||
-        !output.commit()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(outputPath), qPrintable(output.errorString()));
+    if (!save(outputPath, compiled))
         return 1;
-    }
+    if (commandLine.parser().isSet(textsOption) &&
+        !save(commandLine.parser().value(textsOption), texts))
+        return 1;
     return 0;
 }

@@ -1,0 +1,89 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>TDemoForm</name>
+    <message>
+        <source>Setup Demo</source>
+        <comment>DemoForm.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration of the first card&apos;s eight channels:</source>
+        <comment>CalibLabel.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 0
+Channel 1
+Channel 2
+Channel 3
+Channel 4
+Channel 5
+Channel 6
+Channel 7</source>
+        <comment>CalibMemo.Lines</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>StartButton.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simulate a failed card</source>
+        <comment>FailCheck.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start reads the channels ten times a second until Stop.</source>
+        <comment>CalibHint.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>File1.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <comment>Exit1.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help1.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H&amp;ow to use this program</source>
+        <comment>Howtousethisprogram1.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Technical Support</source>
+        <comment>TechnicalSupport1.Caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday through Friday from 8:00 a.m. to 5:00 p.m. Pacific Time at (555) 555-0147</source>
+        <comment>SetSup.CallHow</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 counts, %2 V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card %1: ID %2 at %3h, IRQ %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A host of the component library that lists the installed cards and runs calibration passes through the card driver library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
