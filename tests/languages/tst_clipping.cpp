@@ -7,6 +7,7 @@
 #include "TMenuItem.h"
 #include "TestMain.h"
 #include "TextClipping.h"
+#include "Translations.h"
 #include "board/TPopupForm.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
@@ -17,6 +18,7 @@
 
 // Every text the settings program shows, in the language of the environment's locale, whole:
 // the main window with its menus, each instructions window, the help, support and About windows.
+// CTest runs it once for each language the program is translated into.
 class tst_Clipping : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ class tst_Clipping : public QObject
 private slots:
     void initTestCase()
     {
+        Translations::load(u"setup-utility"_qs);
         SetupCtrls::registerClasses();
         MessageBoxService::setAnswerer(
             [](const MessageBoxService::Request &) { return MessageBoxFlags::IDOK; });

@@ -1,7 +1,6 @@
 #include "InstalledFonts.h"
 #include "TestMain.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -32,13 +31,12 @@ QStringList namedFamilies()
     return families;
 }
 
-// Every translated text of the Japanese catalogues, which must all be drawable.
+// Every translated text of the Japanese catalogues the program loads, which must all be drawable.
 QString japaneseTranslations()
 {
     QString texts;
-    const QDir dir(QStringLiteral(SETUP_TRANSLATIONS_DIR));
-    for (const QString &name : dir.entryList({u"*_ja.ts"_qs}, QDir::Files)) {
-        QFile file(dir.filePath(name));
+    for (const QString &path : QStringLiteral(SETUP_JAPANESE_CATALOGUES).split(u'|')) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
         QXmlStreamReader xml(&file);
