@@ -274,7 +274,7 @@
     <name>TSetupMainForm</name>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber dieses Programm</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,8 @@ all_translated() {
     done < <(names "$1" "$2")
     [ "$count" -gt 0 ] || fail "no $2 in \"$1\""
 }
-# choose MENU ITEM: the English captions of a menu of the main window and of its entry, picked
-# with the translations' own accelerator keys.
+# choose MENU ITEM [SHOT]: the English captions of a menu of the main window and of its entry,
+# picked with the translations' own accelerator keys; SHOT names a screenshot of the open menu.
 choose() {
     local before
     before=$(xs_program_windows setup-utility)
@@ -48,6 +48,7 @@ choose() {
     xdotool key --window "$main" "alt+$(key "$1")"
     menu_open() { [ "$(xs_program_windows setup-utility)" -gt "$before" ]; }
     xs_wait 5 menu_open || fail "menu $1 did not open"
+    [ -z "${3:-}" ] || keep_shot "$3"
     xdotool key "$(key "$2")"
 }
 
@@ -91,7 +92,7 @@ all_translated "$tech_title" 'push button'
 keep_shot support
 
 # Qt's own About box, from the About window: its title and text from Qt's catalogue.
-choose '&Help' '&About'
+choose '&Help' '&About' menu
 about=$(t 'About %1') || fail "no translation of the About window's title"
 about_pattern=$(literal "$about")
 about_pattern="^${about_pattern//%1/.*}\$"
