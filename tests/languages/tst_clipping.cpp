@@ -13,6 +13,8 @@
 #include "support/TSetupSupporter.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTest>
 
@@ -89,6 +91,31 @@ private slots:
             found << clipped.control;
         QCOMPARE(found, (QStringList{u"F/LongLabel"_qs, u"F/LongButton"_qs, u"F/LongCheck"_qs,
                                      u"F/EdgeLabel"_qs}));
+    }
+
+    // Alt and a letter reach one entry only, in the menu bar and in each menu.
+    void shouldGiveEveryMenuEntryItsOwnKey()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(form.MainMenu1->count(), 3);
+        QTRY_VERIFY(form.findChild<TMenuItem *>(u"About1"_qs));
+        QList<QList<QAction *>> menus{form.menuBar()->actions()};
+        for (QAction *entry : form.menuBar()->actions())
+            if (entry->menu())
+                menus << entry->menu()->actions();
+        for (const QList<QAction *> &entries : menus) {
+            QHash<QString, QString> taken;
+            for (const QAction *entry : entries) {
+                const QString key = QKeySequence::mnemonic(entry->text()).toString();
+                if (key.isEmpty())
+                    continue;
+                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + u" and "_qs +
+                                                          entry->text() + u" share "_qs + key));
+                taken.insert(key, entry->text());
+            }
+        }
     }
 
     void shouldShowEveryTextWhole()
