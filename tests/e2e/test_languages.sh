@@ -65,8 +65,13 @@ main=$(window "$main_title")
 # The help window opens by itself: its heading, its document and its button.
 xs_wait 10 shown "$help_title" || fail "no help window titled \"$help_title\""
 xs_wait 10 text_of "$help_title" text || fail "the help window shows no document"
-translated "$catalogue" "$(text_of "$help_title" text)" ||
-    fail "the help document is not translated: $(text_of "$help_title" text | head -c 200)"
+document=$(text_of "$help_title" text)
+translated "$catalogue" "$document" ||
+    fail "the help document is not translated: $(head -c 200 <<<"$document")"
+# The words on the ring colours' swatches, each a piece of its own.
+for words in 'Yellow circles' 'Blue circles' 'Red circles'; do
+    [[ $document == *"$(t "$words")"* ]] || fail "the help document lacks \"$(t "$words")\""
+done
 all_translated "$help_title" label
 all_translated "$help_title" 'push button'
 # Every entry of every menu, the ones the kit adds included, the header and the markers.
