@@ -122,9 +122,11 @@ QVariant FormTexts::translated(const char *context, const QByteArray &comment,
     const QString source = lines ? value.toStringList().join(lineBreak) : value.toString();
     if (source.isEmpty())
         return value;
+    const QByteArray utf8 = source.toUtf8();
     const QString text =
-        QCoreApplication::translate(context, source.toUtf8().constData(), comment.constData());
-    if (text == source)
+        QCoreApplication::translate(context, utf8.constData(), comment.constData());
+    // Untranslated, the text comes back through UTF-8, which does not keep a lone surrogate.
+    if (text == source || text == QString::fromUtf8(utf8))
         return value;
     return lines ? QVariant(text.split(lineBreak)) : QVariant(text);
 }
