@@ -10,18 +10,19 @@
       succeeds when TEXT shows a finished translation: all of its fixed parts (those between %1,
       %2, ...), in order, without accelerator marks, and with some letter among them
 
-FILES are .ts files, or .qm files, which are read through lconvert, separated by commas (a
-program's catalogue and the kit's), looked up in that order. Without --context every context
-counts. Exits 1 when there is no such translation.
+FILES are .ts files, or .qm files, which are read through lconvert ($LCONVERT), separated by
+commas (a program's catalogue and the kit's), looked up in that order. Without --context every
+context counts. Exits 1 when there is no such translation.
 """
 import argparse
+import os
 import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# Debian keeps the Qt 6 tools out of the path.
-LCONVERT = "/usr/lib/qt6/bin/lconvert"
+# Debian keeps the Qt 6 tools out of the path: the caller names it.
+LCONVERT = os.environ.get("LCONVERT", "lconvert")
 
 
 def load(path):

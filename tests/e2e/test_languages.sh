@@ -10,6 +10,7 @@ set -u
 program=$1 locale=$2 catalogue=$3
 lang=${locale%%_*}
 qt_catalogue="$("$4" -query QT_INSTALL_TRANSLATIONS)/qtbase_$lang.qm"
+export LCONVERT="$("$4" -query QT_HOST_BINS)/lconvert"
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
