@@ -5,27 +5,27 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright © %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1</translation>
     </message>
     <message>
         <source>Released under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit der Komponentenbibliothek %1 %2 und mit Qt %3.</translation>
     </message>
 </context>
 <context>
@@ -33,33 +33,33 @@
     <message>
         <source>%1: %2</source>
         <comment>the switch drawing&apos;s name, then its positions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>HighlightAccessible</name>
     <message>
         <source>Options spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionspunkt</translation>
     </message>
     <message>
         <source>Calibration spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkt</translation>
     </message>
     <message>
         <source>Settings spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellpunkt</translation>
     </message>
 </context>
 <context>
     <name>HighlightMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalibrierung</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -75,184 +75,184 @@
     <name>TBaseAddress</name>
     <message>
         <source>Address switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressschalter</translation>
     </message>
     <message>
         <source>&apos;$%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„$%1“ ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>switch position</comment>
-        <translation type="unfinished"></translation>
+        <translation>EIN</translation>
     </message>
     <message>
         <source>OFF</source>
         <comment>switch position</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Switch %1 (A%2) %3</source>
         <comment>first in the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schalter %1 (A%2) %3</translation>
     </message>
     <message>
         <source>switch %1 (A%2) %3</source>
         <comment>further in the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schalter %1 (A%2) %3</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the switches&apos; sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between two switches</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>TBoardHighlight</name>
     <message>
         <source>%1 has already been assigned to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits %2 zugewiesen.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1&apos;s RadioPanel property changed. Synchronize linked component %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eigenschaft RadioPanel von %1 wurde geändert. Die verknüpfte Komponente %2 angleichen?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>TCardHostForm</name>
     <message>
         <source>no driver</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Treiber</translation>
     </message>
     <message>
         <source>no response</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>%1 #%2 at %3h, IRQ %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nr. %2 bei %3h, IRQ %4</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung zum Einstellungsprogramm</translation>
     </message>
     <message>
         <source>How to use this program</source>
-        <translation>So benutzen Sie dieses Programm</translation>
+        <translation>So benutzen Sie das Programm</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>%1 %2 Series Settings Program</source>
         <extracomment>The heading; %1 is the maker&apos;s name, %2 the model&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsprogramm der Serie %1 %2</translation>
     </message>
     <message>
         <source>%1 %2 Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsprogramm für %1 %2</translation>
     </message>
     <message>
         <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm hilft Ihnen, die Steckbrücken für die Optionen und die übrigen Einstellungen dieses Produkts vorzunehmen. Halten Sie das Produkt bereit, wenn Sie das Programm zum ersten Mal verwenden.</translation>
     </message>
     <message>
         <source>%1 provide information on configuring jumpers and switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 informieren über das Einstellen von Steckbrücken und Schaltern.</translation>
     </message>
     <message>
         <source>Yellow circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbe Kreise</translation>
     </message>
     <message>
         <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dienen nur der Information. Sie beschreiben Standard- und Zusatzfunktionen der Produktfamilie.</translation>
     </message>
     <message>
         <source>Blue circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaue Kreise</translation>
     </message>
     <message>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 betreffen die Kalibrierung und Einstellungen, für die das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einstellungsprogramm erneut, sobald die Karte eingebaut ist. Gehen Sie die %2 (mit denselben Einstellungen) noch einmal durch, um dieses Programm einzurichten, und führen Sie dann die %3 aus.</translation>
     </message>
     <message>
         <source>Red circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Kreise</translation>
     </message>
     <message>
         <source>setup circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungskreise</translation>
     </message>
     <message>
         <source>calibration circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierkreise</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie die Maus über die Kreise, um Fenster mit Einstellungen oder Informationen zu %1, %2 und %3 zu sehen. Klicken Sie auf einen Kreis, damit sein Fenster geöffnet bleibt. Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>%1 Make sure to set the jumpers for each option group %2 the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>%2 is a dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Setzen Sie die Steckbrücken unbedingt für jede Optionsgruppe %2 die Einstellungen sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;Display %1 Cards Installed&quot; under the File menu.</source>
         <extracomment>%1 is the model&apos;s name; the quoted words are the File menu&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Liste der eingebauten %1-Karten zeigt „Eingebaute %1-Karten anzeigen“ im Menü „Datei“.</translation>
     </message>
 </context>
 <context>
     <name>TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaute %1-Karten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>No Card Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte gefunden</translation>
     </message>
 </context>
 <context>
@@ -274,30 +274,30 @@
     <name>TSetupMainForm</name>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Über</translation>
+        <translation>Ü&amp;ber dieses Programm</translation>
     </message>
 </context>
 <context>
     <name>TSetupSupporter</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Ausnahme</translation>
     </message>
     <message>
         <source>%1 Series Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsprogramm der Serie %1</translation>
     </message>
     <message>
         <source>%1 Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungsprogramm für %1</translation>
     </message>
     <message>
         <source>No %1 Series Card Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte der Serie %1 gefunden</translation>
     </message>
     <message>
         <source>No %1 Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte %1 gefunden</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -306,59 +306,59 @@
     </message>
     <message>
         <source>Display %1 Cards Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebaute %1-Karten anzeigen</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Kalibrierung wurde begonnen, aber OnGetCalibString ist nicht zugewiesen.</translation>
     </message>
     <message>
         <source>OnGetCalibString Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>OnGetCalibString nicht zugewiesen</translation>
     </message>
     <message>
         <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalausfall der A/D-Wandlung. Die Karte ist möglicherweise nicht eingebaut oder unter einer anderen Basisadresse eingebaut.</translation>
     </message>
     <message>
         <source>Total A/D failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalausfall der A/D-Wandlung</translation>
     </message>
 </context>
 <context>
     <name>TTechForm</name>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Technischer Support</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
         <extracomment>%1 is the maker&apos;s name, %2 the support hours and telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt mehrere Wege, technische Unterstützung zu erhalten. Der erste und schnellste ist, die betreffenden Abschnitte des Handbuchs durchzusehen. Manche Fragen erfordern jedoch persönliche Hilfe, und %1 steht bereit, Ihnen diese Hilfe zu geben. Sie erreichen uns %2 bei allen Fragen zu Ihrem Produkt.</translation>
     </message>
     <message>
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Damit wir Sie so gut und so schnell wie möglich unterstützen können, bitten wir Sie, beim Anruf an Ihrem Computer zu sein und das Produkthandbuch von %1 sowie die Software-Master-CD bereitzuhalten.</translation>
     </message>
 </context>
 <context>
     <name>TTitleStrip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

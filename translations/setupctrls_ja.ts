@@ -5,27 +5,27 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt について(&amp;Q)</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Copyright © %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1</translation>
     </message>
     <message>
         <source>Released under the MIT License.</source>
-        <translation type="unfinished"></translation>
+        <translation>MIT ライセンスで公開されています。</translation>
     </message>
     <message>
         <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
     </message>
 </context>
 <context>
@@ -33,33 +33,33 @@
     <message>
         <source>%1: %2</source>
         <comment>the switch drawing&apos;s name, then its positions</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
     <name>HighlightAccessible</name>
     <message>
         <source>Options spot</source>
-        <translation type="unfinished"></translation>
+        <translation>オプションの箇所</translation>
     </message>
     <message>
         <source>Calibration spot</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションの箇所</translation>
     </message>
     <message>
         <source>Settings spot</source>
-        <translation type="unfinished"></translation>
+        <translation>設定の箇所</translation>
     </message>
 </context>
 <context>
     <name>HighlightMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -75,86 +75,86 @@
     <name>TBaseAddress</name>
     <message>
         <source>Address switch</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレススイッチ</translation>
     </message>
     <message>
         <source>&apos;$%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>「$%1」は有効な整数値ではありません</translation>
     </message>
     <message>
         <source>ON</source>
         <comment>switch position</comment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>OFF</source>
         <comment>switch position</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>Switch %1 (A%2) %3</source>
         <comment>first in the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>スイッチ %1 (A%2) %3</translation>
     </message>
     <message>
         <source>switch %1 (A%2) %3</source>
         <comment>further in the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>スイッチ %1 (A%2) %3</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the switches&apos; sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between two switches</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
 </context>
 <context>
     <name>TBoardHighlight</name>
     <message>
         <source>%1 has already been assigned to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に %2 に割り当てられています。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>%1&apos;s RadioPanel property changed. Synchronize linked component %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の RadioPanel プロパティが変更されました。リンクされたコンポーネント %2 も同じにしますか?</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
     <name>TCardHostForm</name>
     <message>
         <source>no driver</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライバなし</translation>
     </message>
     <message>
         <source>no response</source>
-        <translation type="unfinished"></translation>
+        <translation>応答なし</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>%1 #%2 at %3h, IRQ %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 #%2（%3h、IRQ %4）</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ユーティリティの使い方</translation>
     </message>
     <message>
         <source>How to use this program</source>
@@ -167,92 +167,92 @@
     <message>
         <source>%1 %2 Series Settings Program</source>
         <extracomment>The heading; %1 is the maker&apos;s name, %2 the model&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 シリーズ設定プログラム</translation>
     </message>
     <message>
         <source>%1 %2 Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 設定プログラム</translation>
     </message>
     <message>
         <source>This program will help you configure the option jumpers and settings associated with this product. You should have the product in-hand when first using this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムは、本製品のオプション用ジャンパと各種設定の構成を支援します。初めて使用するときは、製品をお手元にご用意ください。</translation>
     </message>
     <message>
         <source>%1 provide information on configuring jumpers and switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は、ジャンパとスイッチの設定について説明します。</translation>
     </message>
     <message>
         <source>Yellow circles</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色の円</translation>
     </message>
     <message>
         <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は情報の表示のみを目的としています。製品ファミリーの標準機能とオプション機能について説明します。</translation>
     </message>
     <message>
         <source>Blue circles</source>
-        <translation type="unfinished"></translation>
+        <translation>青色の円</translation>
     </message>
     <message>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this settings program again once the card is installed. Repeat the %2 (using the same settings) to configure this program, then perform the %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は、キャリブレーションや、ハードウェアを実際に制御する必要がある設定を扱います。カードを取り付けたら、この設定プログラムをもう一度実行してください。%2を（同じ設定で）もう一度行ってこのプログラムを構成し、その後で%3を実行してください。</translation>
     </message>
     <message>
         <source>Red circles</source>
-        <translation type="unfinished"></translation>
+        <translation>赤色の円</translation>
     </message>
     <message>
         <source>setup circles</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップの円</translation>
     </message>
     <message>
         <source>calibration circles</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションの円</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
-        <translation type="unfinished"></translation>
+        <translation>円の上にマウスを置くと、%1、%2、%3の設定や情報を示すポップアップが表示されます。円をクリックすると、そのポップアップが画面に表示されたままになります。ポップアップはいくつでも同時に表示できます。</translation>
     </message>
     <message>
         <source>setup</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ</translation>
     </message>
     <message>
         <source>features</source>
-        <translation type="unfinished"></translation>
+        <translation>機能</translation>
     </message>
     <message>
         <source>calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーション</translation>
     </message>
     <message>
         <source>%1 Make sure to set the jumpers for each option group %2 the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>%2 is a dash.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ジャンパは必ずオプショングループごとに設定してください %2 各ポートの構成オプションは同じように扱われます。このプログラムでは設定を一度だけ表示しますが、デバイス上のオプショングループごとにこの設定を行う必要があります。</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>注意:</translation>
     </message>
     <message>
         <source>To see a list of %1 cards installed, click &quot;Display %1 Cards Installed&quot; under the File menu.</source>
         <extracomment>%1 is the model&apos;s name; the quoted words are the File menu&apos;s entry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取り付けられている %1 カードの一覧は、[ファイル] メニューの [取り付けられている %1 カードを表示] で表示できます。</translation>
     </message>
 </context>
 <context>
     <name>TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>
-        <translation type="unfinished"></translation>
+        <translation>取り付けられている %1 カード</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>No Card Found</source>
-        <translation type="unfinished"></translation>
+        <translation>カードが見つかりません</translation>
     </message>
 </context>
 <context>
@@ -281,23 +281,23 @@
     <name>TSetupSupporter</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な例外</translation>
     </message>
     <message>
         <source>%1 Series Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 シリーズ設定プログラム</translation>
     </message>
     <message>
         <source>%1 Settings Program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 設定プログラム</translation>
     </message>
     <message>
         <source>No %1 Series Card Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 シリーズのカードが見つかりません</translation>
     </message>
     <message>
         <source>No %1 Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が見つかりません</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -306,59 +306,59 @@
     </message>
     <message>
         <source>Display %1 Cards Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>取り付けられている %1 カードを表示</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル %1</translation>
     </message>
     <message>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: キャリブレーションが開始されましたが、OnGetCalibString が割り当てられていません。</translation>
     </message>
     <message>
         <source>OnGetCalibString Not Assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>OnGetCalibString が割り当てられていません</translation>
     </message>
     <message>
         <source>Total A/D failure. The card may not be installed, or it may be installed at a different base address.</source>
-        <translation type="unfinished"></translation>
+        <translation>A/D 変換がすべて失敗しました。カードが取り付けられていないか、別のベースアドレスで取り付けられている可能性があります。</translation>
     </message>
     <message>
         <source>Total A/D failure</source>
-        <translation type="unfinished"></translation>
+        <translation>A/D 変換の全面的な失敗</translation>
     </message>
 </context>
 <context>
     <name>TTechForm</name>
     <message>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポート</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>There are several ways to get technical support. First and fastest is to skim the relevant sections of the manual. However, some questions require personal assistance, and %1 stands ready to provide that help. You can call us %2 for any of your product questions.</source>
         <extracomment>%1 is the maker&apos;s name, %2 the support hours and telephone number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポートを受けるには、いくつかの方法があります。最も早いのは、まずマニュアルの該当箇所に目を通すことです。ただし、個別の対応が必要なご質問もあります。その際は %1 がお手伝いいたします。製品に関するご質問は、%2 にお電話ください。</translation>
     </message>
     <message>
         <source>In order to provide the best and fastest support possible, we ask that you be at your computer when you call, and have the %1 product manual and Software Master CD at hand.</source>
         <extracomment>%1 is the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>できるだけ迅速かつ的確にサポートするため、お電話の際はコンピュータの前にいらして、%1 の製品マニュアルとソフトウェア マスター CD をお手元にご用意ください。</translation>
     </message>
 </context>
 <context>
     <name>TTitleStrip</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

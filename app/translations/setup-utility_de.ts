@@ -11,37 +11,37 @@
     <message>
         <source>Photograph of the TRN-36 card</source>
         <comment>BoardImage1.accessibleName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Foto der Karte TRN-36</translation>
     </message>
     <message>
         <source>Coloured rings mark the spots to set or to read about. Tab moves from ring to ring; Space or Return keeps a ring&apos;s instructions open.</source>
         <comment>BoardImage1.accessibleDescription</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Ringe markieren die Stellen, die Sie einstellen oder über die Sie sich informieren können. Die Tabulatortaste geht von Ring zu Ring; die Leertaste oder die Eingabetaste hält die Anleitung eines Rings geöffnet.</translation>
     </message>
     <message>
         <source>Enter the base address(in hex, from 100 to 3F0) on the top and hit Enter; then set the card&apos;s address switch to match the one on the bottom.</source>
         <comment>BasePanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie oben die Basisadresse ein (hexadezimal, von 100 bis 3F0) und drücken Sie die Eingabetaste. Stellen Sie dann den Adressschalter der Karte so ein wie den unten gezeigten.</translation>
     </message>
     <message>
         <source>Base address in hexadecimal, from 100 to 3F0</source>
         <comment>BaseEdit.accessibleName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basisadresse, hexadezimal, von 100 bis 3F0</translation>
     </message>
     <message>
         <source>Type the address and press Enter; the switch below then shows how to set it.</source>
         <comment>BaseEdit.accessibleDescription</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse ein und drücken Sie die Eingabetaste; der Schalter darunter zeigt dann, wie er einzustellen ist.</translation>
     </message>
     <message>
         <source>Each of the ports on the TRN-36 can be accessed through these 50 pin headers. For the pin out information please consult your manual.</source>
         <comment>PullPanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Port der TRN-36 ist über diese 50-poligen Stiftleisten erreichbar. Die Pinbelegung finden Sie in Ihrem Handbuch.</translation>
     </message>
     <message>
         <source>The card pictured does not include Option &quot;C&quot;, Change-of-State.  If your board includes option &quot;C&quot;, please select an IRQ by installing a jumper in the location shown for the IRQ you desire to use.</source>
         <comment>COSPanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die abgebildete Karte hat die Option „C“ (Change-of-State, Meldung bei Zustandsänderung) nicht. Wenn Ihre Karte die Option „C“ hat, wählen Sie einen IRQ, indem Sie an der gezeigten Stelle eine Steckbrücke für den gewünschten IRQ setzen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -61,39 +61,39 @@
     <message>
         <source>H&amp;ow to use this program</source>
         <comment>Howtousethisprogram1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;So benutzen Sie das Programm</translation>
     </message>
     <message>
         <source>&amp;Technical Support</source>
         <comment>TechnicalSupport1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Technischer Support</translation>
     </message>
     <message>
         <source>Monday through Friday from 8:00 a.m. to 5:00 p.m. Pacific Time at (555) 555-0147</source>
         <comment>SetSup.CallHow</comment>
-        <translation type="unfinished"></translation>
+        <translation>montags bis freitags von 8:00 bis 17:00 Uhr (pazifische Zeit) unter (555) 555-0147</translation>
     </message>
     <message>
         <source>Base &amp;Address</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basisadresse</translation>
     </message>
     <message>
         <source>&amp;Pull Up/Down</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pull-up/Pull-down</translation>
     </message>
     <message>
         <source>Option C</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Option C</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows where the jumpers and the address switch of the TRN-36 digital-input card are and how to set them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, wo sich die Steckbrücken und der Adressschalter der Digitaleingangskarte TRN-36 befinden und wie sie eingestellt werden.</translation>
     </message>
 </context>
 </TS>

@@ -6,42 +6,42 @@
     <message>
         <source>Setup</source>
         <comment>MainForm.Caption</comment>
-        <translation>設定</translation>
+        <translation>セットアップ</translation>
     </message>
     <message>
         <source>Photograph of the TRN-36 card</source>
         <comment>BoardImage1.accessibleName</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRN-36 カードの写真</translation>
     </message>
     <message>
         <source>Coloured rings mark the spots to set or to read about. Tab moves from ring to ring; Space or Return keeps a ring&apos;s instructions open.</source>
         <comment>BoardImage1.accessibleDescription</comment>
-        <translation type="unfinished"></translation>
+        <translation>色付きのリングは、設定する箇所や説明のある箇所を示します。Tab キーでリングからリングへ移動し、Space キーまたは Return キーでリングの説明を開いたままにします。</translation>
     </message>
     <message>
         <source>Enter the base address(in hex, from 100 to 3F0) on the top and hit Enter; then set the card&apos;s address switch to match the one on the bottom.</source>
         <comment>BasePanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>上の欄にベースアドレス（16 進数、100～3F0）を入力して Enter キーを押してください。次に、カードのアドレススイッチを下の図と同じように設定してください。</translation>
     </message>
     <message>
         <source>Base address in hexadecimal, from 100 to 3F0</source>
         <comment>BaseEdit.accessibleName</comment>
-        <translation type="unfinished"></translation>
+        <translation>ベースアドレス（16 進数、100～3F0）</translation>
     </message>
     <message>
         <source>Type the address and press Enter; the switch below then shows how to set it.</source>
         <comment>BaseEdit.accessibleDescription</comment>
-        <translation type="unfinished"></translation>
+        <translation>アドレスを入力して Enter キーを押すと、下のスイッチに設定方法が表示されます。</translation>
     </message>
     <message>
         <source>Each of the ports on the TRN-36 can be accessed through these 50 pin headers. For the pin out information please consult your manual.</source>
         <comment>PullPanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>TRN-36 の各ポートには、これらの 50 ピンヘッダからアクセスできます。ピン配置については、マニュアルを参照してください。</translation>
     </message>
     <message>
         <source>The card pictured does not include Option &quot;C&quot;, Change-of-State.  If your board includes option &quot;C&quot;, please select an IRQ by installing a jumper in the location shown for the IRQ you desire to use.</source>
         <comment>COSPanel.Lines</comment>
-        <translation type="unfinished"></translation>
+        <translation>写真のカードにはオプション「C」（状態変化検出）は搭載されていません。お使いのカードにオプション「C」が搭載されている場合は、使用する IRQ に対応する図示の位置にジャンパを取り付けて IRQ を選択してください。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -51,7 +51,7 @@
     <message>
         <source>&amp;Exit</source>
         <comment>Exit2.Caption</comment>
-        <translation>終了(&amp;E)</translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -61,39 +61,39 @@
     <message>
         <source>H&amp;ow to use this program</source>
         <comment>Howtousethisprogram1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>このプログラムの使い方(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Technical Support</source>
         <comment>TechnicalSupport1.Caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポート(&amp;T)</translation>
     </message>
     <message>
         <source>Monday through Friday from 8:00 a.m. to 5:00 p.m. Pacific Time at (555) 555-0147</source>
         <comment>SetSup.CallHow</comment>
-        <translation type="unfinished"></translation>
+        <translation>月曜日から金曜日の午前 8 時から午後 5 時（太平洋時間）まで、(555) 555-0147</translation>
     </message>
     <message>
         <source>Base &amp;Address</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>ベースアドレス(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Pull Up/Down</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>プルアップ/プルダウン(&amp;P)</translation>
     </message>
     <message>
         <source>Option C</source>
         <comment>TBoardHighlight.Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>オプション C</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows where the jumpers and the address switch of the TRN-36 digital-input card are and how to set them.</source>
-        <translation type="unfinished"></translation>
+        <translation>TRN-36 デジタル入力カードのジャンパとアドレススイッチの位置と設定方法を示します。</translation>
     </message>
 </context>
 </TS>

@@ -5,53 +5,53 @@
     <name>ComponentTree</name>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponente</translation>
     </message>
     <message>
         <source>Class or type</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse oder Typ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>Form Preview - %1 (design mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularvorschau – %1 (Entwurfsmodus)</translation>
     </message>
     <message>
         <source>Form Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Formularvorschau – %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows a form description with the component library, and again whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt eine Formularbeschreibung mit der Komponentenbibliothek an, und erneut bei jeder Änderung der Datei.</translation>
     </message>
     <message>
         <source>Puts every component in design mode, as in a form designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versetzt jede Komponente in den Entwurfsmodus, wie in einem Formulardesigner.</translation>
     </message>
     <message>
         <source>The form description.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formularbeschreibung.</translation>
     </message>
 </context>
 </TS>

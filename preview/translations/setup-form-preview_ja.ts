@@ -5,53 +5,53 @@
     <name>ComponentTree</name>
     <message>
         <source>Component</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネント</translation>
     </message>
     <message>
         <source>Class or type</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスまたは型</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>Form Preview - %1 (design mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム プレビュー - %1（デザイン モード）</translation>
     </message>
     <message>
         <source>Form Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム プレビュー - %1</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Shows a form description with the component library, and again whenever the file changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンポーネントライブラリでフォーム記述を表示し、ファイルが変更されるたびに表示し直します。</translation>
     </message>
     <message>
         <source>Puts every component in design mode, as in a form designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォームデザイナーと同じように、すべてのコンポーネントをデザイン モードにします。</translation>
     </message>
     <message>
         <source>The form description.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム記述。</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# desktop_files.sh BUILD_DIR APP_ID: installs the settings program's part into a scratch prefix and
-# checks what a desktop and a software centre read there: the desktop entry and the AppStream
-# metainfo validate, both are named after the application id, and the icon they name is there.
+# desktop_files.sh BUILD_DIR APP_ID LANGUAGE...: installs the settings program's part into a scratch
+# prefix and checks what a desktop and a software centre read there: the desktop entry and the
+# AppStream metainfo validate, both are named after the application id, the icon they name is there,
+# and each language the program is translated into has its own name, comment and description.
 set -euo pipefail
 build=$1 id=$2
+shift 2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --component runtime --prefix "$prefix" >/dev/null
@@ -21,5 +23,17 @@ grep -q "<binary>$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")</binary>" "$met
     fail "the metainfo provides another program than the desktop entry starts"
 for size in 16 24 32 48 64 128 256; do
     test -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" || fail "no $size px icon"
+done
+for lang in "$@"; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    # Every text of the metainfo once in each language: name, summary, paragraphs, items, captions.
+    for tag in name summary p li caption; do
+        english=$(grep -c "<$tag>" "$metainfo" || true)
+        translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo" || true)
+        [ "$english" = "$translated" ] ||
+            fail "the metainfo has $translated of $english <$tag> in $lang"
+    done
 done
 echo "PASS: desktop entry and metainfo of $id"
