@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -29,8 +30,9 @@
 // references and event-handler names are resolved once every object exists. While properties are
 // applied, every object created and the root are flagged as loading.
 //
-// Throws FormError naming the line of the first fault; objects created before it are deleted, so
-// nothing half-built survives.
+// Throws FormError naming the line of the first fault, and the description by sourceName, or by
+// the name a compiled form was compiled from ("MainForm.form"); objects created before it are
+// deleted, so nothing half-built survives.
 //
 // A program embeds the compiled form of its description instead (compile(), at build time:
 // setupctrls_add_forms in CMake), which reads without parsing; both forms are read alike.
@@ -41,15 +43,16 @@
 class PLATFORM_EXPORT FormReader
 {
 public:
-    static void read(QObject *root, const QByteArray &description);
+    static void read(QObject *root, const QByteArray &description, const QString &sourceName = {});
 
     // The same for a description that stays in memory as long as the objects read from it, such
     // as a resource compiled into the program: their binary data is used where it lies.
-    static void readInPlace(QObject *root, QByteArrayView description);
+    static void readInPlace(QObject *root, QByteArrayView description,
+                            const QString &sourceName = {});
 
     // The compiled form of a text description; throws FormError for a fault in its syntax. Faults
-    // found while loading it still name the line of the text.
-    static QByteArray compile(const QByteArray &text);
+    // found while loading it still name the line of the text, and the text by sourceName.
+    static QByteArray compile(const QByteArray &text, const QString &sourceName = {});
 
     // An identifier a description may write for the value of an integer property, such as
     // clBtnFace for a colour.

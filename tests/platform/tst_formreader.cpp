@@ -633,7 +633,12 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine_data()
                                                "  object A: TThing\n"
                                                "    Count = 1\n"
                                                "  end\n")
-                                 << 1 << QStringLiteral("missing 'end' for object 'Form'");
+                                 << 4
+                                 << QStringLiteral(
+                                        "missing 'end' for object 'Form', which begins on line 1");
+    QTest::newRow("missing end, no final line break")
+        << QByteArray("object Form: TFixtureForm\n  object A: TThing\n  end") << 3
+        << QStringLiteral("missing 'end' for object 'Form', which begins on line 1");
     QTest::newRow("text after the form")
         << QByteArray("object Form: TFixtureForm\nend\nend\n") << 3
         << QStringLiteral("unexpected text after the end of the form");
@@ -654,20 +659,29 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    // A fault of syntax stops the compiler too; any other is found again in the compiled form.
+    // A fault of syntax stops the compiler too; any other is found again in the compiled form,
+    // which names the description it was compiled from as the text's reader is told it.
+    const QString source = QStringLiteral("Faulty.form");
     QList<QByteArray> descriptions{text};
     try {
-        descriptions.append(FormReader::compile(text));
+        descriptions.append(FormReader::compile(text, source));
     } catch (const FormError &) {
     }
     for (const QByteArray &description : std::as_const(descriptions)) {
         TFixtureForm form;
         try {
-            FormReader::read(&form, description);
+            if (description == text)
+                FormReader::read(&form, description, source);
+            else
+                FormReader::read(&form, description);
             QFAIL("the description was accepted");
         } catch (const FormError &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
             QCOMPARE(error.line(), line);
+            QCOMPARE(error.source(), source);
+            QVERIFY2(QString::fromUtf8(error.what())
+                         .startsWith(QStringLiteral("Faulty.form:%1: ").arg(line)),
+                     error.what());
         }
         QVERIFY(form.children().isEmpty());
         QCOMPARE(g_alive, 0);

@@ -17,6 +17,6 @@ status=$?
 
 printf "object F: TForm\n  Caption = 'a'\nend\n" >"$work/sound.form"
 "$compiler" "$work/sound.form" "$work/sound.out" || fail "a sound description did not compile"
-[ "$(head -c 5 "$work/sound.out" | od -An -c | tr -s ' ')" = ' \0 S C F 001' ] ||
+[ "$(head -c 5 "$work/sound.out" | od -An -c | tr -s ' ')" = ' \0 S C F 002' ] ||
     fail "the output is not a compiled form"
 echo PASS

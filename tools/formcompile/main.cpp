@@ -6,6 +6,7 @@
 #include "FormTextParser.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -38,7 +39,9 @@ int main(int argc, char **argv)
     }
     QByteArray compiled;
     try {
-        compiled = CompiledForm::write(FormTextParser::parse(input.readAll()));
+        // The file's name alone, which the reader's messages name: no folder of this machine.
+        compiled = CompiledForm::write(FormTextParser::parse(input.readAll()),
+                                       QFileInfo(inputPath).fileName());
     } catch (const FormError &error) {
         std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));
