@@ -525,3 +525,18 @@ void FormReader::registerIdentifiers(const char *kind, std::span<const Identifie
     else
         lists.append({kind, identifiers});
 }
+
+bool FormReader::isEventType(QMetaType type)
+{
+    return eventBindings().contains(type.id());
+}
+
+QList<QByteArray> FormReader::identifierNames()
+{
+    QList<QByteArray> names;
+    for (const IdentifierList &list : std::as_const(identifierLists())) {
+        for (const Identifier &identifier : list.identifiers)
+            names.append(identifier.name);
+    }
+    return names;
+}

@@ -121,6 +121,10 @@ public:
     static void registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
                                     EventBinder binder);
 
+    // What was registered, for the schema that checks descriptions at build time.
+    static bool isEventType(QMetaType type);
+    static QList<QByteArray> identifierNames();
+
 private:
     template <typename T> static Parameter parameterOf()
     {

@@ -1,8 +1,11 @@
-// setup-form-compile DESCRIPTION OUTPUT: writes the compiled form of a text form description,
-// which the form reader reads without parsing. A fault in the text fails the build with its line.
+// setup-form-compile [--schema FILE] DESCRIPTION OUTPUT: writes the compiled form of a text form
+// description, which the form reader reads without parsing. A fault in the text, or against the
+// schema of the classes one the reader would stop the program with, fails the build with its line.
 #include "CommandLine.h"
 #include "CompiledForm.h"
+#include "FormChecker.h"
 #include "FormError.h"
+#include "FormSchema.h"
 #include "FormTextParser.h"
 
 #include <QFile>
@@ -21,6 +24,12 @@ int main(int argc, char **argv)
                                             "the form reader reads without parsing, for a "
                                             "program's resources."),
         CommandLine::Console, 2);
+    const QCommandLineOption schemaOption(
+        QStringLiteral("schema"),
+        QCoreApplication::translate("main", "Check the description against the schema of the "
+                                            "classes in FILE (SetupCtrlsSchema.json of the kit)."),
+        QStringLiteral("FILE"));
+    commandLine.parser().addOption(schemaOption);
     commandLine.parser().addPositionalArgument(
         QStringLiteral("DESCRIPTION"),
         QCoreApplication::translate("main", "The text form description."));
@@ -37,14 +46,32 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", qPrintable(inputPath), qPrintable(input.errorString()));
         return 1;
     }
-    QByteArray compiled;
-    try {
-        // The file's name alone, which the reader's messages name: no folder of this machine.
-        compiled = CompiledForm::write(FormTextParser::parse(input.readAll()),
-                                       QFileInfo(inputPath).fileName());
-    } catch (const FormError &error) {
+    const auto report = [&inputPath](const FormError &error) {
         std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));
+    };
+    QByteArray compiled;
+    try {
+        const FormTree::ObjectNode form = FormTextParser::parse(input.readAll());
+        if (commandLine.parser().isSet(schemaOption)) {
+            const QString schemaPath = commandLine.parser().value(schemaOption);
+            QFile schemaFile(schemaPath);
+            if (!schemaFile.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath),
+                             qPrintable(schemaFile.errorString()));
+                return 1;
+            }
+            const QList<FormError> faults =
+                FormChecker::check(form, FormSchema::read(schemaFile.readAll()));
+            for (const FormError &fault : faults)
+                report(fault);
+            if (!faults.isEmpty())
+                return 1;
+        }
+        // The file's name alone, which the reader's messages name: no folder of this machine.
+        compiled = CompiledForm::write(form, QFileInfo(inputPath).fileName());
+    } catch (const FormError &error) {
+        report(error);
         return 1;
     }
     QSaveFile output(outputPath);
