@@ -63,7 +63,7 @@ struct Schema
 };
 
 PLATFORM_EXPORT QByteArray write(const Schema &schema);
-// Throws FormError (line 0) for a file that is no schema.
+// Throws FormError for a file that is no schema.
 PLATFORM_EXPORT Schema read(const QByteArray &json);
 
 } // namespace FormSchema

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -50,19 +51,27 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
                      qPrintable(error.message()));
     };
+    std::optional<FormSchema::Schema> schema;
+    if (commandLine.parser().isSet(schemaOption)) {
+        const QString schemaPath = commandLine.parser().value(schemaOption);
+        QFile schemaFile(schemaPath);
+        if (!schemaFile.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath),
+                         qPrintable(schemaFile.errorString()));
+            return 1;
+        }
+        try {
+            schema = FormSchema::read(schemaFile.readAll());
+        } catch (const FormError &error) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath), qPrintable(error.message()));
+            return 1;
+        }
+    }
     QByteArray compiled;
     try {
         const FormTree::ObjectNode form = FormTextParser::parse(input.readAll());
-        if (commandLine.parser().isSet(schemaOption)) {
-            const QString schemaPath = commandLine.parser().value(schemaOption);
-            QFile schemaFile(schemaPath);
-            if (!schemaFile.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath),
-                             qPrintable(schemaFile.errorString()));
-                return 1;
-            }
-            const QList<FormError> faults =
-                FormChecker::check(form, FormSchema::read(schemaFile.readAll()));
+        if (schema) {
+            const QList<FormError> faults = FormChecker::check(form, *schema);
             for (const FormError &fault : faults)
                 report(fault);
             if (!faults.isEmpty())
