@@ -66,6 +66,8 @@ private:
                 findClass(m_schema.registered.value(child.className));
             if (!childClass) {
                 fault(child.line, QStringLiteral("unknown class %1").arg(quoted(child.className)));
+                // Named all the same, so that references to it add no faults of their own.
+                m_named.insert(child.name, {});
                 continue;
             }
             m_named.insert(child.name, childClass->inherits);
@@ -270,7 +272,7 @@ private:
         if (it == m_named.constEnd())
             return fault(deferred.line, QStringLiteral("unresolved reference %1 in property %2")
                                             .arg(quoted(deferred.ident), quoted(deferred.path)));
-        if (!deferred.expected.isEmpty() && !it->contains(deferred.expected))
+        if (!deferred.expected.isEmpty() && !it->isEmpty() && !it->contains(deferred.expected))
             fault(deferred.line, QStringLiteral("reference %1 in property %2 is not a %3")
                                      .arg(quoted(deferred.ident), quoted(deferred.path),
                                           QString::fromUtf8(deferred.expected)));
@@ -278,7 +280,7 @@ private:
 
     const FormSchema::Schema &m_schema;
     QList<FormError> m_faults;
-    // Each name with the classes its object is.
+    // Each name with the classes its object is; none for an object of an unknown class.
     QHash<QByteArray, QList<QByteArray>> m_named;
     std::vector<Deferred> m_deferred;
 };
