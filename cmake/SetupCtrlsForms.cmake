@@ -1,9 +1,27 @@
-# setupctrls_add_forms(TARGET FILES description...): compiles each text form description with
-# setup-form-compile and embeds the result in TARGET as the resource ":/<file name>", uncompressed,
-# so that the program reads it where it lies. A fault in a description's syntax fails the build.
-# The texts a user reads go beside it, for setupctrls_add_translations.
+# setupctrls_add_forms(TARGET [SCHEMA file] FILES description...): checks each text form description
+# against the schema of the classes it may name, compiles it with setup-form-compile and embeds the
+# result in TARGET as the resource ":/<file name>", uncompressed, so that the program reads it
+# where it lies. A fault the form reader would stop the program with fails the build as
+# "file:line: error: ...". The schema is the kit's (SetupCtrlsSchema.json, installed beside this
+# file), or one a program writes of its own classes (FormSchemaWriter) given as SCHEMA. The texts a
+# user reads go beside the compiled form, for setupctrls_add_translations.
+set_property(GLOBAL PROPERTY SETUPCTRLS_FORMS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(setupctrls_add_forms target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCHEMA" "FILES")
+  get_property(forms_dir GLOBAL PROPERTY SETUPCTRLS_FORMS_DIR)
+  if(arg_SCHEMA)
+    cmake_path(ABSOLUTE_PATH arg_SCHEMA BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+               OUTPUT_VARIABLE schema)
+    set(schema_depends ${schema})
+  elseif(EXISTS ${forms_dir}/SetupCtrlsSchema.json)
+    set(schema ${forms_dir}/SetupCtrlsSchema.json)
+    set(schema_depends ${schema})
+  else()
+    # The kit's own tree, whose build writes the schema.
+    set(schema ${CMAKE_BINARY_DIR}/SetupCtrlsSchema.json)
+    set(schema_depends ${schema} setupctrls_schema)
+  endif()
   set(compiled)
   foreach(file IN LISTS arg_FILES)
     cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
@@ -14,9 +32,9 @@ function(setupctrls_add_forms target)
     # Ninja makes an output's folder itself, Makefiles do not.
     add_custom_command(OUTPUT ${output} ${texts}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}_forms
-      COMMAND SetupCtrls::setup-form-compile --texts ${texts} ${source} ${output}
-      DEPENDS ${source} SetupCtrls::setup-form-compile
-      COMMENT "Compiling the form description ${name}"
+      COMMAND SetupCtrls::setup-form-compile --schema ${schema} --texts ${texts} ${source} ${output}
+      DEPENDS ${source} ${schema_depends} SetupCtrls::setup-form-compile
+      COMMENT "Checking and compiling the form description ${name}"
       VERBATIM)
     set_source_files_properties(${output} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND compiled ${output})

@@ -9,8 +9,9 @@ using namespace FormTree;
 
 namespace {
 
-// A NUL first, which no text description can start with, then the version.
-constexpr char Magic[] = {'\0', 'S', 'C', 'F', '\1'};
+// A NUL first, which no text description can start with, then the version. The name of the
+// source description follows, then the root object.
+constexpr char Magic[] = {'\0', 'S', 'C', 'F', '\2'};
 constexpr qsizetype MagicSize = sizeof(Magic);
 
 // The least an entry takes, which bounds every count before anything is reserved for it.
@@ -22,9 +23,10 @@ constexpr qsizetype MinObjectSize = 5 * NumberSize;
 class Writer
 {
 public:
-    QByteArray write(const ObjectNode &form)
+    QByteArray write(const ObjectNode &form, const QString &sourceName)
     {
         m_out.append(Magic, MagicSize);
+        text(sourceName);
         object(form);
         return std::move(m_out);
     }
@@ -117,9 +119,15 @@ class Reader
 public:
     Reader(const QByteArray &data, bool inPlace) : m_data(data), m_inPlace(inPlace) {}
 
-    ObjectNode read()
+    QString sourceName()
     {
         m_pos = MagicSize;
+        return text();
+    }
+
+    ObjectNode read()
+    {
+        sourceName();
         ObjectNode form = object(1);
         if (m_pos != m_data.size())
             damaged();
@@ -257,9 +265,15 @@ bool CompiledForm::isCompiled(QByteArrayView data)
     return data.startsWith(QByteArrayView(Magic, MagicSize));
 }
 
-QByteArray CompiledForm::write(const ObjectNode &form)
+QByteArray CompiledForm::write(const ObjectNode &form, const QString &sourceName)
 {
-    return Writer().write(form);
+    return Writer().write(form, sourceName);
+}
+
+QString CompiledForm::sourceName(const QByteArray &data)
+{
+    Q_ASSERT(isCompiled(data));
+    return Reader(data, false).sourceName();
 }
 
 ObjectNode CompiledForm::read(const QByteArray &data, bool inPlace)

@@ -11,7 +11,11 @@ namespace CompiledForm {
 
 bool isCompiled(QByteArrayView data);
 
-QByteArray write(const FormTree::ObjectNode &form);
+// sourceName: the text description's file name, which faults found while reading it name.
+QByteArray write(const FormTree::ObjectNode &form, const QString &sourceName = {});
+
+// The sourceName it was written with; throws FormError for data it cannot read.
+QString sourceName(const QByteArray &data);
 
 // With inPlace, the binary values of the tree refer into data, which must then outlive every
 // object read from it; otherwise they are copies. Throws FormError for data it cannot read.

@@ -2,6 +2,7 @@
 
 #include "HexDigit.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace FormTree;
@@ -45,6 +46,8 @@ public:
 
 private:
     bool atEnd() const { return m_pos >= m_text.size(); }
+    // The file's last line: a final line break starts none.
+    int lastLine() const { return m_text.endsWith('\n') ? std::max(1, m_line - 1) : m_line; }
     char peek(qsizetype ahead = 0) const
     {
         return m_pos + ahead < m_text.size() ? m_text.at(m_pos + ahead) : '\0';
@@ -132,8 +135,9 @@ private:
         for (;;) {
             skipSpace();
             if (atEnd())
-                fail(node.line,
-                     QStringLiteral("missing 'end' for object %1").arg(quoted(node.name)));
+                fail(lastLine(),
+                     QStringLiteral("missing 'end' for object %1, which begins on line %2")
+                         .arg(quoted(node.name), QString::number(node.line)));
             const QByteArray word = peekWord();
             if (word.isEmpty())
                 fail(m_line,

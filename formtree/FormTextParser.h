@@ -1,11 +1,12 @@
 #pragma once
 
 #include "FormTree.h"
+#include "PlatformExport.h"
 
 // The front end for the classic text format (see FormReader.h).
 namespace FormTextParser {
 
 // The whole text as a tree; throws FormError naming the line of the first fault.
-FormTree::ObjectNode parse(const QByteArray &text);
+PLATFORM_EXPORT FormTree::ObjectNode parse(const QByteArray &text);
 
 } // namespace FormTextParser

@@ -3,35 +3,47 @@
 #include <QHash>
 
 namespace {
-QHash<QByteArray, ClassRegistry::Factory> &factories()
+struct Entry
 {
-    static QHash<QByteArray, ClassRegistry::Factory> registry;
+    ClassRegistry::Factory factory;
+    const QMetaObject *metaObject = nullptr;
+};
+
+QHash<QByteArray, Entry> &entries()
+{
+    static QHash<QByteArray, Entry> registry;
     return registry;
 }
 } // namespace
 
-void ClassRegistry::registerClass(const QByteArray &className, Factory factory)
+void ClassRegistry::registerClass(const QByteArray &className, Factory factory,
+                                  const QMetaObject *metaObject)
 {
-    factories().insert(className, std::move(factory));
+    entries().insert(className, {std::move(factory), metaObject});
 }
 
 QObject *ClassRegistry::create(const QByteArray &className)
 {
-    const auto it = factories().constFind(className);
-    return it == factories().constEnd() ? nullptr : (*it)();
+    const auto it = entries().constFind(className);
+    return it == entries().constEnd() ? nullptr : it->factory();
 }
 
 bool ClassRegistry::contains(const QByteArray &className)
 {
-    return factories().contains(className);
+    return entries().contains(className);
 }
 
 ClassRegistry::Factory ClassRegistry::factory(const QByteArray &className)
 {
-    return factories().value(className);
+    return entries().value(className).factory;
 }
 
 QList<QByteArray> ClassRegistry::classNames()
 {
-    return factories().keys();
+    return entries().keys();
+}
+
+const QMetaObject *ClassRegistry::metaObject(const QByteArray &className)
+{
+    return entries().value(className).metaObject;
 }

@@ -14,10 +14,14 @@ class PLATFORM_EXPORT ClassRegistry
 public:
     using Factory = std::function<QObject *()>;
 
-    static void registerClass(const QByteArray &className, Factory factory);
+    // metaObject: the class the factory makes, for describing it without making one; null when
+    // the factory alone knows.
+    static void registerClass(const QByteArray &className, Factory factory,
+                              const QMetaObject *metaObject = nullptr);
     template <typename T> static void registerClass(const QByteArray &className)
     {
-        registerClass(className, [] { return new T(); });
+        registerClass(
+            className, [] { return new T(); }, &T::staticMetaObject);
     }
     // Null for a class name nobody registered.
     static QObject *create(const QByteArray &className);
@@ -25,4 +29,6 @@ public:
     // What create would call; empty for a class name nobody registered.
     static Factory factory(const QByteArray &className);
     static QList<QByteArray> classNames();
+    // What registerClass was told; null for a class name nobody registered with one.
+    static const QMetaObject *metaObject(const QByteArray &className);
 };

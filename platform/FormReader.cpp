@@ -481,27 +481,40 @@ void load(QObject *root, const ObjectNode &form)
     }
 }
 
-ObjectNode parse(const QByteArray &description, bool inPlace)
+// A compiled form names the description it came from unless the caller names one.
+void parseAndLoad(QObject *root, const QByteArray &description, bool inPlace, QString sourceName)
 {
-    return CompiledForm::isCompiled(description) ? CompiledForm::read(description, inPlace)
-                                                 : FormTextParser::parse(description);
+    try {
+        if (!CompiledForm::isCompiled(description)) {
+            load(root, FormTextParser::parse(description));
+            return;
+        }
+        if (sourceName.isEmpty())
+            sourceName = CompiledForm::sourceName(description);
+        load(root, CompiledForm::read(description, inPlace));
+    } catch (const FormError &error) {
+        if (sourceName.isEmpty() || !error.source().isEmpty())
+            throw;
+        throw FormError(sourceName, error.line(), error.message());
+    }
 }
 
 } // namespace
 
-void FormReader::read(QObject *root, const QByteArray &description)
+void FormReader::read(QObject *root, const QByteArray &description, const QString &sourceName)
 {
-    load(root, parse(description, false));
+    parseAndLoad(root, description, false, sourceName);
 }
 
-void FormReader::readInPlace(QObject *root, QByteArrayView description)
+void FormReader::readInPlace(QObject *root, QByteArrayView description, const QString &sourceName)
 {
-    load(root, parse(QByteArray::fromRawData(description.data(), description.size()), true));
+    parseAndLoad(root, QByteArray::fromRawData(description.data(), description.size()), true,
+                 sourceName);
 }
 
-QByteArray FormReader::compile(const QByteArray &text)
+QByteArray FormReader::compile(const QByteArray &text, const QString &sourceName)
 {
-    return CompiledForm::write(FormTextParser::parse(text));
+    return CompiledForm::write(FormTextParser::parse(text), sourceName);
 }
 
 void FormReader::registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
@@ -520,4 +533,19 @@ void FormReader::registerIdentifiers(const char *kind, std::span<const Identifie
         known->identifiers = identifiers;
     else
         lists.append({kind, identifiers});
+}
+
+bool FormReader::isEventType(QMetaType type)
+{
+    return eventBindings().contains(type.id());
+}
+
+QList<QByteArray> FormReader::identifierNames()
+{
+    QList<QByteArray> names;
+    for (const IdentifierList &list : std::as_const(identifierLists())) {
+        for (const Identifier &identifier : list.identifiers)
+            names.append(identifier.name);
+    }
+    return names;
 }

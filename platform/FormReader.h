@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QMetaType>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -32,8 +33,9 @@
 // The texts a user reads (FormTexts: captions, titles, lines, ...) are set in the language of the
 // installed translators, with the form's class as their context; a text they lack stays as written.
 //
-// Throws FormError naming the line of the first fault; objects created before it are deleted, so
-// nothing half-built survives.
+// Throws FormError naming the line of the first fault, and the description by sourceName, or by
+// the name a compiled form was compiled from ("MainForm.form"); objects created before it are
+// deleted, so nothing half-built survives.
 //
 // A program embeds the compiled form of its description instead (compile(), at build time:
 // setupctrls_add_forms in CMake), which reads without parsing; both forms are read alike.
@@ -44,15 +46,16 @@
 class PLATFORM_EXPORT FormReader
 {
 public:
-    static void read(QObject *root, const QByteArray &description);
+    static void read(QObject *root, const QByteArray &description, const QString &sourceName = {});
 
     // The same for a description that stays in memory as long as the objects read from it, such
     // as a resource compiled into the program: their binary data is used where it lies.
-    static void readInPlace(QObject *root, QByteArrayView description);
+    static void readInPlace(QObject *root, QByteArrayView description,
+                            const QString &sourceName = {});
 
     // The compiled form of a text description; throws FormError for a fault in its syntax. Faults
-    // found while loading it still name the line of the text.
-    static QByteArray compile(const QByteArray &text);
+    // found while loading it still name the line of the text, and the text by sourceName.
+    static QByteArray compile(const QByteArray &text, const QString &sourceName = {});
 
     // An identifier a description may write for the value of an integer property, such as
     // clBtnFace for a colour.
@@ -120,6 +123,10 @@ public:
     using EventBinder = std::function<QVariant(QObject *target, int methodIndex)>;
     static void registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
                                     EventBinder binder);
+
+    // What was registered, for the schema that checks descriptions at build time.
+    static bool isEventType(QMetaType type);
+    static QList<QByteArray> identifierNames();
 
 private:
     template <typename T> static Parameter parameterOf()

@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# build.sh DIR [--target TARGET]... [cmake options...]: installs the packages the project needs
-# when any is missing, configures the project into DIR and builds the given targets, or
-# everything. The build type is RelWithDebInfo unless an option sets another.
+# build.sh DIR [--default-generator] [--target TARGET]... [cmake options...]: installs the
+# packages the project needs when any is missing, configures the project into DIR and builds the
+# given targets, or everything. The build type is RelWithDebInfo unless an option sets another.
+# Ninja builds it, or with --default-generator CMake's default generator, as a card maker's
+# build does (a DIR configured before keeps the generator it had).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 dir=$1
 shift
+generator=(-G Ninja)
+if [ "${1:-}" = --default-generator ]; then
+    generator=()
+    shift
+fi
 targets=()
 while [ "${1:-}" = --target ]; do
     targets+=(--target "$2")
     shift 2
 done
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -27,7 +27,7 @@ appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 for size in 16 24 32 48 64 128 256; do
     test -f /usr/share/icons/hicolor/${size}x${size}/apps/$id.png
 done
-for program in setup-utility setup-form-preview setup-form-compile; do
+for program in setup-utility setup-form-preview setup-form-compile setup-form-picture; do
     [ "$(man -w "$program")" = /usr/share/man/man1/$program.1.gz ] || fail "no manual page of $program"
     "$program" --version | grep -q "^$program [0-9]" || fail "$program --version"
 done

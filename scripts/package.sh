@@ -13,8 +13,9 @@ cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # The project's -Os, and -O2 for the loops that run per pixel, follow these flags on the compiler's
 # command line and so stay in force over their -O2. Installed in /usr, the programs find the kit's
-# libraries on the system's path and need no run path of their own.
-"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DSETUP_BUILD_TESTS=OFF \
+# libraries on the system's path and need no run path of their own. CMake's default generator
+# builds it, so that the project is built with it as well as with Ninja.
+"$root/scripts/build.sh" "$dir" --default-generator -DCMAKE_BUILD_TYPE=Release -DSETUP_BUILD_TESTS=OFF \
     -DSETUP_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
     "-DCMAKE_CXX_FLAGS=$cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" >/dev/null

@@ -86,9 +86,10 @@ private slots:
     {
         QFETCH(bool, inPlace);
         const ObjectNode tree = FormTextParser::parse(Text);
-        const QByteArray compiled = CompiledForm::write(tree);
+        const QByteArray compiled = CompiledForm::write(tree, QStringLiteral("Main.form"));
         QVERIFY(CompiledForm::isCompiled(compiled));
         QVERIFY(!CompiledForm::isCompiled(Text));
+        QCOMPARE(CompiledForm::sourceName(compiled), QStringLiteral("Main.form"));
 
         const ObjectNode read = CompiledForm::read(compiled, inPlace);
         compareTrees(read, tree);
@@ -106,7 +107,8 @@ private slots:
             damaged.append(compiled.left(size));
         // A count far beyond what the rest could hold is refused before anything is reserved.
         QByteArray huge = compiled;
-        const qsizetype propertyCount = 5 + 4 + (4 + 4) + (4 + 5);
+        // Magic, an empty source name, then the root's line, name and class name.
+        const qsizetype propertyCount = 5 + 4 + 4 + (4 + 4) + (4 + 5);
         huge.replace(propertyCount, 4, "\xFF\xFF\xFF\x7F");
         damaged.append(huge);
         QByteArray unknownKind = compiled;

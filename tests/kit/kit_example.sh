@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kit_example.sh BUILD EXAMPLE [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a temporary
-# prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone
-# and runs the example's real-window tests, in English and in German.
+# prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone,
+# with Ninja and with CMake's default generator, and runs the example's real-window tests, in
+# English and in German.
 set -u
 build=$1
 example=$2
@@ -44,6 +45,15 @@ if grep -rq -- "$(cd "$here/../.." && pwd)/\(platform\|SetupCtrls\|driver\)" \
 fi
 cmake --build "$work/example" >"$work/build.log" 2>&1 ||
     { cat "$work/build.log" >&2; fail "the example does not build against the kit"; }
+
+# As the guide has a card maker build it, naming no generator: Makefiles, unlike Ninja, make no
+# folder for a command's output.
+env -u CMAKE_GENERATOR cmake -S "$example" -B "$work/example-default" \
+    -DCMAKE_PREFIX_PATH="$prefix" ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
+    ${flags:+-DCMAKE_CXX_FLAGS="$flags"} >"$work/configure-default.log" 2>&1 ||
+    { cat "$work/configure-default.log" >&2; fail "the example does not configure by default"; }
+cmake --build "$work/example-default" --parallel "$(nproc)" >"$work/build-default.log" 2>&1 ||
+    { cat "$work/build-default.log" >&2; fail "the example does not build by default"; }
 
 bash "$here/../e2e/test_analogcard.sh" "$work/example/analog-setup" \
     "$example/resources/AnalogForm.form" "$example/resources/analog-card.jpg" || exit 1

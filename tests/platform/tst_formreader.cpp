@@ -2,8 +2,11 @@
 #include "ComponentHost.h"
 #include "ComponentState.h"
 #include "Events.h"
+#include "FormChecker.h"
 #include "FormError.h"
 #include "FormReader.h"
+#include "FormSchemaWriter.h"
+#include "FormTextParser.h"
 #include "StandardClasses.h"
 #include "TestMain.h"
 
@@ -258,6 +261,9 @@ private slots:
     void shouldTakeIdentifiersOfTheListRegisteredLastForAKind();
     void shouldRefuseFaultNamingItsLine_data();
     void shouldRefuseFaultNamingItsLine();
+    void shouldFindAtBuildTimeWhatTheReaderRefuses_data() { shouldRefuseFaultNamingItsLine_data(); }
+    void shouldFindAtBuildTimeWhatTheReaderRefuses();
+    void shouldFindNothingAtBuildTimeInASoundForm();
     void shouldRefuseDamagedCompiledForm();
     void shouldUseBinaryDataWhereItLies();
 };
@@ -633,7 +639,12 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine_data()
                                                "  object A: TThing\n"
                                                "    Count = 1\n"
                                                "  end\n")
-                                 << 1 << QStringLiteral("missing 'end' for object 'Form'");
+                                 << 4
+                                 << QStringLiteral(
+                                        "missing 'end' for object 'Form', which begins on line 1");
+    QTest::newRow("missing end, no final line break")
+        << QByteArray("object Form: TFixtureForm\n  object A: TThing\n  end") << 3
+        << QStringLiteral("missing 'end' for object 'Form', which begins on line 1");
     QTest::newRow("text after the form")
         << QByteArray("object Form: TFixtureForm\nend\nend\n") << 3
         << QStringLiteral("unexpected text after the end of the form");
@@ -654,24 +665,100 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    // A fault of syntax stops the compiler too; any other is found again in the compiled form.
+    // A fault of syntax stops the compiler too; any other is found again in the compiled form,
+    // which names the description it was compiled from as the text's reader is told it.
+    const QString source = QStringLiteral("Faulty.form");
     QList<QByteArray> descriptions{text};
     try {
-        descriptions.append(FormReader::compile(text));
+        descriptions.append(FormReader::compile(text, source));
     } catch (const FormError &) {
     }
     for (const QByteArray &description : std::as_const(descriptions)) {
         TFixtureForm form;
         try {
-            FormReader::read(&form, description);
+            if (description == text)
+                FormReader::read(&form, description, source);
+            else
+                FormReader::read(&form, description);
             QFAIL("the description was accepted");
         } catch (const FormError &error) {
             QVERIFY2(error.message().contains(message), qPrintable(error.message()));
             QCOMPARE(error.line(), line);
+            QCOMPARE(error.source(), source);
+            QVERIFY2(QString::fromUtf8(error.what())
+                         .startsWith(QStringLiteral("Faulty.form:%1: ").arg(line)),
+                     error.what());
         }
         QVERIFY(form.children().isEmpty());
         QCOMPARE(g_alive, 0);
         QVERIFY(!ComponentState::isLoading(&form));
+    }
+}
+
+namespace {
+
+// The fixture's schema as the form compiler reads it: written and read back.
+FormSchema::Schema fixtureSchema()
+{
+    return FormSchema::read(
+        FormSchema::write(FormSchemaWriter::describe({&TFixtureForm::staticMetaObject})));
+}
+
+QList<FormError> checkAtBuildTime(const QByteArray &text)
+{
+    try {
+        return FormChecker::check(FormTextParser::parse(text), fixtureSchema());
+    } catch (const FormError &error) {
+        return {error};
+    }
+}
+
+} // namespace
+
+void tst_FormReader::shouldFindAtBuildTimeWhatTheReaderRefuses()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+
+    // Only the running program knows its handlers, its own class, where a component may be placed
+    // and what a setter refuses beyond the type.
+    static const QStringList runTimeOnly{"unknown handler",     "handler with wrong parameters",
+                                         "overloaded handler",  "setter throws",
+                                         "root class mismatch", "control inside a plain object"};
+    const QList<FormError> faults = checkAtBuildTime(text);
+    if (runTimeOnly.contains(QLatin1String(QTest::currentDataTag()))) {
+        QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
+        return;
+    }
+    QVERIFY(!faults.isEmpty());
+    QVERIFY2(faults.first().message().contains(message), qPrintable(faults.first().message()));
+    QCOMPARE(faults.first().line(), line);
+}
+
+void tst_FormReader::shouldFindNothingAtBuildTimeInASoundForm()
+{
+    const QByteArray text = formAround("    Count = clWhite\n"
+                                       "    Active = True\n"
+                                       "    Ratio = 2\n"
+                                       "    Title = 'a'\n"
+                                       "    Items = ('x')\n"
+                                       "    Kind = kSecond\n"
+                                       "    Options = [oA, oC]\n"
+                                       "    Shape = stSquare\n"
+                                       "    Next = Thing\n"
+                                       "    Any = Panel\n"
+                                       "    OnClick = AnyHandler\n"
+                                       "    Sub.Strings = ('s')");
+    const QList<FormError> faults = checkAtBuildTime(text);
+    QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
+    // The handler is the host's C++, which the reader alone finds missing.
+    TFixtureForm form;
+    try {
+        FormReader::read(&form, text);
+        QFAIL("the description was accepted");
+    } catch (const FormError &error) {
+        QCOMPARE(error.message(), QStringLiteral("unknown event handler 'AnyHandler'"));
     }
 }
 

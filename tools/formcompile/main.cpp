@@ -1,16 +1,21 @@
-// setup-form-compile [--texts SOURCE] DESCRIPTION OUTPUT: writes the compiled form of a text form
-// description, which the form reader reads without parsing. A fault in the text fails the build
+// setup-form-compile [--schema FILE] [--texts SOURCE] DESCRIPTION OUTPUT: writes the compiled form
+// of a text form description, which the form reader reads without parsing. A fault in the text, or
+// against the schema of the classes one the reader would stop the program with, fails the build
 // with its line. --texts also writes the texts a user reads as a C++ source for lupdate.
 #include "CommandLine.h"
 #include "CompiledForm.h"
+#include "FormChecker.h"
 #include "FormError.h"
+#include "FormSchema.h"
 #include "FormTextParser.h"
 #include "FormTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 static bool save(const QString &path, const QByteArray &data)
 {
@@ -33,6 +38,12 @@ int main(int argc, char **argv)
                                             "the form reader reads without parsing, for a "
                                             "program's resources."),
         CommandLine::Console, 2);
+    const QCommandLineOption schemaOption(
+        QStringLiteral("schema"),
+        QCoreApplication::translate("main", "Check the description against the schema of the "
+                                            "classes in FILE (SetupCtrlsSchema.json of the kit)."),
+        QStringLiteral("FILE"));
+    commandLine.parser().addOption(schemaOption);
     commandLine.parser().addPositionalArgument(
         QStringLiteral("DESCRIPTION"),
         QCoreApplication::translate("main", "The text form description."));
@@ -55,15 +66,42 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: %s\n", qPrintable(inputPath), qPrintable(input.errorString()));
         return 1;
     }
+    const auto report = [&inputPath](const FormError &error) {
+        std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
+                     qPrintable(error.message()));
+    };
+    std::optional<FormSchema::Schema> schema;
+    if (commandLine.parser().isSet(schemaOption)) {
+        const QString schemaPath = commandLine.parser().value(schemaOption);
+        QFile schemaFile(schemaPath);
+        if (!schemaFile.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath),
+                         qPrintable(schemaFile.errorString()));
+            return 1;
+        }
+        try {
+            schema = FormSchema::read(schemaFile.readAll());
+        } catch (const FormError &error) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath), qPrintable(error.message()));
+            return 1;
+        }
+    }
     QByteArray compiled;
     QByteArray texts;
     try {
         const FormTree::ObjectNode form = FormTextParser::parse(input.readAll());
-        compiled = CompiledForm::write(form);
+        if (schema) {
+            const QList<FormError> faults = FormChecker::check(form, *schema);
+            for (const FormError &fault : faults)
+                report(fault);
+            if (!faults.isEmpty())
+                return 1;
+        }
+        // The file's name alone, which the reader's messages name: no folder of this machine.
+        compiled = CompiledForm::write(form, QFileInfo(inputPath).fileName());
         texts = FormTexts::lupdateSource(form);
     } catch (const FormError &error) {
-        std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
-                     qPrintable(error.message()));
+        report(error);
         return 1;
     }
     if (!save(outputPath, compiled))

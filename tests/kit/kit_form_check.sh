@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# kit_form_check.sh BUILD EXAMPLE: a card maker's misspelled property fails the build of the
+# example project EXAMPLE, built against the kit installed from BUILD with CMake's default
+# generator, naming the form's file and line; the unchanged form builds (kit_example).
+set -u
+build=$1
+example=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install"; }
+cp -r "$example" "$work/card"
+form=$work/card/resources/AnalogForm.form
+line=$(grep -n "^    Stretch = True" "$form" | head -n 1 | cut -d: -f1)
+[ -n "$line" ] || fail "the example's form has no Stretch to misspell"
+sed -i "${line}s/Stretch/Strech/" "$form"
+
+env -u CMAKE_GENERATOR cmake -S "$work/card" -B "$work/build" -DCMAKE_PREFIX_PATH="$prefix" \
+    >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configure"; }
+if cmake --build "$work/build" >"$work/build.log" 2>&1; then
+    fail "the misspelled property built"
+fi
+grep -qF "$form:$line: error: unknown property 'Strech' of class TBoardImage" "$work/build.log" ||
+    { cat "$work/build.log" >&2; fail "the build did not name the file and line"; }
+echo PASS
