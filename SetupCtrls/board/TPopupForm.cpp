@@ -185,9 +185,10 @@ QMargins TPopupForm::frameExtents() const
 
 void TPopupForm::fitFrame()
 {
-    // Sized for a known frame once, the window keeps the size and place the user gives it.
+    // Sized again only when the window system tells another frame: a window manager may tell a
+    // frame that it then completes. Otherwise the window keeps the size and place the user gives it.
     const QMargins frame = frameExtents();
-    if (!m_frame.isNull() || frame.isNull())
+    if (frame == m_frame || frame.isNull())
         return;
     m_frame = frame;
     const QSize client = clientFor(m_content, m_minimumOuter, frame);
