@@ -9,8 +9,10 @@
 #include "FormTexts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHash>
 #include <QMetaProperty>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QWidget>
 
@@ -66,6 +68,11 @@ bool parameterMatches(const QMetaMethod &method, int i, const FormReader::Parame
     return name.endsWith('&') == expected.reference && method.parameterMetaType(i).isValid() &&
            method.parameterMetaType(i) == expected.type;
 }
+
+// Where the reader is, for placeBeingRead: the description's name and the line of the property
+// being set.
+thread_local QString readingSource;
+thread_local int readingLine = 0;
 
 // Runs a call into component code and turns whatever it throws into a fault of the given line,
 // described by `what` with the quoted name for %1; the description is made only for a fault.
@@ -253,6 +260,7 @@ private:
     static void write(QObject *target, const QMetaProperty &property, const QVariant &value,
                       const QByteArray &path, int line)
     {
+        const QScopedValueRollback place(readingLine, line);
         const bool written = guarded(line, "cannot set property %1", path,
                                      [&] { return property.write(target, value); });
         if (!written)
@@ -485,12 +493,14 @@ void load(QObject *root, const ObjectNode &form)
 void parseAndLoad(QObject *root, const QByteArray &description, bool inPlace, QString sourceName)
 {
     try {
-        if (!CompiledForm::isCompiled(description)) {
+        const bool compiled = CompiledForm::isCompiled(description);
+        if (compiled && sourceName.isEmpty())
+            sourceName = CompiledForm::sourceName(description);
+        const QScopedValueRollback source(readingSource, sourceName);
+        if (!compiled) {
             load(root, FormTextParser::parse(description));
             return;
         }
-        if (sourceName.isEmpty())
-            sourceName = CompiledForm::sourceName(description);
         load(root, CompiledForm::read(description, inPlace));
     } catch (const FormError &error) {
         if (sourceName.isEmpty() || !error.source().isEmpty())
@@ -510,6 +520,15 @@ void FormReader::readInPlace(QObject *root, QByteArrayView description, const QS
 {
     parseAndLoad(root, QByteArray::fromRawData(description.data(), description.size()), true,
                  sourceName);
+}
+
+QString FormReader::placeBeingRead()
+{
+    if (readingLine == 0)
+        return {};
+    if (readingSource.isEmpty())
+        return QCoreApplication::translate("FormReader", "line %1").arg(readingLine);
+    return QStringLiteral("%1:%2").arg(readingSource).arg(readingLine);
 }
 
 QByteArray FormReader::compile(const QByteArray &text, const QString &sourceName)

@@ -53,6 +53,11 @@ public:
     static void readInPlace(QObject *root, QByteArrayView description,
                             const QString &sourceName = {});
 
+    // While a property is set from a description, the description's name and the property's line
+    // ("MainForm.form:12", or "line 12" for a description without a name); empty otherwise. For a
+    // component that reports a fault of its own as it is read.
+    static QString placeBeingRead();
+
     // The compiled form of a text description; throws FormError for a fault in its syntax. Faults
     // found while loading it still name the line of the text, and the text by sourceName.
     static QByteArray compile(const QByteArray &text, const QString &sourceName = {});

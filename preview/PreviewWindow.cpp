@@ -110,7 +110,7 @@ void PreviewWindow::reload()
     auto *form = new TPreviewForm;
     ComponentState::setDesigning(form, m_design);
     try {
-        FormReader::read(form, description.text);
+        FormReader::read(form, description.text, QFileInfo(m_path).fileName());
     } catch (const FormError &error) {
         delete form;
         showError(tr("Line %1: %2").arg(error.line()).arg(error.message()));

@@ -2,6 +2,7 @@
 
 #include "ComponentState.h"
 #include "ExactCast.h"
+#include "FormReader.h"
 #include "MessageBoxService.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
@@ -60,11 +61,15 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
         const auto *other = static_cast<const TBoardHighlight *>(sibling);
         if (other == this || other->m_radioPanel != panel || MarkerGroup::linked(*this, *other))
             continue;
-        if (ComponentState::isDesigning(host))
-            MessageBoxService::show(tr("%1 has already been assigned to %2.")
-                                        .arg(panel->objectName(), other->objectName()),
-                                    tr("Error"),
+        if (ComponentState::isDesigning(host)) {
+            QString message = tr("%1 has already been assigned to %2.")
+                                  .arg(panel->objectName(), other->objectName());
+            // Read from a description, the fault is where the second assignment stands.
+            if (const QString place = FormReader::placeBeingRead(); !place.isEmpty())
+                message = place + QStringLiteral(": ") + message;
+            MessageBoxService::show(message, tr("Error"),
                                     MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONERROR);
+        }
         return;
     }
     m_radioPanel = panel;

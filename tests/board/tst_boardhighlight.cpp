@@ -1,4 +1,5 @@
 #include "BoardFixture.h"
+#include "ClassRegistry.h"
 #include "ComponentState.h"
 #include "FormError.h"
 #include "FormReader.h"
@@ -12,6 +13,7 @@
 #include "board/TRadioPanel.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -384,6 +386,57 @@ private slots:
         linked->setRadioPanel(&panel);
         QCOMPARE(linked->RadioPanel(), &panel);
         QCOMPARE(first->RadioPanel(), &panel);
+    }
+
+    void shouldNameTheLineOfASharedPanelInADescription_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("named") << QStringLiteral("Card.form") << QStringLiteral("Card.form:10");
+        QTest::newRow("unnamed") << QString() << QStringLiteral("line 10");
+    }
+    void shouldNameTheLineOfASharedPanelInADescription()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, place);
+        QStringList shown;
+        MessageBoxService::setAnswerer([&](const MessageBoxService::Request &request) {
+            shown << request.text;
+            return MessageBoxFlags::IDOK;
+        });
+        // As the previewer's design mode makes them: board images in design mode.
+        const ClassRegistry::Factory create = ClassRegistry::factory("TBoardImage");
+        ClassRegistry::registerClass(
+            "TBoardImage",
+            [create] {
+                QObject *image = create();
+                ComponentState::setDesigning(image, true);
+                return image;
+            },
+            &TBoardImage::staticMetaObject);
+        const auto restore =
+            qScopeGuard([] { ClassRegistry::registerClass<TBoardImage>("TBoardImage"); });
+        TForm form;
+        FormReader::read(&form,
+                         "object F: TForm\n"
+                         "  object Image: TBoardImage\n"
+                         "    object First: TBoardHighlight\n"
+                         "      Title = 'A'\n"
+                         "      RadioPanel = Panel\n"
+                         "    end\n"
+                         "    object Other: TBoardHighlight\n"
+                         "      Title = 'A'\n"
+                         "      HighlightType = htOptions\n"
+                         "      RadioPanel = Panel\n"
+                         "    end\n"
+                         "  end\n"
+                         "  object Panel: TRadioPanel\n"
+                         "  end\n"
+                         "end\n",
+                         source);
+        QCOMPARE(shown, QStringList{place +
+                                    QStringLiteral(": Panel has already been assigned to First.")});
+        QVERIFY(FormReader::placeBeingRead().isEmpty());
     }
 
     void shouldOfferToSynchroniseLinkedPanelsAtDesignTime_data()
