@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SetupCtrls.h"
 
 #include "ClassRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FirstPaintQuit.h"
 
 #include <QCoreApplication>

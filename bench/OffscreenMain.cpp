@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entry point of the per-operation benchmarks: Google Benchmark inside a QApplication on Qt's
 // offscreen platform, so the figures do not depend on a display.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Enter in the base-address field to a redrawn switch, with Google Benchmark on Qt's offscreen
 // platform: the entry step and a synchronous repaint of the main window's 118 x 61 switch.
 #include "TEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bare-Qt baseline: a maximised main window that decodes the card photograph with Qt's own
 // JPEG reader, shows it centred, and quits after its first paint. Built a second time with a
 // two-entry menu bar, to tell what the menu's text costs (font loading) from what ours adds, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our main window built from its form description, as the program builds it, quitting after the
 // board image's first complete paint. Kept apart from the program, which reads no command line.
 #include "FirstPaintQuit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The markers' costs, with Google Benchmark on Qt's offscreen platform: building the ring images
 // of the main window's seven markers once, at one and at two device pixels per pixel, and one
 // repaint of a lit marker against a bare widget that paints an image of the same size.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time and peak memory of the main window against the bare-Qt baselines (bare, with a
 # menu bar, and the floor of what the window must show), side by side in one run under Xvfb and
 # openbox. Usage: bench/run.sh [BUILD_DIR] (default: build). Installs what it needs when missing,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The libraries a card's program links: shared, versioned, with hidden default visibility and an
 # export header from GenerateExportHeader that marks what they publish.
 include(GenerateExportHeader)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # setupctrls_add_forms(TARGET [SCHEMA file] FILES description...): checks each text form description
 # against the schema of the classes it may name, compiles it with setup-form-compile and embeds the
 # result in TARGET as the resource ":/<file name>", uncompressed, so that the program reads it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # setupctrls_add_translations(TARGET TS_FILES file.ts... [SOURCES source...]): TARGET's catalogues,
 # one .ts file per language, named <catalogue>_<language>.ts (analog-setup_de.ts), where the
 # catalogue is the name Translations::load is given, by default the program's name. Building

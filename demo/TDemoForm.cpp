@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TDemoForm.h"
 
 #include "FormComponent.h"

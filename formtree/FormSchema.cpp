@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormSchema.h"
 
 #include "FormError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AutoSize.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormSchemaWriter.h"
 
 #include "ClassRegistry.h"

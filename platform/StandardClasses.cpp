@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StandardClasses.h"
 
 #include "ClassRegistry.h"

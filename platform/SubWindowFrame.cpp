@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SubWindowFrame.h"
 
 #include "Anchors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCheckBox.h"
 
 TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TControl.h"
 
 #include "Alignment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFont.h"
 
 #include "FormReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TMemo.h"
 
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), m_lines(new TStringList(this))

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TPopupMenu.h"
 
 #include "TMenuItem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesignFactories.h"
 
 #include "ClassRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PreviewWindow.h"
 
 #include "ClassRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PublishedProperties.h"
 
 #include "ClassRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TPreviewForm.h"
 
 #include "ExceptionReport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 #include "DesignFactories.h"
 #include "PreviewWindow.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # build.sh DIR [--default-generator] [--target TARGET]... [cmake options...]: installs the
 # packages the project needs when any is missing, configures the project into DIR and builds the
 # given targets, or everything. The build type is RelWithDebInfo unless an option sets another.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the demonstration host and the simulated driver library alone and starts the host with
 # that library on the library path (VORDRV_SIM_CARDS cards, 3 unless set). Without a display it
 # starts its own Xvfb and openbox, waits for the cards window, saves a screenshot, prints its path

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # fuzz.sh [SECONDS]: builds the fuzz targets with clang and libFuzzer and runs each for SECONDS
 # (default 600). Inputs that reach new code are merged into tests/fuzz/corpus/<target>/, which the
 # ordinary test run replays; a crash leaves its input in build-fuzz/ and ends with an error.

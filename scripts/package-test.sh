@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages (scripts/package.sh), checks them with lintian, which fails on any
 # error, installs them with apt, checks the installed desktop entry, metainfo, icons and manual
 # pages and the program's command line, starts the installed program under a private Xvfb and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the program alone (optimised, without debug information, in build-run/) and starts it.
 # Without a display it starts its own Xvfb and openbox, waits for the maximised window with the
 # photograph, saves a screenshot, prints its path and ends: with status 0 when the window showed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the project and runs every test, then builds it again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test once more. In between, the Debian package is built,
 # installed and started.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "address/BaseAddressEntry.h"
 
 #include "HexDigit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "address/TBaseAddress.h"
 
 #include "HexDigit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/HighlightKeyboard.h"
 
 #include "board/MarkerGroup.h"

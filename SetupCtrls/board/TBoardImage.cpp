@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/TBoardImage.h"
 
 #include "Centring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/TLazyPicture.h"
 
 #include "TPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/TPopupForm.h"
 
 #include "Anchors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/TRadioPanel.h"
 
 #include "Anchors.h"

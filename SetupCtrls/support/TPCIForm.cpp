@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TPCIForm.h"
 
 #include "Anchors.h"

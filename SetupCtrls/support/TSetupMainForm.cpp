@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TSetupMainForm.h"
 
 #include "ExceptionReport.h"

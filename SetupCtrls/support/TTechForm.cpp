@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TTechForm.h"
 
 #include "Anchors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the maker's card driver library, for tests, the demonstration host and a card
 // maker's program while no card is at hand. Its cards are plain memory: a port space that reads
 // back what was written, and a watchdog that counts. Card n lies at 300h + 20h * n, with IRQ 5 + n

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TAnalogForm.h"
 
 #include "FormComponent.h"

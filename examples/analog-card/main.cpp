@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InstalledFonts.h"
 #include "SetupCtrls.h"
 #include "TAnalogForm.h"

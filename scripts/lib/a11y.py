@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a screen reader sees of a running program, through the accessibility bus (AT-SPI).
 
   a11y.py rect   WINDOW ROLE [NAME] [--index N]  the widget's rectangle on the screen: "X Y W H"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # A private X session for the program's scripts and its real-window tests: Xvfb with openbox on a
 # free display, optionally a private accessibility bus, and helpers to wait for, find and read what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormError.h"
 #include "FormReader.h"
 #include "ScreenAccess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "ClassRegistry.h"
 #include "ComponentState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "Centring.h"
 #include "ComponentState.h"

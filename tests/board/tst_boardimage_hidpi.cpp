@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormEmbed.h"
 #include "JpegWriter.h"
 #include "TJPEGImage.h"

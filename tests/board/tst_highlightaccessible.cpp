@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "SetupCtrls.h"
 #include "TestMain.h"

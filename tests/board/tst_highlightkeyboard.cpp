@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "TestMain.h"
 #include "board/HighlightKeyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "FormReader.h"
 #include "ScreenAccess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The popup as a window manager frames it. Run by the real-window tests on an X display; on a
 // platform without frames there is nothing to check.
 #include "BoardFixture.h"

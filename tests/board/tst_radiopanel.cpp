@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Anchors.h"
 #include "ComponentState.h"
 #include "FormReader.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # driver_installed.sh BUILD LIBDIR TEST: installs the kit from BUILD into a temporary prefix and
 # checks that the simulated driver library lies in a folder of its own under LIBDIR, where nothing
 # finds it by accident, that the CMake package names that folder, and that a program bound with it

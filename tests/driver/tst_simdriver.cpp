@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VORDRV.h"
 
 #include <QTest>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a Qt Linguist catalogue says, so that a test names what a translator wrote.
 
   catalogue.py FILES lookup SOURCE [--context C] [--plain]

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What the accessibility tree shows of a window's texts, for the language tests.
 
   languages.py names WINDOW ROLE   the names of every widget of that role, shown or not, one a line

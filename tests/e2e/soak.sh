@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # soak.sh PROGRAM [ROUNDS]: a bounded soak of the real program under Xvfb and openbox. Each round
 # hovers every marker group, pins a popup by clicking its marker, walks Next and Previous, closes
 # it with Done, opens and closes an entry of the "&Settings" menu and of the "&Help" menu, and

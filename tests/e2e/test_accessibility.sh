@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a screen reader finds on the accessibility bus: the names of the photograph, the rings, the
 # address field and the switch drawing; the switch in words for 200 and, after 2c3 and Enter, for
 # 2C0, announced by the focused field too, which tells them whenever it is focused again; and

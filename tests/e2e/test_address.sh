@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The base-address entry as a user meets it: in the pinned "Base Address" popup the switch first
 # shows 200; typing 2c3 and Enter turns the field into 2C0 and the switch into that address.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # test_analogcard.sh PROGRAM FORM PHOTO: the example program of the AIO-8 on the simulated driver
 # library. Its rings show the three colours over the photograph, each of its three marker menus
 # opens a popup, the cards window lists the simulated cards, and Start runs calibration passes.

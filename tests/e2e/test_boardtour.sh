@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The board tour as a user meets it: hovering the address marker opens its popup "Base Address"
 # and leaving closes it; a click pins it and checks its "&Settings" entry; Next moves on to
 # "Pull Up/Down"; Done closes that one and its rings go dark again.

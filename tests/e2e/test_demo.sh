@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demonstration host with the simulated driver library on the library path: the cards window
 # lists the simulated cards, Start writes "Channel n" lines, and with a failed card simulated the
 # total-failure prompt appears and its default answer, Cancel, gives the button "Start" back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Shortly after start the help window opens above the main window, whose header names the model.
 # Start hides the help window, "H&ow to use this program" shows it again, "&Technical Support"
 # shows the support window, and both windows only hide when closed. E2E_SHOT_HELP and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program from the keyboard alone: Return on the help window's Start begins the tour in the
 # address field; an address typed there and Enter set the switch, and Ctrl+A selects it to be
 # typed over; Next (Space on the focused button) walks the tour round to its start; Escape closes

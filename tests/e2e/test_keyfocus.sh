@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Where the keys go when a window comes: the main window, activated when the help window closes,
 # has no ring focused, so Return and Space open nothing and the first Tab reaches the first ring
 # with its frame; "H&ow to use this program" and "&Technical Support" give their windows the keys,

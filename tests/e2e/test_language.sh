@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # test_language.sh PROGRAM LOCALE TITLE MENU...: PROGRAM started with LANG=LOCALE (and nothing else
 # of the locale set) shows its main window captioned TITLE, with each MENU (a menu bar entry's
 # name, as a screen reader hears it) in its menu bar.

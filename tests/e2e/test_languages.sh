@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # test_languages.sh PROGRAM LOCALE CATALOGUES QTPATHS: the program started in LOCALE
 # (de_DE.UTF-8) shows the texts of its catalogues (the program's and the kit's .ts files of that
 # language, separated by a comma) and Qt's own (qtbase_de.qm, where QTPATHS says Qt's are): the

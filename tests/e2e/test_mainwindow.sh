@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program opens its maximised "Setup" window with the photograph, and "&File", "&Exit" ends it
 # with exit code 0.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The help window and the popups belong to the main window: minimising the main window hides them,
 # restoring the main window shows them again.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A popup the mouse moved into closes once the mouse has left it, whichever way: hover the address
 # marker, move into its popup "Base Address", onto the popup's caption, then away; and again
 # straight from the marker onto the caption, then away.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # At 150 % on a 2560 x 1600 screen the "Base Address" popup that the tour opens has its client
 # area of 288 x 332 device pixels, start after start: the window manager framing it late (a frame
 # not yet sized) must not size it. STARTS (6 unless given) starts, each on a window manager of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The popup's size and place under a window manager's frame (tests/board/tst_popupwindow.cpp).
 set -u
 test_program=$1

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # setup-form-preview in design mode: the board image's dashed frame in pixels, its height made
 # Width x AspectRatio (1.0 without a picture), a change saved by renaming a new file over the old
 # one shows, a broken change keeps the last good form on screen and names its line, and a mended

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The run command without a display: status 0 and the screenshot's path once the window shows the
 # photograph; an error when the build fails or the program ends before its window shows. It runs
 # from scratch copies of the project's scripts whose build step, which installs the packages too,

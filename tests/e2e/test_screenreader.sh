@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What a real screen reader says: Orca, its speech written to a file instead of a speech server.
 # The address field keeps its name; after 2c3 and Enter it says 2C0, and whenever the focus comes
 # back to it, the switch's new positions in words. Skipped (77) where Orca is not installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a Wayland desktop (weston with Xwayland; WAYLAND_DISPLAY and DISPLAY both set, no
 # QT_QPA_PLATFORM) the "Base Address" popup stands where it stands under openbox, relative to the
 # photograph, and stays above the main window when the main window is clicked. Exits 77 (skipped)

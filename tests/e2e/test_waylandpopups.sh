@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # On a Wayland desktop, where the help window and the popups are sub-windows of the main window:
 # each is a frame named by its caption on the accessibility bus; a popup the mouse moved into
 # closes once the mouse is 6 pixels above it; Tab onto a marker shows its popup and leaves the

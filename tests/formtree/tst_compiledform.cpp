@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CompiledForm.h"
 #include "FormError.h"
 #include "FormTextParser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormTextParser.h"
 #include "FormTexts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary text to the base-address entry and to the switch drawing's address text; the
 // first byte is the drawing's number of switches. Enter must always give a valid base address,
 // the drawing must hold only the bits its switches carry, and a refused text must change nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary text to the form description reader, directly and the way setup-form-preview
 // reads any file it is given: it must either build the window or throw FormError, leaving nothing
 // behind.

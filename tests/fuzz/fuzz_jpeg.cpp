@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the JPEG graphic, both as a file and as a picture's stored data: each
 // either decodes or throws EGraphicError, and a failure leaves the picture as it was.
 #include "TJPEGImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the RTF reader: reading always ends, and every character shown comes
 // from at least one input byte. The document is not laid out: that would only exercise the font
 // system, whose caches outlive the run.

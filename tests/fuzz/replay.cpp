@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over every file of the given corpus folders, so the corpora are replayed by
 // the ordinary test run without libFuzzer.
 #include <QByteArray>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # kit_example.sh BUILD EXAMPLE [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a temporary
 # prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone,
 # with Ninja and with CMake's default generator, and runs the example's real-window tests, in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # kit_form_check.sh BUILD EXAMPLE: a card maker's misspelled property fails the build of the
 # example project EXAMPLE, built against the kit installed from BUILD with CMake's default
 # generator, naming the form's file and line; the unchanged form builds (kit_example).

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Every text a program can show is in each of its catalogues, translated.
 
   check_catalogues.py LUPDATE GENERATOR PROJECT...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads the catalogues "probe" for the language of its environment and prints the language
 // chosen, its RTF tag, a text of its own and one of Qt's: what tst_translations compares.
 #include "Translations.h"

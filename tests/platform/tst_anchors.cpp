@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Anchors.h"
 #include "TForm.h"
 #include "TestMain.h"

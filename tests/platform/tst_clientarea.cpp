@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "TForm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormReader.h"
 #include "MessageBoxService.h"
 #include "StandardClasses.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ScreenAccess.h"
 #include "TForm.h"
 #include "TMainMenu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClassRegistry.h"
 #include "FormReader.h"
 #include "FormTextParser.h"

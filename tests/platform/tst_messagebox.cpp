@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExceptionReport.h"
 #include "MessageBoxService.h"
 #include "TestMain.h"

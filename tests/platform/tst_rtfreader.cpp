@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InstalledFonts.h"
 #include "RtfReader.h"
 #include "TestMain.h"

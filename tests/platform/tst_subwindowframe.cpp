@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SubWindows.h"
 #include "TForm.h"
 #include "TTitleStrip.h"

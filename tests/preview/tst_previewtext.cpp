@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PreviewText.h"
 
 #include <QTest>

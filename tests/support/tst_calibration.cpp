@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MessageBoxService.h"
 #include "TButton.h"
 #include "TForm.h"

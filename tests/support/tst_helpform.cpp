@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InstalledFonts.h"
 #include "ScreenAccess.h"
 #include "SubWindows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TButton.h"
 #include "TForm.h"
 #include "TestMain.h"

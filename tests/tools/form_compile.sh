@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # form_compile.sh COMPILER SCHEMA: a faulty description fails with its file and line and leaves no
 # output behind, a fault of syntax as one against the kit's schema of classes (SCHEMA), each fault
 # on a line of its own; a sound one compiles.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # form_picture.sh TOOL JPEG: the picture tool as a card maker runs it: a photograph stored and
 # taken out again is the same file, for either property; a file that is not a JPEG and a
 # component the description does not have are refused with status 1, the description untouched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CardArt.h"
 #include "FormEmbed.h"
 #include "JpegWriter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FormChecker.h"
 #include "FormReader.h"
 #include "FormSchema.h"

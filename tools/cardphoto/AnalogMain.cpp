@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the photograph of the AIO-8 analogue card for the example program, or stores it in a
 // text form description:
 //   build/tools/cardphoto-analog examples/analog-card/resources

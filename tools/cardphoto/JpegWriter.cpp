@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "JpegWriter.h"
 
 #include <csetjmp>

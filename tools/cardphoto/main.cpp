@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the photograph of the TRN-36 card's component side (also at twice the resolution) and the
 // application icon at each installed size, and can store the photographs in a text form
 // description.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // setup-form-compile [--schema FILE] [--texts SOURCE] DESCRIPTION OUTPUT: writes the compiled form
 // of a text form description, which the form reader reads without parsing. A fault in the text, or
 // against the schema of the classes one the reader would stop the program with, fails the build

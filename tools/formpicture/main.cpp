@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // setup-form-picture [--hires] [--extract] DESCRIPTION OBJECT JPEG: stores a JPEG file as the
 // photograph of a board image in a text form description, or takes it out again.
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // setup-form-schema OUTPUT: writes the schema of the kit's classes, which setup-form-compile checks
 // form descriptions against. Run by the kit's build; the schema is installed with the kit.
 #include "FormSchema.h"
