@@ -3,7 +3,6 @@
 
 #include <QtEndian>
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -130,7 +129,7 @@ private:
             return true;
         }
         if (name == "Visible" || name == "Enabled") {
-            if (!toBool(value))
+            if (!booleanOf(value))
                 invalid(property);
             return true;
         }
@@ -146,23 +145,7 @@ private:
             }
             return std::nullopt;
         }
-        if (value.kind != Value::Integer)
-            return std::nullopt;
-        if (value.hex && value.integer >= 0 && value.integer <= 0xFFFFFFFF)
-            return int(quint32(value.integer));
-        if (value.integer < std::numeric_limits<int>::min() ||
-            value.integer > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return int(value.integer);
-    }
-
-    static std::optional<bool> toBool(const Value &value)
-    {
-        if (value.kind == Value::Ident && sameWord(value.ident, "True"))
-            return true;
-        if (value.kind == Value::Ident && sameWord(value.ident, "False"))
-            return false;
-        return std::nullopt;
+        return integerOf(value);
     }
 
     bool knownWord(const Property &p, const QByteArray &word, const PropertyNode &property)
@@ -206,7 +189,7 @@ private:
                 invalid(property);
             return;
         case Property::Bool:
-            if (!toBool(value))
+            if (!booleanOf(value))
                 invalid(property);
             return;
         case Property::Float:

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 // A form description as the readers hand it to the loader: either front end, text or compiled,
@@ -48,6 +50,30 @@ struct Value
     QStringList list;
     QByteArray binary;
 };
+
+// The int a number stands for, as the reader and the build-time check both take it: a hex literal
+// up to $FFFFFFFF as its 32-bit pattern, a decimal one when it fits; none for anything else.
+inline std::optional<int> integerOf(const Value &value)
+{
+    if (value.kind != Value::Integer)
+        return std::nullopt;
+    if (value.hex && value.integer >= 0 && value.integer <= 0xFFFFFFFF)
+        return int(quint32(value.integer));
+    if (value.integer < std::numeric_limits<int>::min() ||
+        value.integer > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value.integer);
+}
+
+// True or False, in any case; none for anything else.
+inline std::optional<bool> booleanOf(const Value &value)
+{
+    if (value.kind == Value::Ident && sameWord(value.ident, "True"))
+        return true;
+    if (value.kind == Value::Ident && sameWord(value.ident, "False"))
+        return false;
+    return std::nullopt;
+}
 
 struct PropertyNode
 {

@@ -18,7 +18,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -272,23 +271,7 @@ private:
     {
         if (value.kind == Value::Ident)
             return identifierValue(value.ident);
-        if (value.kind != Value::Integer)
-            return std::nullopt;
-        if (value.hex && value.integer >= 0 && value.integer <= 0xFFFFFFFF)
-            return int(quint32(value.integer));
-        if (value.integer < std::numeric_limits<int>::min() ||
-            value.integer > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return int(value.integer);
-    }
-
-    static std::optional<bool> toBool(const Value &value)
-    {
-        if (value.kind == Value::Ident && sameWord(value.ident, "True"))
-            return true;
-        if (value.kind == Value::Ident && sameWord(value.ident, "False"))
-            return false;
-        return std::nullopt;
+        return integerOf(value);
     }
 
     static int enumValue(const QMetaEnum &metaEnum, const QByteArray &key,
@@ -325,7 +308,7 @@ private:
                 return *result;
             return invalid();
         case QMetaType::Bool:
-            if (const auto result = toBool(value))
+            if (const auto result = booleanOf(value))
                 return *result;
             return invalid();
         case QMetaType::Double:
@@ -370,7 +353,7 @@ private:
             return true;
         }
         if (name == "Visible" || name == "Enabled") {
-            const auto flag = toBool(value);
+            const auto flag = booleanOf(value);
             if (!flag)
                 fail(value.line, invalidValue(property.path));
             if (name == "Enabled")

@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>FormReader</name>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>HighlightAccessible</name>
     <message>
         <source>Options spot</source>

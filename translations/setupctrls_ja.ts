@@ -37,6 +37,13 @@
     </message>
 </context>
 <context>
+    <name>FormReader</name>
+    <message>
+        <source>line %1</source>
+        <translation>%1 行目</translation>
+    </message>
+</context>
+<context>
     <name>HighlightAccessible</name>
     <message>
         <source>Options spot</source>

@@ -40,11 +40,19 @@ close_with_escape() {
     xs_wait 10 xs_hidden "$1" || fail "Escape did not close '$1'"
 }
 activate_main() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1; }
+# Sends a menu's Alt key until its drop-down shows: on a loaded machine the key can reach the window
+# before it has taken the activation.
+open_menu() {
+    for _ in 1 2 3; do
+        activate_main
+        xdotool key "$1"
+        xs_wait 4 test "$(xs_program_windows setup-utility)" -ge 2 && return 0
+    done
+    return 1
+}
 
 # 1. The "&Settings" menu from the keyboard.
-activate_main
-xdotool key alt+s
-xs_wait 5 test "$(xs_program_windows setup-utility)" -ge 2 || fail "Alt+S opened no menu"
+open_menu alt+s || fail "Alt+S opened no menu"
 xdotool key Return
 xs_wait 10 xs_shown 'Base Address' || fail "the first Settings entry opened no 'Base Address'"
 expect_focus "the Settings menu" text "$field_name"
@@ -100,9 +108,7 @@ xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
 close_with_escape 'Base Address'
 
 # 3. The tour from the help window, 4. Next and 5. Previous.
-activate_main
-xdotool key alt+h
-xs_wait 5 test "$(xs_program_windows setup-utility)" -ge 2 || fail "Alt+H opened no menu"
+open_menu alt+h || fail "Alt+H opened no menu"
 xdotool key o
 xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
 xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
