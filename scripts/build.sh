@@ -4,7 +4,7 @@
 # packages the project needs when any is missing, configures the project into DIR and builds the
 # given targets, or everything. The build type is RelWithDebInfo unless an option sets another.
 # Ninja builds it, or with --default-generator CMake's default generator, as a card maker's
-# build does (a DIR configured before keeps the generator it had).
+# build does; a DIR configured before keeps the generator it had.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -15,6 +15,7 @@ if [ "${1:-}" = --default-generator ]; then
     generator=()
     shift
 fi
+[ -f "$dir/CMakeCache.txt" ] && generator=()
 targets=()
 while [ "${1:-}" = --target ]; do
     targets+=(--target "$2")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian packages (scripts/package.sh), checks them with lintian, which fails on any
+# package-test.sh [DIR [cmake options...]]: builds the Debian packages (scripts/package.sh, which
+# takes the same arguments), checks them with lintian, which fails on any
 # error, installs them with apt, checks the installed desktop entry, metainfo, icons and manual
 # pages and the program's command line, starts the installed program under a private Xvfb and
 # checks that its window shows the photograph, then removes the packages again.
@@ -10,7 +11,7 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo=sudo
 id=com.vorta.TRN36Setup
 
-mapfile -t packages < <("$root/scripts/package.sh")
+mapfile -t packages < <("$root/scripts/package.sh" "$@")
 # Errors fail the test; warnings are shown. Left are information tags only: no immediate binding
 # (Debian's default flags leave it out, and it would resolve all of Qt's symbols at every start),
 # the .comment section CPack's strip keeps, and no symbols file besides the shlibs file.

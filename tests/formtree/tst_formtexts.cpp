@@ -3,7 +3,7 @@
 #include "FormTexts.h"
 
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>

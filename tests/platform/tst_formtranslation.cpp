@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 class TDialog : public QWidget
 {

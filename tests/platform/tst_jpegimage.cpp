@@ -6,7 +6,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

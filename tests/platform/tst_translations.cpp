@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 // The language comes from the environment a program starts in, which Qt reads once: each case
 // runs translations_probe in an environment of its own.
