@@ -3,7 +3,7 @@
 """What a screen reader sees of a running program, through the accessibility bus (AT-SPI).
 
   a11y.py rect   WINDOW ROLE [NAME] [--index N]  the widget's rectangle on the screen: "X Y W H"
-  a11y.py focus                                   the focused widget: "role<TAB>name<TAB>description<TAB>checked"
+  a11y.py focus                                   the focused widget and its window, by tabs: "role name description checked window"
   a11y.py list   [WINDOW]                         every widget, indented: role, name, description, rectangle
 
 WINDOW is a top-level window's exact title, ROLE an AT-SPI role name ("push button", "text",
@@ -64,7 +64,7 @@ def focus(_args):
                 # One line: a description's line breaks become blanks.
                 description = " ".join(node.description.splitlines())
                 checked = "checked" if states.contains(pyatspi.STATE_CHECKED) else ""
-                print(f"{node.getRoleName()}\t{node.name}\t{description}\t{checked}")
+                print(f"{node.getRoleName()}\t{node.name}\t{description}\t{checked}\t{window.name}")
                 return 0
     return 1
 

@@ -14,7 +14,8 @@ xs_open_board "$program"
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
 expect_focus() {
-    xs_wait 10 focused "$2" "$3" || fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
+    xs_wait 10 focused "$2" "$3" ||
+        fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2,5)'"
 }
 popups=('Base Address' 'Pull Up/Down' 'Option C')
 none_shown() {

@@ -34,10 +34,13 @@ orca --disable braille --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
 XS_PIDS+=("$!")
 # said TEXT: Orca has said a line that contains TEXT.
 said() { grep -qF -- "$1" "$spoken" 2>/dev/null; }
+# expect_said WHEN TEXT [SECONDS]
 expect_said() {
-    xs_wait 20 said "$2" || fail "after $1 Orca did not say '$2'; it said: $(cat "$spoken" 2>&1)"
+    xs_wait "${3:-20}" said "$2" ||
+        fail "after $1 Orca did not say '$2'; it said: $(cat "$spoken" 2>&1); its log: $(tail -n 20 "$XS_TMP/orca.log")"
 }
-expect_said "its start" 'Screen reader on'
+# Orca, a Python program, takes long to start on a machine busy with other tests.
+expect_said "its start" 'Screen reader on' 60
 
 xs_launch "$program"
 expect_said "the program's start" 'Start push button'
