@@ -117,9 +117,12 @@ xs_cleanup() {
 }
 
 # xs_launch PROGRAM [ARGUMENTS]: starts the program on the private display, its output kept for
-# fail; app is its process id.
+# fail; app is its process id. Under AddressSanitizer a leak's stack is unwound in full, through
+# Qt's libraries too, so that tests/lsan.supp can tell a leak of Qt's own threads from one of ours.
 xs_launch() {
-    "$@" >"$XS_TMP/program.log" 2>&1 &
+    local asan=${ASAN_OPTIONS:-}
+    [ -n "$asan" ] && asan+=:fast_unwind_on_malloc=0
+    ASAN_OPTIONS=$asan "$@" >"$XS_TMP/program.log" 2>&1 &
     app=$!
     XS_PIDS+=("$app")
 }
