@@ -187,7 +187,7 @@ QMargins TPopupForm::frameExtents() const
 void TPopupForm::fitFrame()
 {
     // Sized again only when the window system tells another frame: a window manager may tell a
-    // frame that it then completes. Otherwise the window keeps the size and place the user gives it.
+    // frame that it then completes. Otherwise the window keeps the size and place the user gave it.
     const QMargins frame = frameExtents();
     if (frame == m_frame || frame.isNull())
         return;

@@ -2,8 +2,8 @@
 #include "FormTextParser.h"
 #include "FormTexts.h"
 
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 

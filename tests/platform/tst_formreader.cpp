@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QPoint>
 #include <QPointer>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include <memory>
 #include <stdexcept>

@@ -7,9 +7,9 @@
 #include "TestMain.h"
 
 #include <QRegularExpression>
+#include <QTest>
 #include <QTranslator>
 #include <QWidget>
-#include <QTest>
 
 class TDialog : public QWidget
 {

@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSignalSpy>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
