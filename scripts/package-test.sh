@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # package-test.sh [DIR [cmake options...]]: builds the Debian packages (scripts/package.sh, which
-# takes the same arguments), checks them with lintian, which fails on any
-# error, installs them with apt, checks the installed desktop entry, metainfo, icons and manual
-# pages and the program's command line, starts the installed program under a private Xvfb and
-# checks that its window shows the photograph, then removes the packages again.
+# takes the same arguments), checks them with lintian, which fails on any error, installs them with
+# apt, checks the installed desktop entry, metainfo, icons and manual pages and the program's
+# command line, starts the installed program under a private Xvfb and checks that its window shows
+# the photograph, then removes the packages again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sudo=""
