@@ -134,6 +134,46 @@ private slots:
         if (size != QSize(1, 1))
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(102, 102, 102));
     }
+
+    void shouldTintPartOfRingAsTheWholeRingThere_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("left half") << QRect(0, 0, 20, 31);
+        QTest::newRow("inner corner") << QRect(13, 7, 21, 17);
+        QTest::newRow("bottom right edge") << QRect(30, 20, 11, 11);
+        QTest::newRow("whole") << QRect(0, 0, 41, 31);
+    }
+    // A marker larger than its board has images only of the part on the board: each of their
+    // pixels is the one the whole ring would have there.
+    void shouldTintPartOfRingAsTheWholeRingThere()
+    {
+        QFETCH(QRect, part);
+        QImage base(41, 31, QImage::Format_RGB32);
+        for (int y = 0; y < base.height(); ++y) {
+            for (int x = 0; x < base.width(); ++x)
+                base.setPixel(x, y, qRgb(4 * x, 8 * y, 90));
+        }
+        const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htOptions);
+        const QRectF ring(QPointF(-part.topLeft()), QSizeF(base.size()));
+        const QImage partBase = base.copy(part);
+        QCOMPARE(RingImage::buildRest(partBase, style, ring),
+                 RingImage::buildRest(base, style).copy(part));
+        const QImage lit = RingImage::buildLit(base, style);
+        const QImage partLit = RingImage::buildLit(partBase, style, ring);
+        QCOMPARE(partLit.copy(0, 0, part.width(), part.height()), lit.copy(part));
+        QCOMPARE(partLit.copy(0, part.height(), part.width(), part.height()),
+                 lit.copy(part.translated(0, base.height())));
+    }
+
+    void shouldMakeNothingOfNothing()
+    {
+        const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htSettings);
+        QVERIFY(RingImage::buildRest(QImage(), style).isNull());
+        QVERIFY(RingImage::buildLit(QImage(), style).isNull());
+        QImage none;
+        RingImage::TintRing(none, style.color, 1.0f, true);
+        QVERIFY(none.isNull());
+    }
 };
 
 OFFSCREEN_TEST_MAIN(tst_RingImage)
