@@ -23,8 +23,8 @@ class MarkerGroup : public QObject
     Q_OBJECT
 
 public:
-    // Owned by `host`, the board (`board` its face) or the marker alone (no board); the popup is
-    // a window of host's window.
+    // `host` is the board (`board` its face) or the marker alone (no board); its window is the one
+    // the popup belongs to. The board, or the lone marker, owns the group.
     MarkerGroup(QWidget &host, MarkerBoard *board, const QString &title,
                 Highlight::THighlightType type);
     ~MarkerGroup() override;
