@@ -49,19 +49,17 @@ struct Geometry
         const float h = float(ring.height());
         scaleX = w > 1 ? 2.0f / (w - 1) : 0.0f;
         scaleY = h > 1 ? 2.0f / (h - 1) : 0.0f;
-        offsetX = w > 1 ? 1.0f : 0.0f;
-        offsetY = h > 1 ? 1.0f : 0.0f;
-        originX = float(ring.x());
-        originY = float(ring.y());
+        // Counted from the ring's own corner; for the whole ring, exactly 1.
+        offsetX = w > 1 ? 1.0f + float(ring.x()) * scaleX : 0.0f;
+        offsetY = h > 1 ? 1.0f + float(ring.y()) * scaleY : 0.0f;
     }
-    // Counted from the ring's own corner, so that a part of the ring gets the whole ring's values.
-    float v(int y) const { return (float(y) - originY) * scaleY - offsetY; }
+    float v(int y) const { return float(y) * scaleY - offsetY; }
     float distance(int x, float v) const
     {
-        const float u = (float(x) - originX) * scaleX - offsetX;
+        const float u = float(x) * scaleX - offsetX;
         return u * u + v * v;
     }
-    float scaleX, scaleY, offsetX, offsetY, originX, originY;
+    float scaleX, scaleY, offsetX, offsetY;
 };
 
 // The whole image, unless a ring is given.

@@ -15,12 +15,17 @@
 #include <QKeyEvent>
 
 namespace {
-// The markers linked to `marker`, itself included, in their parent's child order.
+// The markers on `marker`'s board image that act as one with it, itself included, in the board's
+// child order; off a board image, none. Asks no group, so that it serves while a form is read.
 QList<TBoardHighlight *> linkedTo(const TBoardHighlight &marker)
 {
     QList<TBoardHighlight *> linked;
-    for (QWidget *member : marker.group().members()) {
-        if (auto *other = exactCast<TBoardHighlight>(member))
+    if (!MarkerBoard::of(marker))
+        return linked;
+    for (QObject *sibling : marker.parentWidget()->children()) {
+        auto *other = exactCast<TBoardHighlight>(sibling);
+        if (other && other->Title() == marker.Title() &&
+            other->HighlightType() == marker.HighlightType())
             linked.append(other);
     }
     return linked;
@@ -99,7 +104,10 @@ MarkerGroup &TBoardHighlight::group() const
 {
     if (MarkerBoard *board = MarkerBoard::of(*this))
         return board->group(m_title, m_highlightType);
-    if (!m_ownGroup) {
+    // Made anew for a changed Title or type, unless it has built its popup, which keeps its own.
+    const bool stale = m_ownGroup && !m_ownGroup->popup() &&
+                       (m_ownGroup->title() != m_title || m_ownGroup->type() != m_highlightType);
+    if (!m_ownGroup || stale) {
         auto *self = const_cast<TBoardHighlight *>(this);
         m_ownGroup = std::make_unique<MarkerGroup>(*self, nullptr, m_title, m_highlightType);
     }

@@ -346,6 +346,18 @@ private slots:
         QCOMPARE(bool(QAccessible::queryAccessibleInterface(b)->state().checked), linked);
     }
 
+    void shouldCaptionPopupOffBoardWithTitleItHasWhenItOpens()
+    {
+        QWidget window;
+        auto *marker = new TBoardHighlight(&window);
+        // Asked before its Title is given, as while a form is read.
+        QVERIFY(!marker->Hot());
+        marker->setTitle(QStringLiteral("Jumper &J1"));
+        marker->MouseEnter();
+        QVERIFY(marker->Popup());
+        QCOMPARE(marker->Popup()->Caption(), QStringLiteral("Jumper J1"));
+    }
+
     void shouldRefuseSharedPanelOfUnlinkedMarker_data()
     {
         QTest::addColumn<bool>("designing");

@@ -6,10 +6,29 @@
 #include <QColor>
 #include <QTest>
 
+#include <cstdlib>
+
 using Type = Highlight::THighlightType;
 
 namespace {
 using Band = RingImage::TRingImages::TBand;
+
+// The images are the same size and no channel of theirs differs by more than one.
+bool nearlyEqual(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1)
+                return false;
+        }
+    }
+    return true;
+}
 enum Image { Rest = Band::Rest, Lit = Band::Lit, Glow = Band::Glow };
 
 // A grey 17 x 17 fixture: column 15 of row 8 lies exactly on radius 0.875, and the grey 102
@@ -144,7 +163,7 @@ private slots:
         QTest::newRow("whole") << QRect(0, 0, 41, 31);
     }
     // A marker larger than its board has images only of the part on the board: each of their
-    // pixels is the one the whole ring would have there.
+    // pixels is the one the whole ring would have there, but for the rounding of a float.
     void shouldTintPartOfRingAsTheWholeRingThere()
     {
         QFETCH(QRect, part);
@@ -156,13 +175,16 @@ private slots:
         const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htOptions);
         const QRectF ring(QPointF(-part.topLeft()), QSizeF(base.size()));
         const QImage partBase = base.copy(part);
-        QCOMPARE(RingImage::buildRest(partBase, style, ring),
-                 RingImage::buildRest(base, style).copy(part));
+        QVERIFY(nearlyEqual(RingImage::buildRest(partBase, style, ring),
+                            RingImage::buildRest(base, style).copy(part)));
         const QImage lit = RingImage::buildLit(base, style);
         const QImage partLit = RingImage::buildLit(partBase, style, ring);
-        QCOMPARE(partLit.copy(0, 0, part.width(), part.height()), lit.copy(part));
-        QCOMPARE(partLit.copy(0, part.height(), part.width(), part.height()),
-                 lit.copy(part.translated(0, base.height())));
+        QVERIFY(nearlyEqual(partLit.copy(0, 0, part.width(), part.height()), lit.copy(part)));
+        QVERIFY(nearlyEqual(partLit.copy(0, part.height(), part.width(), part.height()),
+                            lit.copy(part.translated(0, base.height()))));
+        // Shifted by a pixel, it would not be.
+        QVERIFY(!nearlyEqual(RingImage::buildRest(partBase, style, ring.translated(1, 0)),
+                             RingImage::buildRest(base, style).copy(part)));
     }
 
     void shouldMakeNothingOfNothing()
