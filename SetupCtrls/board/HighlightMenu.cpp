@@ -88,6 +88,8 @@ TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu, const QString &t
     auto *created = new TMenuItem(typeMenu.parent());
     created->setObjectName(MenuText::freeName(*MenuText::owner(menu), ident));
     created->setCaption(title);
+    // Its check box shows from the start, not first when its group is pinned.
+    created->setCheckable(true);
     typeMenu.add(created);
     return created;
 }

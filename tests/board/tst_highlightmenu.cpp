@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "board/TPopupForm.h"
 
+#include <QMenu>
 #include <QTest>
 
 using Type = Highlight::THighlightType;
@@ -17,6 +18,14 @@ QStringList entryNames(const TMenuItem *menu)
     for (int i = 0; i < menu->count(); ++i)
         names << menu->item(i)->objectName();
     return names;
+}
+
+// What the drop-down shows left of an entry's caption, where a check box goes.
+QImage checkColumn(QMenu &dropDown, const TMenuItem *entry)
+{
+    // Within the drop-down's frame, which the first and the last entry touch.
+    const QRect row = dropDown.actionGeometry(const_cast<TMenuItem *>(entry)).adjusted(2, 2, 0, -2);
+    return dropDown.grab(QRect(row.topLeft(), QSize(row.height(), row.height()))).toImage();
 }
 
 bool shownPinned(const TBoardHighlight *marker)
@@ -167,6 +176,26 @@ private slots:
         marker->NextButtonClick();
         marker->PreviousButtonClick();
         QVERIFY(marker->Popup()->isVisible());
+    }
+
+    void shouldDrawEveryEntryAlikeUntilItIsChecked()
+    {
+        BoardWindow board;
+        QList<TBoardHighlight *> markers;
+        for (int i = 0; i < 3; ++i)
+            markers << board.addMarker("M", QRect(10 + 30 * i, 10, 20, 20), u"Entry %1"_qs.arg(i));
+        QVERIFY(board.showPainted());
+        TMenuItem *settings = board.menu->item(1);
+        QMenu *dropDown = settings->menu();
+        dropDown->adjustSize();
+        const QImage fresh = checkColumn(*dropDown, settings->item(2));
+        // Pinned once and closed again, an entry looks as it did, and as the others do.
+        markers.at(0)->MouseEnter();
+        markers.at(0)->Click();
+        QVERIFY(checkColumn(*dropDown, settings->item(0)) != fresh);
+        markers.at(0)->Popup()->DoneButtonClick();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(checkColumn(*dropDown, settings->item(i)), fresh);
     }
 
     void shouldStartTourPinnedWithCheckMark()
