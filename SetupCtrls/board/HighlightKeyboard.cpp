@@ -45,14 +45,32 @@ QList<int> readingOrder(const QList<QRect> &places)
     return order;
 }
 
-void orderTabs(const QWidgetList &markers)
+void orderTabs(const QList<QWidgetList> &groups)
 {
+    QWidgetList markers;
+    QList<qsizetype> groupOf;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        for (QWidget *marker : groups.at(g)) {
+            markers << marker;
+            groupOf << g;
+        }
+    }
     QList<QRect> places;
-    for (const QWidget *marker : markers)
+    for (const QWidget *marker : std::as_const(markers))
         places << marker->geometry();
-    const QList<int> order = readingOrder(places);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(markers.at(order.at(i - 1)), markers.at(order.at(i)));
+    QList<bool> placed(groups.size(), false);
+    QWidget *previous = nullptr;
+    for (const int index : readingOrder(places)) {
+        QWidget *marker = markers.at(index);
+        const bool stop = !placed.at(groupOf.at(index)) && !marker->isHidden();
+        marker->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+        if (!stop)
+            continue;
+        placed[groupOf.at(index)] = true;
+        if (previous)
+            QWidget::setTabOrder(previous, marker);
+        previous = marker;
+    }
 }
 
 bool actsAsMouse(Qt::FocusReason reason)

@@ -18,8 +18,10 @@ namespace HighlightKeyboard {
 // The indexes of `places` in reading order: lines from top to bottom, each left to right. A place
 // joins the line above when they overlap by at least half the smaller of the two heights.
 QList<int> readingOrder(const QList<QRect> &places);
-// Puts `markers` into the tab chain in reading order.
-void orderTabs(const QWidgetList &markers);
+// Puts `groups` of linked markers into the tab chain as one stop each, as a group of radio buttons
+// is: in reading order of all their markers, a group stands where its first marker does, which
+// takes the focus by Tab while the others take none. A hidden marker is no group's stop.
+void orderTabs(const QList<QWidgetList> &groups);
 // Focus that comes with Tab or Shift+Tab acts as the mouse entering or leaving; any other
 // (the window activated, a popup closed, a click) does not.
 bool actsAsMouse(Qt::FocusReason reason);

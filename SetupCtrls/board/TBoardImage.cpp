@@ -145,10 +145,8 @@ bool TBoardImage::event(QEvent *event)
 {
     // Markers placed or added on the photograph join the tab chain in reading order.
     if (event->type() == QEvent::ChildPolished &&
-        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child())) {
-        const QList<TBoardHighlight *> all = markers();
-        HighlightKeyboard::orderTabs(QWidgetList(all.begin(), all.end()));
-    }
+        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child()))
+        HighlightKeyboard::orderTabs(linkedMarkers());
     // Activation comes to the children before the focus is given. Qt would give it to the first
     // Tab stop, where Space or Return presses a marker that shows neither frame nor light: the
     // photograph holds it instead, until a key moves it on to the markers.
@@ -183,6 +181,23 @@ QList<TBoardHighlight *> TBoardImage::markers() const
             found.append(marker);
     }
     return found;
+}
+
+QList<QWidgetList> TBoardImage::linkedMarkers() const
+{
+    QList<QWidgetList> groups;
+    QList<std::pair<QString, Highlight::THighlightType>> keys;
+    for (TBoardHighlight *marker : markers()) {
+        const std::pair key(marker->Title(), marker->HighlightType());
+        qsizetype index = keys.indexOf(key);
+        if (index < 0) {
+            index = keys.size();
+            keys << key;
+            groups << QWidgetList();
+        }
+        groups[index] << marker;
+    }
+    return groups;
 }
 
 MarkerGroup &TBoardImage::group(const QString &title, Highlight::THighlightType type)

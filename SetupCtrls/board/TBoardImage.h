@@ -124,6 +124,8 @@ private:
     void startTour();
     // The markers on the control, in its child order: from the bottom of the z-order up.
     QList<TBoardHighlight *> markers() const;
+    // The markers grouped by what links them, the groups in the order of their first markers.
+    QList<QWidgetList> linkedMarkers() const;
     void repaintWithChildren();
 
     TPicture *m_picture;

@@ -101,21 +101,35 @@ private slots:
         QCOMPARE(HighlightKeyboard::readingOrder(places), order);
     }
 
-    void shouldWalkEveryMarkerInReadingOrderWithTab()
+    void shouldStopOncePerLinkedGroupInReadingOrder_data()
     {
+        QTest::addColumn<QString>("hidden");
+        QTest::addColumn<QStringList>("walked");
+        QTest::newRow("every marker shown")
+            << QString() << QStringList({"PullHighlightA", "BoardHighlight1", "Base"});
+        QTest::newRow("the group's first marker hidden")
+            << u"PullHighlightA"_qs << QStringList({"PullHighlightB", "BoardHighlight1", "Base"});
+    }
+
+    void shouldStopOncePerLinkedGroupInReadingOrder()
+    {
+        QFETCH(QString, hidden);
+        QFETCH(QStringList, walked);
         BoardWindow board;
         addMainSpots(board, false);
-        QVERIFY(showActive(board));
-        QStringList walked;
-        for (int i = 0; i < 8; ++i) {
+        if (!hidden.isEmpty())
+            board.image->findChild<TBoardHighlight *>(hidden)->hide();
+        // A hidden marker never paints: shown, not painted.
+        board.form.show();
+        QVERIFY(reactivate(board));
+        QStringList stops;
+        for (int i = 0; i < walked.size() + 1; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << focusedName();
+            stops << focusedName();
         }
-        QCOMPARE(walked, QStringList({"PullHighlightA", "PullHighlightB", "PullHighlightC",
-                                      "BoardHighlight1", "Base", "BoardHighlight2",
-                                      "BoardHighlight3", "PullHighlightA"}));
+        QCOMPARE(stops, walked + QStringList{walked.first()});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(focusedName(), u"BoardHighlight3"_qs);
+        QCOMPARE(focusedName(), walked.last());
     }
 
     void shouldLeaveMarkersUnfocusedWhenWindowIsActivated_data()

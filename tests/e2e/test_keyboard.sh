@@ -3,8 +3,9 @@
 # The program from the keyboard alone: Return on the help window's Start begins the tour in the
 # address field; an address typed there and Enter set the switch, and Ctrl+A selects it to be
 # typed over; Next (Space on the focused button) walks the tour round to its start; Escape closes
-# it. Then Tab reaches every ring in reading order, from the first, each showing its window
-# without taking the keys, and Return on each keeps that window open until Escape.
+# it. Then Tab reaches each group of linked rings once, in reading order, from the first, each
+# showing its window without taking the keys, and Return on each keeps that window open until
+# Escape.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -73,7 +74,7 @@ xs_wait 10 only '' || fail "Escape did not close 'Base Address'"
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 ring_focused() { [ "$(a11y focus | cut -f2)" = "$1" ] && a11y focus | grep -qE '^(push|toggle) button'; }
 walked=()
-for _ in 1 2 3 4 5 6 7; do
+for _ in 1 2 3 4; do
     xdotool key Tab
     xs_wait 10 ring_focused "$(a11y focus | cut -f2)" || fail "Tab left the rings: $(a11y focus)"
     ring=$(a11y focus | cut -f2)
@@ -89,6 +90,6 @@ for _ in 1 2 3 4 5 6 7; do
     xs_wait 10 only '' || fail "Escape did not close '$ring'"
     xs_wait 10 ring_focused "$ring" || fail "the keys did not come back to '$ring': $(a11y focus)"
 done
-expected=('Pull Up/Down' 'Pull Up/Down' 'Pull Up/Down' 'Option C' 'Base Address' 'Option C' 'Option C')
+expected=('Pull Up/Down' 'Option C' 'Base Address' 'Pull Up/Down')
 [ "${walked[*]}" = "${expected[*]}" ] || fail "Tab walked ${walked[*]}"
 exit 0
