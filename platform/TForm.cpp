@@ -185,17 +185,21 @@ QSize TForm::containerOuterSize(const QWidget *child)
     return container->size();
 }
 
-void TForm::setToolWindowOf(QWidget *owner)
+void TForm::setToolWindowOf(QWidget *owner, ToolFrame frame)
 {
-    setParent(owner, Qt::Tool);
+    Qt::WindowFlags flags = Qt::Tool;
+    if (frame == ToolFrame::CloseBoxOnly)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setParent(owner, flags);
 }
 
-void TForm::setPlacedToolWindowOf(QWidget *owner)
+void TForm::setPlacedToolWindowOf(QWidget *owner, ToolFrame frame)
 {
+    // A sub-window's title strip has a close box alone.
     if (owner && SubWindows::enabled())
         m_subWindow = std::make_unique<SubWindowFrame>(this, owner);
     else
-        setToolWindowOf(owner);
+        setToolWindowOf(owner, frame);
 }
 
 TTitleStrip *TForm::titleStrip() const
