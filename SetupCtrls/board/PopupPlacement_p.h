@@ -63,4 +63,9 @@ QMargins frameAround(const QRect &outer, const QRect &inner);
 enum class LeaveState { Left, Inside, OnFrame };
 LeaveState leaveState(const QRect &outer, const QRect &client, const QPoint &cursor);
 
+// Whether `point` lies on the way from the rectangle `from` to `to`: within the smallest convex
+// area that holds both, edges included, which a straight move from one into the other never
+// leaves.
+bool onTheWay(const QRect &from, const QRect &to, const QPoint &point);
+
 } // namespace PopupPlacement

@@ -164,6 +164,41 @@ private slots:
         const QRect client(104, 72, 192, 124);
         QCOMPARE(int(PopupPlacement::leaveState(outer, client, cursor)), state);
     }
+
+    void shouldTellWhetherPointerIsOnTheWayToPopup_data()
+    {
+        QTest::addColumn<QRect>("ring");
+        QTest::addColumn<QRect>("popup");
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("onTheWay");
+        // The address ring at 1280 x 800 and its window, whose bottom edge is 23 pixels above it;
+        // the Option C ring lies across the gap, from 812 to 885.
+        const QRect ring(778, 435, 43, 26);
+        const QRect popup(814, 165, 194, 247);
+        QTest::newRow("straight up") << ring << popup << QPoint(818, 425) << true;
+        QTest::newRow("up and right, over the Option C ring")
+            << ring << popup << QPoint(860, 418) << true;
+        QTest::newRow("back on the ring") << ring << popup << QPoint(799, 448) << true;
+        QTest::newRow("in the window") << ring << popup << QPoint(900, 300) << true;
+        QTest::newRow("sideways to the left") << ring << popup << QPoint(760, 448) << false;
+        QTest::newRow("down, away") << ring << popup << QPoint(800, 475) << false;
+        QTest::newRow("up, left of the band") << ring << popup << QPoint(790, 300) << false;
+        QTest::newRow("past the window's far side") << ring << popup << QPoint(1020, 300) << false;
+        QTest::newRow("on the band's edge") << ring << popup << QPoint(796, 300) << true;
+        // A window below its ring, wider than it.
+        QTest::newRow("down to a window below")
+            << QRect(100, 100, 20, 20) << QRect(90, 150, 100, 80) << QPoint(110, 135) << true;
+        QTest::newRow("beside the way down")
+            << QRect(100, 100, 20, 20) << QRect(90, 150, 100, 80) << QPoint(60, 135) << false;
+    }
+    void shouldTellWhetherPointerIsOnTheWayToPopup()
+    {
+        QFETCH(QRect, ring);
+        QFETCH(QRect, popup);
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, onTheWay);
+        QCOMPARE(PopupPlacement::onTheWay(ring, popup, pointer), onTheWay);
+    }
 };
 
 OFFSCREEN_TEST_MAIN(tst_PopupPlacement)
