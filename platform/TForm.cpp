@@ -9,11 +9,32 @@
 #include "TFont.h"
 #include "TMainMenu.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
+
+namespace {
+// The form a widget is in: the nearest one among it and its parents, so a sub-window's own.
+TForm *formOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *form = qobject_cast<TForm *>(w))
+            return form;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
 {
+    static const bool following = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget *, QWidget *now) { followKeys(now); });
+        return true;
+    }();
+    Q_UNUSED(following);
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setAutoFillBackground(true);
@@ -259,9 +280,22 @@ void TForm::setVisible(bool visible)
         else if (m_windowState == Controls::wsMinimized)
             QWidget::setWindowState(Qt::WindowMinimized);
     }
-    if (!visible && m_subWindow)
+    const QWidget *keys = QApplication::focusWidget();
+    const bool hidingKeys = !visible && isVisible() && keys && (keys == this || isAncestorOf(keys));
+    QWidget *back = hidingKeys ? keysBack() : nullptr;
+    const QScopedValueRollback hiding(m_hiding, !visible);
+    // Within this window the keys move at once, before a sub-window goes, so that they cannot
+    // wander into another sub-window meanwhile; into another window once this one is gone.
+    const bool sameWindow = back && back->window() == window();
+    if (sameWindow)
+        back->setFocus(Qt::ActiveWindowFocusReason);
+    else if (hidingKeys && m_subWindow)
         m_subWindow->releaseFocus();
     QMainWindow::setVisible(visible);
+    if (back && !sameWindow) {
+        back->window()->activateWindow();
+        back->setFocus(Qt::ActiveWindowFocusReason);
+    }
     // Once the controls are on view, so that bounds set there are the controls' own from then on.
     if (first)
         prepareFirstShow();
@@ -269,6 +303,40 @@ void TForm::setVisible(bool visible)
     // view stays as it is.
     if (showing && m_subWindow && !testAttribute(Qt::WA_ShowWithoutActivating))
         activate();
+}
+
+void TForm::followKeys(QWidget *now)
+{
+    // The last widget that had the keys, in whichever form.
+    static QPointer<QWidget> last;
+    if (!now)
+        return;
+    TForm *to = formOf(now);
+    const TForm *from = last ? formOf(last) : nullptr;
+    // Keys coming back from a form that hides do not make it where they came from.
+    const bool returning = last && (!last->isVisible() || (from && from->m_hiding));
+    if (to && last && from != to && !returning)
+        to->m_keysCameFrom = last;
+    last = now;
+}
+
+QWidget *TForm::keysBack() const
+{
+    // A main window closing takes the program with it.
+    if (!parentWidget())
+        return nullptr;
+    const auto canTake = [this](const QWidget *widget) {
+        return widget->isVisible() && widget->isEnabled() && widget != this &&
+               !isAncestorOf(widget);
+    };
+    QWidget *target = m_keysCameFrom;
+    // Through the forms that hid since, back to where the keys were before them; a bound keeps a
+    // circle of forms from going round for ever.
+    for (int step = 0; target && !canTake(target) && step < 16; ++step) {
+        const TForm *before = formOf(target);
+        target = before ? before->m_keysCameFrom.data() : nullptr;
+    }
+    return target && canTake(target) ? target : nullptr;
 }
 
 bool TForm::event(QEvent *event)

@@ -10,6 +10,7 @@
 #include "TMainMenu.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -114,6 +115,10 @@ public:
     void activate();
     // Shows the form and brings it to the front; activates it unless `how` is Quiet.
     void present(Activation how);
+    // Where the keys were before they last came into the form from elsewhere; a form of an owner
+    // that hides while it has them gives them back there (or, that gone, where they were before
+    // that), not to whatever the window system picks.
+    QWidget *keysCameFrom() const { return m_keysCameFrom; }
 
     // The outer size of the control that holds child: the whole window, frame and menu bar
     // included, when child sits in a form's client area; otherwise the container's own size.
@@ -138,6 +143,10 @@ private:
     // border and strip.
     QSize clientExtra() const;
     int menuHeight() const;
+    // Notes where the keys come from whenever they move into another form.
+    static void followKeys(QWidget *now);
+    // Where the keys go when the form hides with them, or null: the window system decides.
+    QWidget *keysBack() const;
 
     TColor m_color = TColors::clBtnFace;
     TFont *m_font;
@@ -153,6 +162,8 @@ private:
     bool m_heightOfClient = false;
     int m_tag = 0;
     TNotifyEvent m_onActivate;
+    QPointer<QWidget> m_keysCameFrom;
+    bool m_hiding = false;
     // A member, so that it goes before the controls do: focus moves while they go, and a
     // sub-window half taken apart must not follow it.
     std::unique_ptr<SubWindowFrame> m_subWindow;

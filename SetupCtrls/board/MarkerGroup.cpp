@@ -3,19 +3,33 @@
 
 #include "ExactCast.h"
 #include "MenuText.h"
+#include "ScreenAccess.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "board/HighlightMenu_p.h"
 #include "board/MarkerBoard.h"
+#include "board/PopupPlacement_p.h"
 #include "board/TPopupForm.h"
 #include "board/TourStop.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+// How often the pointer is looked at on its way to the popup, and how long it may rest there
+// before the popup closes, as an interactive tooltip waits.
+constexpr int GracePollMs = 20;
+constexpr int GraceStillMs = 500;
+} // namespace
 
 MarkerGroup::MarkerGroup(QWidget &host, MarkerBoard *board, const QString &title,
                          Highlight::THighlightType type)
-    : m_host(host), m_board(board), m_title(title), m_type(type)
-{}
+    : m_host(host), m_board(board), m_title(title), m_type(type), m_graceWatch(new QTimer(this))
+{
+    m_graceWatch->setInterval(GracePollMs);
+    connect(m_graceWatch, &QTimer::timeout, this, &MarkerGroup::followGrace);
+}
 
 MarkerGroup::~MarkerGroup()
 {
@@ -41,7 +55,7 @@ bool MarkerGroup::shownPinned() const
     return m_pinned && m_popup && m_popup->isVisible();
 }
 
-void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel, TForm::Activation how)
+void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel)
 {
     if (m_hot)
         return;
@@ -52,12 +66,23 @@ void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel, TForm::Activation h
     if (!m_popup) {
         buildPopup(*opener, panel);
         m_pinned = false;
-        m_popup->presentFocused(how);
+        m_popup->presentFocused(TForm::Activation::Quiet);
         return;
     }
     if (m_popup->isHidden())
         m_pinned = false;
-    m_popup->present(how);
+    m_popup->present(TForm::Activation::Quiet);
+}
+
+void MarkerGroup::hover(QWidget *opener, TRadioPanel *panel)
+{
+    if (m_board && m_board->heading() && m_board->heading() != this)
+        return;
+    if (m_hot && m_popup && m_popup->CloseOnLeave()) {
+        unpinForPointer();
+        return;
+    }
+    enter(opener, panel);
 }
 
 void MarkerGroup::buildPopup(QWidget &opener, TRadioPanel *panel)
@@ -70,22 +95,112 @@ void MarkerGroup::buildPopup(QWidget &opener, TRadioPanel *panel)
     connect(m_popup, &TPopupForm::nextRequested, this, [this] { moveToNeighbour(1, m_opener); });
     connect(m_popup, &TPopupForm::activationChanged, this, &MarkerGroup::setActive);
     connect(m_popup, &TPopupForm::closed, this, &MarkerGroup::popupClosed);
+    connect(m_popup, &TPopupForm::pointerLeft, this, &MarkerGroup::pointerLeftPopup);
     m_popup->build(MenuText::withoutAccelerator(m_title), m_type, panel);
     // Beside what the markers lie on: the board, or the lone marker's parent.
     const QWidget *host = m_board ? &m_host : m_host.parentWidget();
     m_popup->moveBeside(host, m_board ? std::optional<QPoint>(m_board->home()) : std::nullopt);
 }
 
-void MarkerGroup::leave()
+void MarkerGroup::leave(const QWidget &from)
 {
-    if (!m_hot || !m_popup || m_pinned)
+    if (!m_hot || !m_popup || m_pinned || m_graceWatch->isActive())
         return;
     if (m_popup->cursorInside()) {
         m_popup->setCloseOnLeave(true);
-        pin();
-    } else {
-        m_popup->close();
+        pin(TForm::Activation::Quiet);
+        return;
     }
+    const QRect ring(from.mapToGlobal(QPoint(0, 0)), from.size());
+    if (m_popup->isVisible() &&
+        PopupPlacement::onTheWay(ring, m_popup->screenFrame(), ScreenAccess::cursorPos()))
+        startGrace(ring);
+    else
+        closeForPointer();
+}
+
+void MarkerGroup::startGrace(const QRect &from)
+{
+    m_graceFrom = from;
+    m_gracePointer = ScreenAccess::cursorPos();
+    m_graceStill.start();
+    m_graceWatch->start();
+    if (m_board)
+        m_board->setHeading(this);
+}
+
+void MarkerGroup::followGrace()
+{
+    if (!m_popup || !m_popup->isVisible() || m_pinned) {
+        endGrace();
+        return;
+    }
+    const QPoint pointer = ScreenAccess::cursorPos();
+    if (m_popup->cursorInside()) {
+        endGrace();
+        m_popup->setCloseOnLeave(true);
+        pin(TForm::Activation::Quiet);
+        return;
+    }
+    // Back on a marker of the group: shown as after entering it.
+    if (pointerOnMember()) {
+        endGrace();
+        return;
+    }
+    if (pointer != m_gracePointer) {
+        m_gracePointer = pointer;
+        m_graceStill.start();
+    }
+    if (!PopupPlacement::onTheWay(m_graceFrom, m_popup->screenFrame(), pointer) ||
+        m_graceStill.hasExpired(GraceStillMs)) {
+        endGrace();
+        closeForPointer();
+    }
+}
+
+void MarkerGroup::endGrace()
+{
+    m_graceWatch->stop();
+    if (m_board && m_board->heading() == this)
+        m_board->setHeading(nullptr);
+}
+
+void MarkerGroup::closeForPointer()
+{
+    m_popup->close();
+    // What the pointer passed on its way lit nothing; where it rests lights now.
+    QWidget *under = markerUnderPointer();
+    if (auto *stop = dynamic_cast<TourStop *>(under))
+        stop->MouseEnter();
+}
+
+QWidget *MarkerGroup::markerUnderPointer() const
+{
+    QWidget *under = QApplication::widgetAt(ScreenAccess::cursorPos());
+    if (!under)
+        return nullptr;
+    const bool onBoard = m_board ? MarkerBoard::of(*under) == m_board : under == &m_host;
+    return onBoard ? under : nullptr;
+}
+
+bool MarkerGroup::pointerOnMember() const
+{
+    QWidget *under = markerUnderPointer();
+    return under && members().contains(under);
+}
+
+void MarkerGroup::pointerLeftPopup()
+{
+    if (pointerOnMember())
+        unpinForPointer();
+}
+
+void MarkerGroup::unpinForPointer()
+{
+    m_popup->setCloseOnLeave(false);
+    m_pinned = false;
+    setMenuChecked(false);
+    announcePinned();
 }
 
 void MarkerGroup::leaveByKeyboard()
@@ -94,12 +209,13 @@ void MarkerGroup::leaveByKeyboard()
         m_popup->close();
 }
 
-void MarkerGroup::pin()
+void MarkerGroup::pin(TForm::Activation how)
 {
     if (m_popup) {
         m_pinned = true;
         setMenuChecked(true);
-        m_popup->activateFocused();
+        if (how == TForm::Activation::Activate)
+            m_popup->activateFocused();
     }
     announcePinned();
 }
@@ -119,6 +235,7 @@ void MarkerGroup::setActive(bool active)
 
 void MarkerGroup::popupClosed()
 {
+    endGrace();
     setMenuChecked(false);
     m_popup->setCloseOnLeave(false);
     m_hot = false;
@@ -167,7 +284,7 @@ void MarkerGroup::menuClick(QObject *sender)
     if (!stop)
         return;
     stop->MouseEnter();
-    pin();
+    pin(TForm::Activation::Activate);
     stop->MouseLeave();
 }
 

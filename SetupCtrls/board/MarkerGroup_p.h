@@ -4,14 +4,18 @@
 #include "TForm.h"
 #include "board/Highlight.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidgetList>
 
 class MarkerBoard;
 class TMainMenu;
 class TMenuItem;
 class TPopupForm;
+class QTimer;
 class TRadioPanel;
 
 // Linked markers acting as one: the markers on one board with an equal Title and an equal
@@ -47,15 +51,20 @@ public:
     bool shownPinned() const;
 
     // A marker was entered: the group lights and, when there is an `opener` (the member that opens
-    // popups), shows its popup, built the first time with the opener's `panel`.
-    void enter(QWidget *opener, TRadioPanel *panel, TForm::Activation how);
-    // The mouse left a marker: the popup closes unless it is pinned or the mouse went into it,
-    // which pins it to close when the mouse leaves it.
-    void leave();
+    // popups), shows its popup, built the first time with the opener's `panel`. Showing it takes
+    // no keys; pinning does.
+    void enter(QWidget *opener, TRadioPanel *panel);
+    // The pointer entered a marker: as enter, unless it is on its way to another group's popup.
+    // Back on a marker from the popup it pinned by moving in, the popup is unpinned again.
+    void hover(QWidget *opener, TRadioPanel *panel);
+    // The pointer left the marker `from`: an unpinned popup closes unless the pointer went into
+    // it, which pins it to close when the pointer leaves it, or is on its way there, which keeps it
+    // open a short while.
+    void leave(const QWidget &from);
     // The keyboard's focus left a marker: an unpinned popup closes wherever the cursor is.
     void leaveByKeyboard();
-    // Pins the popup, checks the menu entry and gives the popup the focus.
-    void pin();
+    // Pins the popup and checks the menu entry; Activate also gives the popup the keys.
+    void pin(TForm::Activation how);
     // The popup was activated or deactivated: the markers light, and come to the front.
     void setActive(bool active);
     // Closes the popup and brings up the group `step` entries on in the type menu; `sender` is
@@ -68,6 +77,19 @@ public:
 private:
     void buildPopup(QWidget &opener, TRadioPanel *panel);
     void popupClosed();
+    // The pointer left the popup it pinned by moving in: back on one of the markers, the popup
+    // stays, unpinned.
+    void pointerLeftPopup();
+    void unpinForPointer();
+    // The pointer is on its way from the marker at `from` (on the screen) to the popup.
+    void startGrace(const QRect &from);
+    void followGrace();
+    void endGrace();
+    // Closes the popup the pointer left; a marker it rests on lights as if just entered.
+    void closeForPointer();
+    // The marker of the board (or the lone marker) under the pointer, or null.
+    QWidget *markerUnderPointer() const;
+    bool pointerOnMember() const;
     void menuClick(QObject *sender);
     void setMenuChecked(bool checked);
     void repaintMembers();
@@ -86,4 +108,10 @@ private:
     // The member whose first paint made the menu entry, and the one that built the popup.
     QPointer<QObject> m_entryMember;
     QPointer<QWidget> m_opener;
+    // Follows the pointer while it is on its way to the popup.
+    QTimer *m_graceWatch;
+    QRect m_graceFrom;
+    QPoint m_gracePointer;
+    // Since the pointer last moved on its way.
+    QElapsedTimer m_graceStill;
 };

@@ -153,7 +153,8 @@ void TBoardHighlight::Prepare()
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    MouseEnter();
+    TBoardHighlight *from = opener();
+    group().hover(from, from ? from->m_radioPanel.data() : nullptr);
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
@@ -166,7 +167,7 @@ void TBoardHighlight::focusInEvent(QFocusEvent *event)
     update();
     // The popup opens beside the photograph; the keys stay with the marker.
     if (HighlightKeyboard::actsAsMouse(event->reason()))
-        enter(TForm::Activation::Quiet);
+        enter();
 }
 
 void TBoardHighlight::focusOutEvent(QFocusEvent *event)
@@ -188,13 +189,13 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 
 void TBoardHighlight::MouseEnter()
 {
-    enter(TForm::Activation::Activate);
+    enter();
 }
 
-void TBoardHighlight::enter(TForm::Activation how)
+void TBoardHighlight::enter()
 {
     TBoardHighlight *from = opener();
-    group().enter(from, from ? from->m_radioPanel.data() : nullptr, how);
+    group().enter(from, from ? from->m_radioPanel.data() : nullptr);
 }
 
 TBoardHighlight *TBoardHighlight::opener() const
@@ -210,13 +211,15 @@ TBoardHighlight *TBoardHighlight::opener() const
 
 void TBoardHighlight::MouseLeave()
 {
-    group().leave();
+    group().leave(*this);
 }
 
 void TBoardHighlight::Click()
 {
     TControl::Click();
-    group().pin();
+    // Entered first, should the pointer have come while it was on its way to another popup.
+    enter();
+    group().pin(TForm::Activation::Activate);
 }
 
 void TBoardHighlight::PreviousButtonClick()

@@ -219,6 +219,16 @@ QWidgetList TBoardImage::members(const MarkerGroup &group) const
     return found;
 }
 
+MarkerGroup *TBoardImage::heading() const
+{
+    return m_heading;
+}
+
+void TBoardImage::setHeading(MarkerGroup *group)
+{
+    m_heading = group;
+}
+
 MarkerBoard *MarkerBoard::of(const QWidget &marker)
 {
     return exactCast<TBoardImage>(marker.parentWidget());

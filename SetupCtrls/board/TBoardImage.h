@@ -105,6 +105,8 @@ public:
     QPoint home() const override { return {m_homeLeft, m_homeTop}; }
     MarkerGroup &group(const QString &title, Highlight::THighlightType type) override;
     QWidgetList members(const MarkerGroup &group) const override;
+    MarkerGroup *heading() const override;
+    void setHeading(MarkerGroup *group) override;
 
     // The design-mode height for a width, to the nearest integer with ties to even.
     static int scaledHeight(int width, double aspectRatio);
@@ -143,4 +145,5 @@ private:
     int m_homeTop = 0;
     bool m_autoSize = false;
     std::vector<std::unique_ptr<MarkerGroup>> m_groups;
+    QPointer<MarkerGroup> m_heading;
 };

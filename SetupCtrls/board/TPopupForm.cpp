@@ -294,7 +294,10 @@ void TPopupForm::followLeave()
         return;
     }
     m_leaveWatch->stop();
-    if (state == LeaveState::Left)
+    if (state != LeaveState::Left)
+        return;
+    emit pointerLeft();
+    if (m_closeOnLeave)
         close();
 }
 

@@ -69,6 +69,9 @@ signals:
     void previousRequested();
     void nextRequested();
     void activationChanged(bool active);
+    // The pointer left a CloseOnLeave popup, which then closes unless CloseOnLeave was cleared
+    // meanwhile.
+    void pointerLeft();
     void closed();
 
 protected:

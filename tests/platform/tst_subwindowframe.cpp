@@ -257,17 +257,28 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Jumper J1"));
     }
 
-    void shouldLeaveFocusOnMainWindowWhenHidden()
+    void shouldGiveKeysBackWhereTheyWereWhenHidden()
     {
         MainWindow main;
         TForm *a = main.subWindow();
         TForm *b = main.subWindow(QPoint(200, 20));
         QVERIFY(main.showActive());
+        main.field->setFocus();
         b->show();
+        QTRY_VERIFY(b->titleStrip()->isActive());
         a->show();
         QTRY_VERIFY(a->titleStrip()->isActive());
         a->hide();
-        QCOMPARE(QApplication::focusWidget(), main.form.clientArea());
+        QCOMPARE(QApplication::focusWidget(), MainWindow::fieldOf(b, 0));
+        QVERIFY(b->titleStrip()->isActive());
+        QVERIFY(!a->titleStrip()->isActive());
+
+        // Where the keys were is gone meanwhile: they go where they were before that.
+        a->show();
+        QTRY_VERIFY(a->titleStrip()->isActive());
+        b->hide();
+        a->hide();
+        QCOMPARE(QApplication::focusWidget(), main.field);
         QVERIFY(!a->titleStrip()->isActive());
         QVERIFY(!b->titleStrip()->isActive());
     }
