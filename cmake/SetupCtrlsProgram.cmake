@@ -78,6 +78,8 @@ ProgramIdentity setupProgramIdentity()
     string(TOLOWER "${first}" first)
     string(REGEX REPLACE "^." "${first}" arg_MANUAL_SUMMARY "${arg_MANUAL_SUMMARY}")
   endif()
+  # A command's arguments are lists: a semicolon of the text would split it.
+  string(REPLACE ";" "$<SEMICOLON>" arg_MANUAL_SUMMARY "${arg_MANUAL_SUMMARY}")
   get_property(program_dir GLOBAL PROPERTY SETUPCTRLS_PROGRAM_DIR)
   set(page ${CMAKE_CURRENT_BINARY_DIR}/${name}.1)
   add_custom_command(OUTPUT ${page}

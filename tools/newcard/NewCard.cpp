@@ -105,7 +105,7 @@ QString cmakeString(const QString &text)
 {
     QString escaped;
     for (const QChar c : text) {
-        if (c == u'\\' || c == u'"' || c == u'$' || c == u';')
+        if (c == u'\\' || c == u'"' || c == u'$')
             escaped += u'\\';
         escaped += c;
     }
