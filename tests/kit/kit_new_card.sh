@@ -81,7 +81,7 @@ xs_wait 20 xs_shown "MY-8 Setup" || fail "no window captioned MY-8 Setup"
 xs_close_help || fail "the help window did not open, or did not close"
 xdotool windowactivate --sync "$(xs_window "MY-8 Setup")" >/dev/null 2>&1
 xdotool key alt+h
-sleep 0.5
+xs_wait 10 xs_widget "MY-8 Setup" 'menu item' About || fail "Alt+H showed no About entry"
 xdotool key a
 about_title="About MY-8 Series Settings Program"
 xs_wait 10 xs_shown "$about_title" || fail "Help > About did not open"
