@@ -32,7 +32,7 @@ void TCardHostForm::addCalibRow(const char *memo, const char *button, const char
 {
     SetSup->AddCalibRow({follower(formComponent<TMemo>(this, memo)),
                          follower(formComponent<TButton>(this, button)),
-                         follower(formComponent<QWidget>(this, hidden))});
+                         follower(formComponent<QWidget>(this, hidden)), QString()});
 }
 
 QString TCardHostForm::SetSupGetCardString(QObject *, int CardIndex)
