@@ -93,7 +93,7 @@ bool StartupWindows::buildCardsWindow(TSetupSupporter &supporter, TForm &mainWin
     const TPCIEvent cardString = supporter.OnGetCardString();
     const QStringList lines = TPCIForm::cardLines(
         count, [&](int CardIndex) { return cardString(&supporter, CardIndex); });
-    m_pciForm->listCards(lines);
+    m_pciForm->listCards(lines, TPCIForm::countFault(count));
     return !lines.isEmpty();
 }
 
