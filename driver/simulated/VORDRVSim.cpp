@@ -52,7 +52,7 @@ void crashIfNamed(const char *entryPoint)
 {
     const char *named = std::getenv("VORDRV_SIM_CRASH");
     if (named && std::strcmp(named, entryPoint) == 0) {
-        int *volatile nowhere = nullptr;
+        volatile int *volatile nowhere = nullptr;
         *nowhere = 1;
     }
 }
