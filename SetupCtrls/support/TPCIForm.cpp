@@ -7,6 +7,8 @@
 #include "TFont.h"
 #include "TMemo.h"
 
+#include <QWindow>
+
 TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent closeClick)
     : TForm(mainWindow)
 {
@@ -78,4 +80,17 @@ void TPCIForm::listCards(const QStringList &lines, const QString &fault)
         PCIMemo->Lines()->setStrings({tr("No Card Found")});
     else
         PCIMemo->Lines()->setStrings({tr("No Card Found"), fault});
+}
+
+void TPCIForm::setVisible(bool visible)
+{
+    // A window the window manager placed is placed anew at every show, unless the window asks
+    // for a place of its own. Moving the widget to where it already is asks for none.
+    if (!visible && isVisible()) {
+        m_place = geometry().topLeft();
+    } else if (visible && isHidden() && m_place) {
+        if (QWindow *window = windowHandle())
+            window->setPosition(*m_place);
+    }
+    TForm::setVisible(visible);
 }

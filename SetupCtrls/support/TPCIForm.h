@@ -8,13 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TButton;
 class TMemo;
 
 // The installed-cards window: one line per card that the driver reports and the host describes,
-// and a Close button. Built in code, a tool window of the main window (above it), opens at once;
-// closing it only hides it.
+// and a Close button. Built in code, a tool window of the main window (above it), opens at once
+// where the window manager places it and keeps that place; closing it only hides it.
 class SETUPCTRLS_EXPORT TPCIForm : public TForm
 {
     Q_OBJECT
@@ -38,4 +39,10 @@ public:
     static QString countFault(int count);
     // Shows the lines, or "No Card Found" and the driver's fault, if any, when there are none.
     void listCards(const QStringList &lines, const QString &fault = QString());
+
+    // Shown again, the window stands where it was when it was hidden.
+    void setVisible(bool visible) override;
+
+private:
+    std::optional<QPoint> m_place;
 };
