@@ -155,7 +155,10 @@ private slots:
     }
 
 private:
-    QString folder(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString folder(const char *name) const
+    {
+        return m_dir.filePath(QString::fromLatin1(name));
+    }
 
     QTemporaryDir m_dir;
 };
