@@ -11,7 +11,7 @@
 //   VORDRV_SIM_REPORTED  what GetNumCards answers in place of the number of cards, whatever it
 //                        is ("2147483647", "-1")
 //   VORDRV_SIM_CRASH     the entry point that crashes, by name ("GetNumCards", "RelInPort"): it
-//                        writes through a null pointer
+//                        writes into memory it may not write
 
 #include "EntryPoints.h"
 
@@ -20,6 +20,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #define VORDRV_SIM_EXPORT __attribute__((visibility("default")))
 #define VORDRV_SIM_DECLARE(name, result, parameters)                                               \
@@ -47,14 +49,16 @@ struct Watchdog
 std::array<uint8_t, 0x10000> ports{};
 std::array<Watchdog, MaxCards> watchdogs{};
 
-// Crashes when the entry point is the one VORDRV_SIM_CRASH names.
+// Crashes when the entry point is the one VORDRV_SIM_CRASH names: a store into a page that takes
+// none, a fault of the processor's that no sanitizer takes for a fault of the code.
 void crashIfNamed(const char *entryPoint)
 {
     const char *named = std::getenv("VORDRV_SIM_CRASH");
-    if (named && std::strcmp(named, entryPoint) == 0) {
-        volatile int *volatile nowhere = nullptr;
-        *nowhere = 1;
-    }
+    if (!named || std::strcmp(named, entryPoint) != 0)
+        return;
+    void *page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED)
+        *static_cast<volatile int *>(page) = 1;
 }
 
 int32_t cardCount()
