@@ -19,11 +19,9 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
 {
     setObjectName(QStringLiteral("TechForm"));
     setCaption(tr("Technical Support"));
-    // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
-    // Centred over the main window as the help window is: the window manager's place may lie
-    // over the main window's menu.
+    // A window of its own on every platform, centred over the main window as the help window
+    // is: the window manager's place may lie over the main window's menu.
+    setToolWindowOf(mainWindow);
     setPosition(Controls::poMainFormCenter);
 
     TechMemo = new QPlainTextEdit(clientArea());
