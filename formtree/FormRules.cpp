@@ -289,7 +289,7 @@ QString suggestion(const QByteArray &word, const QList<QByteArray> &candidates)
     }
     if (!nearest || tied || *nearest == word)
         return {};
-    return QStringLiteral("; did you mean %1?").arg(quoted(*nearest));
+    return QStringLiteral(" (did you mean %1?)").arg(quoted(*nearest));
 }
 
 } // namespace FormRules

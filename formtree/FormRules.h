@@ -95,7 +95,7 @@ void checkHandler(const FormTree::Value &value, qsizetype candidates, bool param
 // "cannot set property 'Path': why", for a value a property refuses.
 QString cannotSet(const QByteArray &path, const QString &why);
 
-// "; did you mean 'Word'?" for the one candidate nearest to word, when it is near enough to be a
+// " (did you mean 'Word'?)" for the one candidate nearest to word, when it is near enough to be a
 // misspelling of it; empty otherwise.
 QString suggestion(const QByteArray &word, const QList<QByteArray> &candidates);
 

@@ -44,7 +44,7 @@ FORM
 message=$("$compiler" --schema "$schema" "$work/card.form" "$work/card.out" 2>&1)
 status=$?
 [ "$status" = 1 ] || fail "a description with faults against the schema exited with $status"
-expected="$work/card.form:4: error: unknown property 'Strech' of class TBoardImage; did you mean 'Stretch'?
+expected="$work/card.form:4: error: unknown property 'Strech' of class TBoardImage (did you mean 'Stretch'?)
 $work/card.form:7: error: cannot set property 'Picture.Data': JPEG error: stored byte count 5 does not match the 4 bytes present
 $work/card.form:8: error: cannot set property 'PictureHiRes': JPEG error: Invalid JPEG file structure: two SOI markers
 $work/card.form:10: error: unknown class 'TSpot'
@@ -65,7 +65,7 @@ printf "object CardForm: TCardForm\n  OnActivate = FormActivate\n  object B: TBu
 message=$("$compiler" --schema "$schema" --metatypes "$work/types.json" "$work/handlers.form" \
     "$work/handlers.out" 2>&1)
 [ $? = 1 ] || fail "a misspelled handler was accepted"
-[ "$message" = "$work/handlers.form:4: error: unknown event handler 'Exit1Clik'; did you mean 'Exit1Click'?" ] ||
+[ "$message" = "$work/handlers.form:4: error: unknown event handler 'Exit1Clik' (did you mean 'Exit1Click'?)" ] ||
     fail "the handler's fault reads: $message"
 sed -i 's/Exit1Clik/Exit1Click/' "$work/handlers.form"
 "$compiler" --schema "$schema" --metatypes "$work/types.json" "$work/handlers.form" \

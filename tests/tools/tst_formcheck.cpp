@@ -95,13 +95,13 @@ private slots:
             QTest::newRow(name) << form(body) << line << QString::fromUtf8(message);
         };
         row("misspelled property", "    Strech = True", 4,
-            "unknown property 'Strech' of class TBoardImage; did you mean 'Stretch'?");
+            "unknown property 'Strech' of class TBoardImage (did you mean 'Stretch'?)");
         row("value of the wrong kind", "    Stretch = 'yes'", 4,
             "invalid value for property 'Stretch'");
         row("unknown enumeration value", "    Align = alMiddle", 4,
             "unknown value 'alMiddle' for property 'Align'");
         row("misspelled enumeration value", "    Align = alClent", 4,
-            "unknown value 'alClent' for property 'Align'; did you mean 'alClient'?");
+            "unknown value 'alClent' for property 'Align' (did you mean 'alClient'?)");
         row("unknown set word", "    Anchors = [akLeft, akMiddle]", 4,
             "unknown value 'akMiddle' for property 'Anchors'");
         QTest::newRow("unknown colour")
@@ -109,14 +109,15 @@ private slots:
             << QStringLiteral("invalid value for property 'Font.Color'");
         QTest::newRow("misspelled colour")
             << QByteArray("object CardForm: TCardForm\n  Font.Color = clBtnFce\nend\n") << 2
-            << QStringLiteral("invalid value for property 'Font.Color'; did you mean 'clBtnFace'?");
+            << QStringLiteral(
+                   "invalid value for property 'Font.Color' (did you mean 'clBtnFace'?)");
         row("unresolved reference", "    First = Marker2", 4,
             "unresolved reference 'Marker2' in property 'First'");
         row("reference of the wrong class", "    First = BoardImage1", 4,
             "reference 'BoardImage1' in property 'First' is not a TBoardHighlight");
         row("unknown class", "    object Spot: TSpot\n    end", 4, "unknown class 'TSpot'");
         row("misspelled class", "    object Spot: TBoardHighlite\n    end", 4,
-            "unknown class 'TBoardHighlite'; did you mean 'TBoardHighlight'?");
+            "unknown class 'TBoardHighlite' (did you mean 'TBoardHighlight'?)");
         row("wrong picture byte count",
             "    Left = 2\n    Picture.Data = {\n      0A544A504547496D616765 05000000 FFD8FFD9 }",
             5,
@@ -145,7 +146,7 @@ private slots:
         row("duplicate name", "    object Marker1: TBoardHighlight\n    end", 7,
             "duplicate name 'Marker1'");
         row("misspelled handler of the host's base", "    OnClick = FormActivte", 4,
-            "unknown event handler 'FormActivte'; did you mean 'FormActivate'?");
+            "unknown event handler 'FormActivte' (did you mean 'FormActivate'?)");
         row("handler of the host with other parameters", "    OnClick = CardKey", 4,
             "handler 'CardKey' has the wrong parameters (expected QObject*)");
         row("overloaded handler of the host", "    OnClick = CardTwice", 4,
