@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -36,6 +37,12 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+QString tooLarge(qint64 maxSize)
+{
+    return tr("is larger than %1")
+        .arg(QLocale().formattedDataSize(maxSize, 0, QLocale::DataSizeIecFormat));
+}
+
 // Refuses what is no regular file, or too large, before and after it is opened.
 void checkKind(const QString &path, const struct stat &status, qint64 maxSize)
 {
@@ -44,7 +51,7 @@ void checkKind(const QString &path, const struct stat &status, qint64 maxSize)
     if (!S_ISREG(status.st_mode))
         fail(path, tr("is not a regular file"));
     if (status.st_size > maxSize)
-        fail(path, tr("is larger than %1 MiB").arg(maxSize / (1024 * 1024)));
+        fail(path, tooLarge(maxSize));
 }
 
 // The descriptor of the regular file at path; a FIFO swapped in after the check is opened
@@ -85,7 +92,7 @@ QByteArray readAll(const QString &path, int fd, qint64 maxSize)
         if (n == 0)
             return content;
         if (content.size() + n > maxSize)
-            fail(path, tr("is larger than %1 MiB").arg(maxSize / (1024 * 1024)));
+            fail(path, tooLarge(maxSize));
         content.append(buffer, n);
     }
 }

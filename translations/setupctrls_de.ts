@@ -47,8 +47,8 @@
         <translation>ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>is larger than %1 MiB</source>
-        <translation>ist größer als %1 MiB</translation>
+        <source>is larger than %1</source>
+        <translation>ist größer als %1</translation>
     </message>
 </context>
 <context>

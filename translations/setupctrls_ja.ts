@@ -47,8 +47,8 @@
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>is larger than %1 MiB</source>
-        <translation>%1 MiB を超えています</translation>
+        <source>is larger than %1</source>
+        <translation>%1 を超えています</translation>
     </message>
 </context>
 <context>
