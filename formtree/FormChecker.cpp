@@ -77,7 +77,8 @@ public:
 
     QList<FormError> check(const ObjectNode &form)
     {
-        // A program's own window class is not in the kit's schema: it is checked as the host.
+        // A program's own window class is not in the kit's schema: it is checked as the nearest
+        // of its bases that the schema knows, or else as the host.
         const FormSchema::Class *root = findClass(m_schema, form.className);
         QList<QByteArray> inherits{form.className};
         if (root && root->methods)
@@ -85,7 +86,8 @@ public:
         else
             m_rootMethods = HostTypes::methodsOf(form.className, m_hostTypes, m_schema);
         if (!root) {
-            root = findClass(m_schema, m_schema.hostClass);
+            const QByteArray base = HostTypes::nearestKnown(form.className, m_hostTypes, m_schema);
+            root = findClass(m_schema, base.isEmpty() ? m_schema.hostClass : base);
             if (root)
                 inherits += root->inherits;
         } else {

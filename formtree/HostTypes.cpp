@@ -46,6 +46,19 @@ Classes read(const QByteArray &json)
     return classes;
 }
 
+QByteArray nearestKnown(const QByteArray &className, const Classes &classes,
+                        const FormSchema::Schema &schema)
+{
+    QSet<QByteArray> seen;
+    for (QByteArray name = className; !name.isEmpty() && !seen.contains(name);) {
+        if (schema.classes.contains(name))
+            return name;
+        seen.insert(name);
+        name = classes.value(name).base;
+    }
+    return {};
+}
+
 std::optional<QList<FormSchema::Method>>
 methodsOf(const QByteArray &className, const Classes &classes, const FormSchema::Schema &schema)
 {

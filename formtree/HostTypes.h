@@ -27,6 +27,10 @@ using Classes = QHash<QByteArray, Class>;
 // Throws FormError for a file that is no metatypes file.
 Classes read(const QByteArray &json);
 
+// The class itself or the nearest of its bases that the schema knows; empty when none is.
+QByteArray nearestKnown(const QByteArray &className, const Classes &classes,
+                        const FormSchema::Schema &schema);
+
 // Every method a handler of an object of the class may name, its bases' included, as the reader
 // finds them in the class's meta-object; nothing when a base is neither among the classes nor a
 // class of the schema whose methods it knows.
