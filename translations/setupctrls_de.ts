@@ -87,9 +87,12 @@
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
+</context>
+<context>
+    <name>MenuText</name>
     <message>
         <source>&amp;Help</source>
-        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the type menus go before it and About into it.</extracomment>
+        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>

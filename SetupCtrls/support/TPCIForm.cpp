@@ -12,9 +12,8 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 {
     setObjectName(QStringLiteral("PCIForm"));
     setCaption(tr("%1 Cards installed").arg(modelName));
-    // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
+    // A window of its own on every platform: it stands wherever the window system puts it.
+    setToolWindowOf(mainWindow);
     setPosition(Controls::poDefaultPosOnly);
     // Opens at start-up, before its controls exist; they are shown one by one as they come.
     show();

@@ -12,9 +12,8 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
 {
     setObjectName(QStringLiteral("TechForm"));
     setCaption(tr("Technical Support"));
-    // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
+    // A window of its own on every platform: it stands wherever the window system puts it.
+    setToolWindowOf(mainWindow);
     setPosition(Controls::poDefaultPosOnly);
 
     TechMemo = new QPlainTextEdit(clientArea());
