@@ -55,8 +55,8 @@ private slots:
         QTest::newRow("one row over the limit")
             << frameJpeg(8192, 8193, 3)
             << QStringLiteral("image of 8192 x 8193 pixels is too large");
-        QTest::newRow("no height") << frameJpeg(600, 0, 3)
-                                   << QStringLiteral("Empty JPEG image (DNL not supported)");
+        QTest::newRow("no height")
+            << frameJpeg(600, 0, 3) << QStringLiteral("Empty JPEG image (DNL not supported)");
         QTest::newRow("no end") << frameJpeg(600, 220, 3, false)
                                 << QStringLiteral("Premature end of JPEG file");
         QTest::newRow("cut in the frame header")

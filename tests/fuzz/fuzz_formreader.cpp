@@ -37,10 +37,10 @@ namespace {
 // The kit's schema as setup-form-schema writes it, for a form whose root is a TForm.
 const FormSchema::Schema &schema()
 {
-    static const FormSchema::Schema kit = FormSchema::read(FormSchema::write(
-        FormSchemaWriter::describe({&TForm::staticMetaObject},
-                                   {TBoardImage::staticMetaObject.className() +
-                                    QByteArrayLiteral(".PictureHiRes")})));
+    static const FormSchema::Schema kit =
+        FormSchema::read(FormSchema::write(FormSchemaWriter::describe(
+            {&TForm::staticMetaObject},
+            {TBoardImage::staticMetaObject.className() + QByteArrayLiteral(".PictureHiRes")})));
     return kit;
 }
 
