@@ -233,6 +233,7 @@ private:
 
     void applyProperty(QObject *object, const ObjectNode &node, const PropertyNode &property)
     {
+        // Objects always tell which class a path leads into, so it always leads somewhere.
         ObjectScope scope(object, m_descriptions);
         const FormRules::Target target = *FormRules::follow(scope, property);
         if (!target.property)
