@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -279,6 +279,11 @@
         <source>No Card Found</source>
         <translation>カードが見つかりません</translation>
     </message>
+    <message>
+        <source>Driver fault: it reported %1 cards, and a PC holds 0 to %2.</source>
+        <extracomment>%1 is the number of cards the driver library reported, %2 the most a PC holds.</extracomment>
+        <translation>ドライバの障害です。報告されたカードは %1 枚ですが、PC に装着できるのは 0～%2 枚です。</translation>
+    </message>
 </context>
 <context>
     <name>TPopupForm</name>
@@ -384,6 +389,29 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>VORDRV</name>
+    <message>
+        <source>card driver library VORDRV cannot be loaded: %1</source>
+        <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1: card driver library %2 crashed in %3 (signal %4)</source>
+        <extracomment>The last line of a program that dies in the card driver: %2 is the library&apos;s file, %3 the entry point, %4 the signal&apos;s number.</extracomment>
+        <translation>%1: カードドライバライブラリ %2 が %3 の実行中にクラッシュしました (シグナル %4)</translation>
+    </message>
+    <message>
+        <source>card driver library %1 lacks %2: no card is asked through it</source>
+        <extracomment>%1 is the library&apos;s file, %2 the entry points it lacks.</extracomment>
+        <translation>カードドライバライブラリ %1 には %2 がありません。このライブラリではカードを照会しません</translation>
+    </message>
+    <message>
+        <source>card driver library VORDRV loaded from %1</source>
+        <extracomment>%1 is the library&apos;s file.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を %1 から読み込みました</translation>
     </message>
 </context>
 </TS>
