@@ -206,21 +206,17 @@ QSize TForm::containerOuterSize(const QWidget *child)
     return container->size();
 }
 
-void TForm::setToolWindowOf(QWidget *owner, ToolFrame frame)
+void TForm::setToolWindowOf(QWidget *owner)
 {
-    Qt::WindowFlags flags = Qt::Tool;
-    if (frame == ToolFrame::CloseBoxOnly)
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    setParent(owner, flags);
+    setParent(owner, Qt::Tool);
 }
 
-void TForm::setPlacedToolWindowOf(QWidget *owner, ToolFrame frame)
+void TForm::setPlacedToolWindowOf(QWidget *owner)
 {
-    // A sub-window's title strip has a close box alone.
     if (owner && SubWindows::enabled())
         m_subWindow = std::make_unique<SubWindowFrame>(this, owner);
     else
-        setToolWindowOf(owner, frame);
+        setToolWindowOf(owner);
 }
 
 TTitleStrip *TForm::titleStrip() const

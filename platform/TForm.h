@@ -93,18 +93,14 @@ public:
     // Whether a form being shown takes the active window from the one that has it.
     enum class Activation { Activate, Quiet };
 
-    // A tool window's frame: the window system's usual one, or a caption with a close box alone,
-    // which leaves the caption its room (the frame still sizes the window).
-    enum class ToolFrame { Standard, CloseBoxOnly };
-
     // Makes the form a tool window of owner's window: above it, minimised with it, not above other
     // programs. Without an owner it is a tool window of its own.
-    void setToolWindowOf(QWidget *owner, ToolFrame frame = ToolFrame::Standard);
+    void setToolWindowOf(QWidget *owner);
     // As setToolWindowOf, for a form that must stand where it is put: where the platform cannot
     // place windows (SubWindows::enabled) it becomes a sub-window inside owner's window instead, a
     // child of its client area with a title strip, movable, above the other controls, active while
     // the focus is within it.
-    void setPlacedToolWindowOf(QWidget *owner, ToolFrame frame = ToolFrame::Standard);
+    void setPlacedToolWindowOf(QWidget *owner);
     bool isSubWindow() const { return m_subWindow != nullptr; }
     // The sub-window's caption bar; null for a window.
     TTitleStrip *titleStrip() const;

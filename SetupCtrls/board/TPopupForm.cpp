@@ -38,7 +38,7 @@ TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
     // Made a window before it gets its owner: a child turned into a window measures its frame
     // wrongly until it is first shown. Belonging to the main window keeps it above that window
     // only, and takes it along when that window is minimised.
-    setPlacedToolWindowOf(owner, ToolFrame::CloseBoxOnly);
+    setPlacedToolWindowOf(owner);
     // Bound to the popup's own widgets, so that a sub-window takes no Escape from the main window.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);

@@ -65,9 +65,6 @@ private slots:
         // A tool window of the main window, not above other programs.
         QVERIFY(popup->windowFlags().testFlag(Qt::Tool));
         QVERIFY(!popup->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        // A caption with a close box, which leaves the caption its room.
-        QVERIFY(popup->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!popup->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
         QCOMPARE(popup->parentWidget()->window(), &board.form);
         // 151 x (113 + 58 + 51), widened to the minimum outer width of 194: the frame the
         // offscreen platform draws takes 2 pixels on each side.
