@@ -35,11 +35,13 @@ xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y - top / 2))
 xs_shown 'Base Address' >/dev/null || fail "'Base Address' closed while the mouse was on its caption"
 away "through its caption"
 
-# Straight onto the caption: the marker pins the popup, which takes the keys; the popup stays.
+# Straight onto the caption: the marker pins the popup, which leaves the keys where they were;
+# the popup stays.
 hover_popup
 xdotool mousemove $((P_X + P_WIDTH / 2)) $((P_Y - top / 2))
-active_popup() { [ "$(xdotool getactivewindow)" = "$popup" ]; }
-xs_wait 10 active_popup || fail "'Base Address' was not pinned when the mouse moved onto its caption"
+pinned() { /usr/bin/python3 "$here/states.py" Setup 'push button' 'Base Address' | grep -qx checked; }
+xs_wait 10 pinned || fail "'Base Address' was not pinned when the mouse moved onto its caption"
+[ "$(xdotool getactivewindow)" != "$popup" ] || fail "'Base Address' took the keys from the caption"
 xs_shown 'Base Address' >/dev/null || fail "'Base Address' closed while the mouse was on its caption"
 away "from its caption, having come from the marker"
 echo "PASS: e2e_popupleave"

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # On a Wayland desktop, where the help window and the popups are sub-windows of the main window:
 # each is a frame named by its caption on the accessibility bus; a popup the mouse moved into
-# closes once the mouse is 6 pixels above it; Tab onto a marker shows its popup and leaves the
-# keys on the photograph. Exits 77 (skipped) only when weston cannot start at all.
+# pins without taking the keys and closes once the mouse is 6 pixels above it; Tab onto a marker
+# shows its popup and leaves the keys on the photograph. Exits 77 (skipped) only when weston cannot start at all.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -60,8 +60,9 @@ point $rect
 xs_wait 10 sub_window 'Base Address' || fail "no frame named 'Base Address' after hovering its marker: $(frames)"
 read -r px py pw ph <<<"$(sub_window 'Base Address')"
 point "$px" "$py" "$pw" "$ph"
-pinned() { a11y focus | grep -q '^text'; }
-xs_wait 10 pinned || fail "moving into 'Base Address' did not pin it: $(a11y focus)"
+pinned() { /usr/bin/python3 "$here/states.py" Setup 'push button' 'Base Address' | grep -qx checked; }
+xs_wait 10 pinned || fail "moving into 'Base Address' did not pin it"
+! a11y focus | grep -q '^text' || fail "moving into 'Base Address' gave it the keys: $(a11y focus)"
 point "$px" "$py" "$pw" "$ph" $((pw / 2)) -6
 popup_gone() { ! sub_window 'Base Address'; }
 xs_wait 5 popup_gone || fail "'Base Address' stayed open with the mouse 6 pixels above it"
