@@ -2,6 +2,7 @@
 #include "SetupCtrls.h"
 
 #include "ClassRegistry.h"
+#include "FocusStyle.h"
 #include "FormRegistry.h"
 #include "StandardClasses.h"
 #include "address/TBaseAddress.h"
@@ -20,6 +21,7 @@ void registerClasses()
     ClassRegistry::registerClass<TBaseAddress>("TBaseAddress");
     ClassRegistry::registerClass<TBoardHighlight>("TBoardHighlight");
     HighlightAccessible::install();
+    FocusStyle::install();
     ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
     FormRegistry::registerResultEventType<QString, QObject *, int>();

@@ -94,8 +94,8 @@ void press(TourStop &marker)
 
 bool showsIndicator(const QWidget &marker)
 {
-    // The window's keyboard flag keeps the photograph as it was until a key moves the focus.
-    return marker.hasFocus() && marker.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    // However the focus came, by Tab, back with a window or after a closed one.
+    return marker.hasFocus();
 }
 
 void paintIndicator(QPainter &painter, const QRect &rect)

@@ -29,9 +29,10 @@ bool actsAsMouse(Qt::FocusReason reason);
 bool pressesMarker(const QKeyEvent &event);
 // What pressing a marker does: its group lights as for the mouse, then the marker is clicked.
 void press(TourStop &marker);
-// Shown on a focused marker once the keyboard has moved the focus in its window.
+// Shown on a marker whenever it has the keys.
 bool showsIndicator(const QWidget &marker);
-// A frame along the marker's edge, dark outside and light inside, so it shows on any photograph.
+// A frame along the edge of a marker, or of the photograph, dark outside and light inside, so it
+// shows on any photograph.
 void paintIndicator(QPainter &painter, const QRect &rect);
 
 } // namespace HighlightKeyboard

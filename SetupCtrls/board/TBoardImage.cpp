@@ -273,6 +273,21 @@ void TBoardImage::paintEvent(QPaintEvent *)
         painter.drawRect(QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
     }
     drawPicture(painter, devicePixelRatioF());
+    // The keys rest here until Tab moves them to a ring: show where they are.
+    if (hasFocus())
+        HighlightKeyboard::paintIndicator(painter, rect());
+}
+
+void TBoardImage::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TBoardImage::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TBoardImage::drawPicture(QPainter &painter, qreal ratio)

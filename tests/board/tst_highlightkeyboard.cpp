@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(board.menu->item(1)->item(0)->Checked(), pins);
     }
 
-    void shouldShowFocusIndicatorOnlyAfterKeysMovedFocus()
+    void shouldShowWhereTheKeysAreHoweverTheyCame()
     {
         BoardWindow board;
         auto *first = board.addMarker("A", QRect(10, 10, 30, 30), u"A"_qs);
@@ -284,16 +284,22 @@ private slots:
         first->setCreatePopup(false);
         second->setCreatePopup(false);
         QVERIFY(showActive(board));
-        first->setFocus(Qt::OtherFocusReason);
         const QColor rest = first->RestImage().pixelColor(0, 0);
-        const auto corner = [](TBoardHighlight *marker) {
-            return marker->grab().toImage().pixelColor(0, 0);
+        const auto corner = [](QWidget *widget) {
+            return widget->grab().toImage().pixelColor(0, 0);
         };
-        const auto inside = [](TBoardHighlight *marker) {
-            return marker->grab().toImage().pixelColor(1, 1);
+        const auto inside = [](QWidget *widget) {
+            return widget->grab().toImage().pixelColor(1, 1);
         };
-        QVERIFY(first->hasFocus());
-        QCOMPARE(corner(first), rest);
+        // With the window, the photograph holds the keys, and shows it.
+        QCOMPARE(QApplication::focusWidget(), board.image);
+        QCOMPARE(corner(board.image), QColor(Qt::black));
+        QCOMPARE(inside(board.image), QColor(Qt::white));
+        // Given by the program, not by Tab.
+        first->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(corner(first), QColor(Qt::black));
+        QCOMPARE(inside(first), QColor(Qt::white));
+        QCOMPARE(corner(board.image), QColor(102, 102, 102));
         QTest::keyClick(first, Qt::Key_Tab);
         QVERIFY(second->hasFocus());
         QCOMPARE(corner(second), QColor(Qt::black));

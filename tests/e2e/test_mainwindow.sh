@@ -40,8 +40,10 @@ centre_y=$((menu + py + 110))
     fail "photograph not centred across: its middle at x=$centre_x of $WIDTH"
 [ $((centre_y - HEIGHT / 2)) -le 40 ] && [ $((HEIGHT / 2 - centre_y)) -le 40 ] ||
     fail "photograph not centred down: its middle at y=$centre_y of $HEIGHT"
-convert "$shot" -crop "600x220+$((X + px))+$((Y + menu + py))" +repage "$XS_TMP/photo.png"
-rmse=$(compare -metric RMSE "$XS_TMP/photo.png" "$here/../../app/resources/card.jpg" null: 2>&1 |
+# Within the frame along its edge that shows the photograph has the keys.
+convert "$shot" -crop "596x216+$((X + px + 2))+$((Y + menu + py + 2))" +repage "$XS_TMP/photo.png"
+convert "$here/../../app/resources/card.jpg" -crop 596x216+2+2 +repage "$XS_TMP/card.png"
+rmse=$(compare -metric RMSE "$XS_TMP/photo.png" "$XS_TMP/card.png" null: 2>&1 |
     sed 's/.*(\(.*\)).*/\1/')
 # The markers' rings tint parts of it.
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.05) }' || fail "the picture shown is not the card photograph (RMSE $rmse)"
