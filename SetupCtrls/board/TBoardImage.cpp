@@ -19,6 +19,8 @@ TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent), TControl(this), m_picture(new TPicture(this))
 {
     connect(m_picture, &TPicture::changed, this, &TBoardImage::UpdateFromPicture);
+    if (parent)
+        parent->installEventFilter(this);
     resize(105, 105);
     setAutoSize(true);
 }
@@ -147,19 +149,39 @@ bool TBoardImage::event(QEvent *event)
     if (event->type() == QEvent::ChildPolished &&
         exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child()))
         HighlightKeyboard::orderTabs(linkedMarkers());
-    // Activation comes to the children before the focus is given. Qt would give it to the first
-    // Tab stop, where Space or Return presses a marker that shows neither frame nor light: the
-    // photograph holds it instead, until a key moves it on to the markers.
-    if (event->type() == QEvent::WindowActivate && !window()->focusWidget()) {
-        QWidget *first = firstTabStop(*window());
-        if (exactCast<TBoardHighlight>(first) && isAncestorOf(first))
-            setFocus(Qt::ActiveWindowFocusReason);
-    }
+    // Activation comes to the children before the focus is given. Without a focus widget on view
+    // (a sub-window's, hidden, does not count) Qt would give it to the first Tab stop, where Space
+    // or Return presses a marker that lights nothing: the photograph holds it instead, until a
+    // key moves it on to the markers.
+    const QWidget *focus = window()->focusWidget();
+    if (event->type() == QEvent::WindowActivate && (!focus || !focus->isVisible()) &&
+        holdsWindowKeys())
+        setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
     if (event->type() == TMessage::WM_STARTTOUR) {
         startTour();
         return true;
     }
     return QWidget::event(event);
+}
+
+bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys put down on the area the photograph stands in, as a sub-window that closes leaves
+    // them, come to it as they do when the window is activated.
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn && isVisible() &&
+        holdsWindowKeys())
+        setFocus(Qt::ActiveWindowFocusReason);
+    return false;
+}
+
+bool TBoardImage::holdsWindowKeys() const
+{
+    QWidget *first = firstTabStop(*window());
+    return exactCast<TBoardHighlight>(first) && isAncestorOf(first);
 }
 
 void TBoardImage::startTour()

@@ -116,6 +116,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -126,6 +127,9 @@ private:
     // True when the control moved.
     bool rememberHomeAndCentre();
     void startTour();
+    // The window's first Tab stop is one of the markers: the photograph holds the window's keys
+    // until a key moves them on.
+    bool holdsWindowKeys() const;
     // The markers on the control, in its child order: from the bottom of the z-order up.
     QList<TBoardHighlight *> markers() const;
     // The markers grouped by what links them, the groups in the order of their first markers.

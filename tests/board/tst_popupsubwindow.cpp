@@ -7,6 +7,7 @@
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -164,6 +165,26 @@ private slots:
         // Activated, it gives the keys to its first control.
         second->Click();
         QCOMPARE(QApplication::focusWidget(), second->Popup()->firstControl());
+    }
+
+    void shouldHoldKeysOnPhotographWhenNoneShowElsewhere()
+    {
+        WideBoard board;
+        board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("A"));
+        // A sub-window built hidden with its button focused, as the help window is.
+        TForm help;
+        help.setPlacedToolWindowOf(&board.form);
+        auto *start = new QPushButton(help.clientArea());
+        start->setFocus();
+        QVERIFY(board.showPainted());
+        board.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board.form));
+        QCOMPARE(QApplication::focusWidget(), board.image);
+
+        // Keys put down on the main window's client area, as a sub-window leaves them that has
+        // nowhere to give them back to.
+        board.form.clientArea()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), board.image);
     }
 
     void shouldCloseOnLeaveOnlyWhenMouseLeftSubWindow_data()

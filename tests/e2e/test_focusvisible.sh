@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Wherever the keys are, the screen shows it: the help window's Start and then its text ring, the
+# photograph is framed once the help window has closed, the menu bar rings the entry the keys
+# select after Alt+H and Escape and follows Right, and a window's Done rings when Return on a ring
+# gives it the keys. The ring is the style's highlight colour made darker, 2 pixels wide.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+trap xs_cleanup EXIT
+
+xs_start --a11y || fail "no X session"
+xs_launch "$program"
+xs_wait 20 xs_shown Setup || fail "no window captioned Setup"
+wid=$(xs_window Setup)
+a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
+focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
+expect_focus() {
+    xs_wait 10 focused "$2" "$3" ||
+        fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
+}
+shot="$XS_TMP/shot.png"
+ring_colour='rgb(37,108,152)'
+
+# ringed WINDOW ROLE NAME [--index N]: at least three quarters of the 2-pixel band along the
+# inside of the widget's edges are in the ring's colour, on a new screenshot.
+ring_share() {
+    local x y w h
+    xs_place "$@" || return 1
+    read -r x y w h <<<"$XS_RECT"
+    xs_shot "$shot" || return 1
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
+        -fill white -opaque "$ring_colour" -fill black +opaque white \
+        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
+        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+}
+ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
+unringed() { [ "$(ring_share "$@")" -le 100 ]; }
+
+# The help window opens with the keys on Start, and shows it; Tab moves them, and the ring, on
+# to the text.
+xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the help window did not open"
+expect_focus "start" 'push button' Start
+xs_wait 10 ringed "$XS_HELP_TITLE" 'push button' Start ||
+    fail "Start has the keys but no ring ($(ring_share "$XS_HELP_TITLE" 'push button' Start))"
+xdotool key Tab
+expect_focus "Tab in the help window" text ''
+xs_wait 10 ringed "$XS_HELP_TITLE" text ||
+    fail "the help text has the keys but no ring ($(ring_share "$XS_HELP_TITLE" text))"
+unringed "$XS_HELP_TITLE" 'push button' Start || fail "Start kept its ring"
+
+# The help window closed: the photograph has the keys, and a frame, dark outside, light inside.
+xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+xdotool key alt+F4
+xs_wait 10 xs_hidden "$XS_HELP_TITLE" || fail "the help window did not close"
+expect_focus "the help window closed" filler 'Photograph of the TRN-36 card'
+xs_place Setup filler 'Photograph of the TRN-36 card' || fail "no photograph"
+read -r px py pw ph <<<"$XS_RECT"
+framed() {
+    xs_shot "$shot" && [ "$(xs_pixel "$shot" "$px" $((py + ph / 2)))" = "0 0 0" ] &&
+        [ "$(xs_pixel "$shot" $((px + 1)) $((py + ph / 2)))" = "255 255 255" ] &&
+        [ "$(xs_pixel "$shot" $((px + pw / 2)) $((py + ph - 1)))" = "0 0 0" ]
+}
+xs_wait 10 framed || fail "the photograph has the keys but no frame"
+
+# Alt+H, then Escape: the drop-down closes and the keys select "Help" on the bar, ringed; Right
+# moves the ring to "File".
+unringed Setup 'menu item' Help || fail "the Help entry is ringed before any key"
+xdotool key alt+h
+dropdown() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
+xs_wait 5 dropdown || fail "Alt+H opened no menu"
+xdotool key Escape
+closed() { [ "$(xs_program_windows setup-utility)" -le 1 ]; }
+xs_wait 5 closed || fail "Escape did not close the Help menu"
+xs_wait 10 ringed Setup 'menu item' Help ||
+    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share Setup 'menu item' Help))"
+xdotool key Right
+xs_wait 10 ringed Setup 'menu item' File || fail "Right did not ring the File entry"
+unringed Setup 'menu item' Help || fail "the Help entry kept its ring after Right"
+xdotool key Escape
+xs_wait 10 unringed Setup 'menu item' File || fail "Escape left the File entry ringed"
+
+# Tab onto the first ring, Return: its window takes the keys on Done, ringed.
+xdotool key Tab
+expect_focus "Tab" 'push button' 'Pull Up/Down'
+xdotool key Return
+expect_focus "Return on the ring" 'push button' Done
+xs_wait 10 ringed 'Pull Up/Down' 'push button' Done || fail "Done has the keys but no ring"
+unringed 'Pull Up/Down' 'push button' Next || fail "Next is ringed without the keys"
+[ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
+echo "PASS: e2e_focusvisible"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# On a Wayland desktop, where the help window is a sub-window of the main window, the screen shows
+# where the keys are: the help window's Start rings, the photograph is framed once the help
+# window has closed, and after Alt+H and Escape the menu bar rings its Help entry. Exits 77
+# (skipped) only when weston cannot start at all.
+set -u
+program=$1
+here=$(dirname "$0")
+. "$here/../../scripts/lib/xsession.sh"
+trap xs_cleanup EXIT
+a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
+
+# weston's desktop is 1280 x 800, with 40 pixels of Xvfb below it.
+XS_GEOMETRY=1280x840x24
+xs_start_xvfb -noreset || fail "no X server"
+xs_start_a11y || fail "no accessibility bus"
+if ! xs_start_weston; then
+    echo "SKIP: weston did not start" >&2
+    exit 77
+fi
+xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
+    XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$program"
+
+# sub_window CAPTION: prints "X Y W H" of the shown frame of "Setup" named CAPTION, in the
+# program's coordinates.
+sub_window() { a11y rect Setup frame "$1"; }
+xs_wait 30 sub_window "$XS_HELP_TITLE" || fail "no frame named '$XS_HELP_TITLE' in Setup"
+
+# Where the program's coordinates lie on the X screen: the help window's title strip, the only
+# thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
+# 1 pixel within the help frame.
+shot="$XS_TMP/shot.png"
+strip_box() {
+    xs_shot "$shot" && convert "$shot" -crop "1280x760+0+40" +repage \
+        -fill black +opaque "rgb(48,140,198)" -fill white -opaque "rgb(48,140,198)" -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null
+}
+help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
+xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
+read -r hx hy _ <<<"$(sub_window "$XS_HELP_TITLE")"
+dx=$((${x#+} - hx - 1))
+dy=$((${y#+} + 40 - hy - 1))
+
+focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
+expect_focus() {
+    xs_wait 10 focused "$2" "$3" ||
+        fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
+}
+ring_colour='rgb(37,108,152)'
+# ringed ROLE NAME: at least three quarters of the 2-pixel band along the inside of the edges of
+# the widget of "Setup" are in the ring's colour, on a new screenshot.
+ring_share() {
+    local x y w h
+    read -r x y w h <<<"$(a11y rect Setup "$@")" || return 1
+    x=$((x + dx)) y=$((y + dy))
+    xs_shot "$shot" || return 1
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
+        -fill white -opaque "$ring_colour" -fill black +opaque white \
+        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
+        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+}
+ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
+unringed() { [ "$(ring_share "$@")" -le 100 ]; }
+
+expect_focus "start" 'push button' Start
+xs_wait 10 ringed 'push button' Start ||
+    fail "Start has the keys but no ring ($(ring_share 'push button' Start))"
+
+# The help window's close box; its own Escape or Return would start the tour.
+read -r cx cy cw ch <<<"$(a11y rect Setup 'push button' Close)" || fail "no close box"
+xdotool mousemove $((cx + cw / 2 + dx)) $((cy + ch / 2 + dy))
+xdotool click 1
+gone() { ! sub_window "$XS_HELP_TITLE"; }
+xs_wait 10 gone || fail "the help window did not close"
+xdotool mousemove 640 780
+expect_focus "the help window closed" filler 'Photograph of the TRN-36 card'
+read -r px py pw ph <<<"$(a11y rect Setup filler 'Photograph of the TRN-36 card')" ||
+    fail "no photograph"
+px=$((px + dx)) py=$((py + dy))
+framed() {
+    xs_shot "$shot" && [ "$(xs_pixel "$shot" "$px" $((py + ph / 2)))" = "0 0 0" ] &&
+        [ "$(xs_pixel "$shot" $((px + 1)) $((py + ph / 2)))" = "255 255 255" ]
+}
+xs_wait 10 framed || fail "the photograph has the keys but no frame"
+
+unringed 'menu item' Help || fail "the Help entry is ringed before any key"
+xdotool key alt+h
+dropdown() { /usr/bin/python3 "$here/states.py" Setup 'menu item' 'How to use this program' >/dev/null; }
+xs_wait 10 dropdown || fail "Alt+H opened no menu"
+xdotool key Escape
+closed() { ! dropdown; }
+xs_wait 10 closed || fail "Escape did not close the Help menu"
+xs_wait 10 ringed 'menu item' Help ||
+    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share 'menu item' Help))"
+[ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
+echo "PASS: e2e_waylandfocus"
