@@ -292,9 +292,14 @@ void TForm::setVisible(bool visible)
         back->window()->activateWindow();
         back->setFocus(Qt::ActiveWindowFocusReason);
     }
-    // Once the controls are on view, so that bounds set there are the controls' own from then on.
-    if (first)
+    // Once the controls are on view, so that bounds set there are the controls' own from then on;
+    // a window that grew or shrank there for what it shows is placed again.
+    if (first) {
+        const QSize laidOut = m_restored.size();
         prepareFirstShow();
+        if (m_restored.size() != laidOut)
+            placeByPosition();
+    }
     // A window shown is activated unless asked not to be; a sub-window as well. One already on
     // view stays as it is.
     if (showing && m_subWindow && !testAttribute(Qt::WA_ShowWithoutActivating))
@@ -356,6 +361,14 @@ void TForm::applyFont()
 
 void TForm::applyRestoredBounds()
 {
+    placeByPosition();
+    const QSize extra = frameExtra();
+    resize(std::max(0, m_restored.width() - extra.width()),
+           std::max(0, m_restored.height() - extra.height()));
+}
+
+void TForm::placeByPosition()
+{
     QRect bounds = m_restored;
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect ownerFrame = m_subWindow ? m_subWindow->ownerWindow()
@@ -377,9 +390,6 @@ void TForm::applyRestoredBounds()
     // The default positions leave the place to the window manager.
     if (m_position != Controls::poDefault && m_position != Controls::poDefaultPosOnly)
         move(bounds.topLeft());
-    const QSize extra = frameExtra();
-    resize(std::max(0, bounds.width() - extra.width()),
-           std::max(0, bounds.height() - extra.height()));
 }
 
 QSize TForm::frameExtra() const

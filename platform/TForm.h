@@ -126,13 +126,15 @@ public:
 protected:
     bool event(QEvent *event) override;
     // Runs once, as the form is first shown, before its first paint: for work that only a window
-    // on view needs, kept off the start of the program.
+    // on view needs, kept off the start of the program. A size set there is placed by Position.
     virtual void prepareFirstShow() {}
 
 private:
     void applyColor();
     void applyFont();
     void applyRestoredBounds();
+    // Moves the form where its Position puts a window of its restored size.
+    void placeByPosition();
     // What the window frame adds to the widget's size.
     QSize frameExtra() const;
     // What lies around the client area besides the menu: the window frame, or the sub-window's

@@ -66,6 +66,11 @@ QPoint besideHost(const QRect &host, std::optional<QPoint> home, std::optional<Q
     return host.topLeft() - shift;
 }
 
+QPoint grownPlace(const QPoint &place, int grown, bool withPanel)
+{
+    return withPanel ? place - QPoint(0, grown) : place;
+}
+
 QMargins frameAround(const QRect &outer, const QRect &inner)
 {
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),

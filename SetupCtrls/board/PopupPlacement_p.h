@@ -53,6 +53,11 @@ QSize clientFor(const QSize &content, const QSize &minimumOuter, const QMargins 
 // moved). Without a panel: left-aligned with the host, DropBelowParent pixels below it.
 QPoint besideHost(const QRect &host, std::optional<QPoint> home, std::optional<QPoint> panelPlace);
 
+// Where a popup stands, laid out at `place` for its designed size, whose memo grew `grown` pixels
+// for its text: with a panel it keeps its bottom edge, nearest the spot it explains; without one,
+// below the markers' parent, its top edge.
+QPoint grownPlace(const QPoint &place, int grown, bool withPanel);
+
 // The frame that `outer` makes around `inner`; none while it does not enclose it, as when the
 // window manager has framed the window but not yet given the frame its size.
 QMargins frameAround(const QRect &outer, const QRect &inner);

@@ -6,6 +6,7 @@
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TabStops.h"
+#include "TextRoom.h"
 #include "board/PopupPlacement_p.h"
 #include "board/TRadioPanel.h"
 
@@ -49,16 +50,13 @@ TPopupForm::~TPopupForm() = default;
 
 void TPopupForm::build(const QString &caption, Highlight::THighlightType type, TRadioPanel *panel)
 {
-    m_memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
+    m_designedMemoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
     if (panel) {
         setOnActivate(panel->OnActivate());
         setOnDeactivate(panel->OnDeactivate());
-        m_content = QSize(panel->width(), panel->height() + m_memoHeight + HeightBelowPanel);
-        m_minimumOuter = QSize(MinOuterWidth, MinOuterHeight);
-    } else {
-        m_content = QSize(0, 0);
-        m_minimumOuter = QSize(MinOuterWidth, BareOuterHeight);
+        m_panelSize = panel->size();
     }
+    sizeForMemo(m_designedMemoHeight);
     setCaption(caption);
     // Most window systems tell the frame only once the window is on screen; fitFrame follows.
     m_frame = frameExtents();
@@ -79,18 +77,56 @@ void TPopupForm::build(const QString &caption, Highlight::THighlightType type, T
     setTag(int(type));
     setPosition(Controls::poDesigned);
     createControls(panel ? panel->Lines()->Strings() : QStringList());
+    fitMemoToText();
+    const QSize grown = clientFor(m_content, m_minimumOuter, m_frame);
+    if (grown != client) {
+        setClientWidth(grown.width());
+        setClientHeight(grown.height());
+        placeControls();
+    }
     keepMinimum();
+}
+
+void TPopupForm::sizeForMemo(int memoHeight)
+{
+    m_memoHeight = memoHeight;
+    const int grown = memoHeight - m_designedMemoHeight;
+    if (m_panelSize) {
+        m_content =
+            QSize(m_panelSize->width(), m_panelSize->height() + memoHeight + HeightBelowPanel);
+        m_minimumOuter = QSize(MinOuterWidth, MinOuterHeight);
+    } else {
+        m_content = QSize(0, 0);
+        m_minimumOuter = QSize(MinOuterWidth, BareOuterHeight + grown);
+    }
+}
+
+void TPopupForm::fitMemoToText()
+{
+    sizeForMemo(m_designedMemoHeight);
+    const QSize designed = clientFor(m_content, m_minimumOuter, m_frame);
+    const int memoWidth = designed.width() - 2 * Margin;
+    // What the screen (a sub-window: its main window) leaves the memo beside the rest.
+    const int area = isSubWindow() ? parentWidget()->height() : ScreenAccess::screenRect().height();
+    const int room = area - (designed.grownBy(m_frame).height() - m_designedMemoHeight);
+    const QSize fitted = TextRoom::fit(
+        QSize(memoWidth, m_designedMemoHeight), QSize(memoWidth, room), [&](int width) {
+            return TextRoom::editorHeight(*m_statusMemo, *m_statusMemo->document(), width);
+        });
+    sizeForMemo(fitted.height());
 }
 
 void TPopupForm::moveOnScreen(const QPoint &place)
 {
     m_place = place;
+    const QPoint grown =
+        grownPlace(place, m_memoHeight - m_designedMemoHeight, m_panelSize.has_value());
     // A sub-window stands within its main window as a window stands on the screen.
     const QPoint kept =
         isSubWindow()
-            ? keptWithin(QRect(parentWidget()->mapFromGlobal(place), QSize(Width(), Height())),
+            ? keptWithin(QRect(parentWidget()->mapFromGlobal(grown), QSize(Width(), Height())),
                          parentWidget()->rect())
-            : keptWithin(QRect(place, clientArea()->size().grownBy(m_frame)),
+            : keptWithin(QRect(grown, clientArea()->size().grownBy(m_frame)),
                          ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
@@ -125,6 +161,7 @@ void TPopupForm::fitFrame()
     if (frame == m_frame || frame.isNull())
         return;
     m_frame = frame;
+    fitMemoToText();
     const QSize client = clientFor(m_content, m_minimumOuter, frame);
     if (client != clientArea()->size()) {
         setMinimumSize(0, 0);

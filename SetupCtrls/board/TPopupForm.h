@@ -43,9 +43,10 @@ public:
     // Sizes the popup for `panel` (none: the bare size), takes the panel in and builds the
     // controls below it. The type's ordinal becomes the Tag.
     void build(const QString &caption, Highlight::THighlightType type, TRadioPanel *panel);
-    // Moves the window's outer top-left corner to the screen point `place`, kept on the screen with
-    // its frame (a sub-window within the area that holds it); once the window system tells the
-    // frame, the popup is sized and kept on the screen again.
+    // Moves the window's outer top-left corner to the screen point `place` (or, its memo grown for
+    // its text, where PopupPlacement::grownPlace puts it), kept on the screen with its frame (a
+    // sub-window within the area that holds it); once the window system tells the frame, the
+    // popup is sized and kept on the screen again.
     void moveOnScreen(const QPoint &place);
     // Moves the popup beside `host`, the markers' parent, as PopupPlacement::besideHost places it
     // in the coordinates of the host's parent, a window's client area; `home` is where the host
@@ -86,6 +87,11 @@ private:
     void fitFrame();
     // Keeps the window from getting smaller than it is now.
     void keepMinimum();
+    // What the client area must hold with a memo of this height.
+    void sizeForMemo(int memoHeight);
+    // A memo as high as its text needs, where the screen has room: the designed height when the
+    // text fits in it.
+    void fitMemoToText();
     // Closes a CloseOnLeave popup once the cursor has left the outer rectangle.
     void followLeave();
     // Builds the status bar, the buttons and the memo on the client area as it is sized now.
@@ -107,6 +113,9 @@ private:
     QPushButton *m_doneButton = nullptr;
     QPlainTextEdit *m_statusMemo = nullptr;
     int m_memoHeight = 0;
+    // The panel's memo height, or the default.
+    int m_designedMemoHeight = 0;
+    std::optional<QSize> m_panelSize;
     // What the client area must hold, and the least outer size.
     QSize m_content;
     QSize m_minimumOuter;

@@ -7,6 +7,7 @@
 #include "ScreenAccess.h"
 #include "TButton.h"
 #include "TMessage.h"
+#include "TextRoom.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -62,6 +63,20 @@ QWidget *controlsOf(QWidget *window)
 bool takesStartTour(const QObject *object)
 {
     return object->metaObject()->indexOfClassInfo("WM_STARTTOUR") >= 0;
+}
+
+// How large a window centred over `mainWindow` can be and leave its caption and menu bar free:
+// as far in from every edge as they reach down, and a little more, as frames differ; without a
+// main window, most of the screen.
+QSize roomOver(const QWidget *mainWindow)
+{
+    constexpr int Clearance = 16;
+    const auto *form = mainWindow ? qobject_cast<const TForm *>(mainWindow->window()) : nullptr;
+    if (!form)
+        return ScreenAccess::screenRect().size() * 4 / 5;
+    const QRect outer = form->frameGeometry();
+    const int inset = form->clientArea()->mapToGlobal(QPoint(0, 0)).y() - outer.top() + Clearance;
+    return outer.size() - 2 * QSize(inset, inset);
 }
 
 } // namespace
@@ -211,6 +226,22 @@ void THelpForm::prepareFirstShow()
     RtfReader::read(m_pendingDocument, document);
     m_pendingDocument = QByteArray();
     HelpRich->setDocument(document);
+    // The whole text where the main window has room, the window centred over it clear of its
+    // caption and menu bar; the size above where the text fits.
+    const QSize text = HelpRich->size();
+    // A window manager frames the window only once it is on view; till then it frames it as it
+    // frames the main window.
+    const auto frameOf = [](const QWidget *window) {
+        return window ? window->frameGeometry().size() - window->size() : QSize();
+    };
+    QSize frame = isSubWindow() ? QSize() : frameOf(this);
+    if (frame.isNull() && !isSubWindow())
+        frame = frameOf(parentWidget() ? parentWidget()->window() : nullptr);
+    const QSize room = roomOver(parentWidget()) - (size() + frame - text);
+    const QSize fitted = TextRoom::fit(
+        text, room, [&](int width) { return TextRoom::editorHeight(*HelpRich, *document, width); });
+    setClientWidth(ClientWidth() + fitted.width() - text.width());
+    setClientHeight(ClientHeight() + fitted.height() - text.height());
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -3,6 +3,7 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
 #include "TMessage.h"
+#include "TStringList.h"
 #include "TestMain.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -103,6 +105,46 @@ private slots:
         marker->MouseEnter();
         const QPoint expected = board.form.clientArea()->mapToGlobal(QPoint(50 + 588, 70 + 10));
         QCOMPARE(marker->Popup()->frameGeometry().topLeft(), expected);
+    }
+
+    void shouldGrowMemoToItsTextWhereScreenHasRoom_data()
+    {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("room enough") << 3000 << true;
+        QTest::newRow("little room") << 250 << false;
+    }
+    void shouldGrowMemoToItsTextWhereScreenHasRoom()
+    {
+        QFETCH(int, screenHeight);
+        QFETCH(bool, whole);
+        ScreenAccess::setScreenRectOverride(QRect(0, 0, 4000, screenHeight));
+        BoardWindow board;
+        TRadioPanel *panel = basePanel(board);
+        TStringList lines;
+        lines.setStrings({QStringLiteral(
+            "Enter the base address(in hex, from 100 to 3F0) on the top and hit Enter; then set "
+            "the card's address switch to match the one on the bottom.")});
+        panel->setLines(&lines);
+        auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
+                                       Highlight::htSettings, panel);
+        QVERIFY(board.showPainted());
+        marker->MouseEnter();
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QPlainTextEdit *memo = popup->StatusMemo();
+        QVERIFY(memo->height() > 58);
+        QCOMPARE(memo->verticalScrollBar()->maximum() == 0, whole);
+        const QRect outer = popup->frameGeometry();
+        if (whole) {
+            // Grown upwards: the bottom edge stays where the designed window's was.
+            const QPoint laidOut = board.form.clientArea()->mapToGlobal(QPoint(608, 40));
+            QCOMPARE(outer.bottom(), laidOut.y() + 226 - 1);
+            QCOMPARE(popup->MinHeight(), outer.height());
+        } else {
+            QCOMPARE(outer.height(), screenHeight);
+            QCOMPARE(outer.top(), 0);
+        }
     }
 
     void shouldPlaceWithoutPanelBelowBoardImage()

@@ -165,6 +165,23 @@ private slots:
         QCOMPARE(int(PopupPlacement::leaveState(outer, client, cursor)), state);
     }
 
+    void shouldKeepTheEdgeNearestTheSpotWhenGrown_data()
+    {
+        QTest::addColumn<int>("grown");
+        QTest::addColumn<bool>("withPanel");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("not grown") << 0 << true << QPoint(608, 40);
+        QTest::newRow("grown, with a panel: upwards") << 33 << true << QPoint(608, 7);
+        QTest::newRow("grown, below the photograph: downwards") << 33 << false << QPoint(608, 40);
+    }
+    void shouldKeepTheEdgeNearestTheSpotWhenGrown()
+    {
+        QFETCH(int, grown);
+        QFETCH(bool, withPanel);
+        QFETCH(QPoint, place);
+        QCOMPARE(PopupPlacement::grownPlace(QPoint(608, 40), grown, withPanel), place);
+    }
+
     void shouldTellWhetherPointerIsOnTheWayToPopup_data()
     {
         QTest::addColumn<QRect>("ring");

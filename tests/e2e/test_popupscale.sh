@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # At 150 % on a 2560 x 1600 screen the "Base Address" popup that the tour opens has its client
-# area of 288 x 332 device pixels, start after start: the window manager framing it late (a frame
+# area of 288 x 382 device pixels (its memo grown for its text), start after start: the window manager framing it late (a frame
 # not yet sized) must not size it. STARTS (6 unless given) starts, each on a window manager of its
 # own, which frames its first tool window the slowest, straight into the tour.
 set -u
@@ -25,8 +25,8 @@ for ((i = 1; i <= starts; i++)); do
     # Framed: the window manager has told its frame, and the popup has sized itself for it.
     framed() { xprop -id "$popup" _NET_FRAME_EXTENTS | grep -q '='; }
     xs_wait 10 framed || fail "'Base Address' was never framed"
-    sized() { xs_geometry "$popup" && [ "${WIDTH}x$HEIGHT" = 288x332 ]; }
-    xs_wait 5 sized || fail "'Base Address' is ${WIDTH}x$HEIGHT, not 288x332"
+    sized() { xs_geometry "$popup" && [ "${WIDTH}x$HEIGHT" = 288x382 ]; }
+    xs_wait 5 sized || fail "'Base Address' is ${WIDTH}x$HEIGHT, not 288x382"
     xs_cleanup
 done
 echo "PASS: e2e_popupscale"

@@ -82,6 +82,8 @@ const QByteArray CardsSentence = "To see a list of TRN-36 cards installed, click
 
 const QByteArray RealDocument =
     THelpForm::helpDocument(u"VORTA"_qs, u"TRN-36"_qs, true, true, false);
+// A document that fits the window as it is laid out.
+const QByteArray ShortDocument = THelpForm::ownDocument({u"Read me."_qs});
 
 // The contrast ratio of two colours by their relative luminance, as accessibility guidelines
 // measure it: from 1 (equal) to 21 (black on white).
@@ -342,7 +344,7 @@ private slots:
     void shouldLayOutWindow()
     {
         TForm mainWindow;
-        auto *help = new THelpForm(&mainWindow, RealDocument);
+        auto *help = new THelpForm(&mainWindow, ShortDocument);
         QCOMPARE(help->parent(), &mainWindow);
         QVERIFY(help->isWindow());
         QCOMPARE(help->objectName(), u"HelpForm"_qs);
@@ -399,7 +401,7 @@ private slots:
         QFETCH(QSize, client);
         QCOMPARE(THelpForm::scaleFactor(screen), factor);
         ScreenAccess::setScreenRectOverride(QRect(QPoint(0, 0), screen));
-        THelpForm help(nullptr, RealDocument);
+        THelpForm help(nullptr, ShortDocument);
         QCOMPARE(QSize(help.ClientWidth(), help.ClientHeight()), client);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -410,6 +412,37 @@ private slots:
                  QRect(0, 24, client.width(), 73 + client.height() - 138));
         QCOMPARE(help.StartButton->y(), 105 + client.height() - 138);
         QVERIFY(qAbs(help.StartButton->geometry().center().x() - client.width() / 2) <= 1);
+    }
+
+    void shouldShowWholeTextWhereMainWindowHasRoom_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << true;
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << true;
+        QTest::newRow("640 x 480") << QSize(640, 480) << false;
+    }
+    void shouldShowWholeTextWhereMainWindowHasRoom()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, whole);
+        ScreenAccess::setScreenRectOverride(QRect(QPoint(0, 0), screen));
+        TForm mainWindow;
+        mainWindow.setWidth(screen.width());
+        mainWindow.setHeight(screen.height());
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        auto *help = new THelpForm(&mainWindow, RealDocument);
+        const QSize scaled = help->HelpRich->size();
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->HelpRich->verticalScrollBar()->maximum() == 0, whole);
+        QVERIFY(help->HelpRich->width() >= scaled.width());
+        QVERIFY(help->HelpRich->height() > scaled.height());
+        // Centred over the main window, clear of where its caption and menu bar are.
+        const int clientTop = mainWindow.clientArea()->mapToGlobal(QPoint(0, 0)).y();
+        QVERIFY(help->frameGeometry().top() >= clientTop);
+        QVERIFY(help->frameGeometry().bottom() <= mainWindow.frameGeometry().bottom());
     }
 
     void shouldRoundHalvesToEven()
