@@ -27,7 +27,8 @@ bool DesignDocument::save()
     m_saveError.clear();
     QString ignored;
     const std::optional<QByteArray> disk = PreviewLoader::readFile(path(), ignored);
-    const bool changedThere = disk && *disk != m_disk && *disk != m_declined;
+    // Also a version the user chose not to take: keeping one's edits is no leave to write over it.
+    const bool changedThere = disk && *disk != m_disk;
     if (!isModified() && !changedThere)
         return true;
     if (changedThere) {
@@ -73,8 +74,13 @@ void DesignDocument::fileChanged()
     QString error;
     const std::optional<QByteArray> disk = PreviewLoader::readFile(path(), error);
     // A file gone keeps what is here: saving makes it again.
-    if (!disk || *disk == m_disk || *disk == m_declined)
-        return;
+    if (disk && *disk != m_disk && *disk != m_declined)
+        offer(*disk);
+    emit diskChecked();
+}
+
+void DesignDocument::offer(const QByteArray &disk)
+{
     if (isModified()) {
         const QScopedValueRollback<bool> asking(m_asking, true);
         const int answer = MessageBoxService::show(
@@ -83,11 +89,11 @@ void DesignDocument::fileChanged()
                 .arg(fileName()),
             tr("Form Designer"), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
         if (answer != IDYES) {
-            m_declined = *disk;
+            m_declined = disk;
             return;
         }
     }
-    take(*disk);
+    take(disk);
 }
 
 void DesignDocument::take(const QByteArray &disk)

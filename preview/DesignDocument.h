@@ -40,9 +40,13 @@ signals:
     // After every edit, undo and redo, and every version taken from disk; selection names the
     // component the change was about, or is empty.
     void textChanged(const QByteArray &selection);
+    // After each look at the file for a change made there, whatever came of it.
+    void diskChecked();
 
 private:
     void fileChanged();
+    // A version someone else wrote: taken, or kept out if the user says so.
+    void offer(const QByteArray &disk);
     void take(const QByteArray &disk);
 
     FileFollower m_file;

@@ -158,7 +158,8 @@ void DesignWindow::buildMenus()
     QAction *undo = m_document->undoStack()->createUndoAction(this, tr("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = m_document->undoStack()->createRedoAction(this, tr("&Redo"));
-    redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
@@ -203,28 +204,30 @@ void DesignWindow::buildMenus()
 void DesignWindow::refresh(const QByteArray &selection)
 {
     const QByteArray &text = m_document->text();
+    std::optional<ObjectNode> tree;
     if (!m_document->readError().isEmpty()) {
         showError(m_document->readError());
-        return;
+    } else {
+        try {
+            tree = FormTextParser::parse(text);
+        } catch (const FormError &error) {
+            showError(tr("Line %1: %2").arg(error.line()).arg(error.message()));
+        }
     }
-    std::optional<ObjectNode> tree;
-    try {
-        tree = FormTextParser::parse(text);
-    } catch (const FormError &error) {
-        showError(tr("Line %1: %2").arg(error.line()).arg(error.message()));
-        return;
-    }
-    if (!load(text, *tree)) {
+    // A version that does not read leaves the last good form on screen, with its fault.
+    if (tree && load(text, *tree)) {
+        m_tree = std::move(tree);
+        m_shownText = text;
+        m_error.clear();
+        m_errorLabel->hide();
+    } else if (tree) {
         showError(m_error);
-        return;
     }
-    m_tree = std::move(tree);
-    m_shownText = text;
-    m_error.clear();
-    m_errorLabel->hide();
-    m_outline->showTree(*m_tree);
-    m_surface->setControls(selectableControls());
-    select(selection.isEmpty() ? m_selection : selection);
+    if (m_tree) {
+        m_outline->showTree(*m_tree);
+        m_surface->setControls(selectableControls());
+        select(selection.isEmpty() ? m_selection : selection);
+    }
     updateTitle();
     updateActions();
     emit reloaded();
@@ -346,7 +349,6 @@ void DesignWindow::showError(const QString &error)
     updateActions();
     // Where an editor's build output would show it.
     std::fprintf(stderr, "%s: %s\n", qPrintable(m_document->path()), qPrintable(error));
-    emit reloaded();
 }
 
 void DesignWindow::updateTitle()
@@ -731,10 +733,10 @@ void DesignWindow::showAsProgram()
             }
         }
     }
-    if (marker) {
-        // As a user would: once the marker is on screen and has taken its place in the menu.
+    // As a user would, pointing at it and clicking it, once it is on screen and has taken its
+    // place in the menu.
+    if (marker)
         marker->installEventFilter(this);
-    }
     program->show();
 }
 
@@ -762,7 +764,10 @@ bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Paint) {
         if (auto *marker = qobject_cast<TBoardHighlight *>(watched)) {
             marker->removeEventFilter(this);
-            QTimer::singleShot(0, marker, &TBoardHighlight::Click);
+            QTimer::singleShot(0, marker, [marker] {
+                marker->MouseEnter(false);
+                marker->Click();
+            });
         }
     }
     return QMainWindow::eventFilter(watched, event);

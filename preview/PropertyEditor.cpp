@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -88,6 +87,7 @@ PropertyEditor::PropertyEditor(QWidget *parent)
     m_applyLines->setText(tr("&Apply"));
     m_applyLines->setToolTip(tr("Ctrl+Return"));
     m_chooseColour->setText(tr("C&hoose..."));
+    m_chooseColour->setObjectName(QStringLiteral("ChooseColour"));
     m_reset->setText(tr("&Reset to Default"));
     m_reset->setObjectName(QStringLiteral("ResetProperty"));
     m_message->setObjectName(QStringLiteral("PropertyMessage"));
@@ -126,9 +126,7 @@ PropertyEditor::PropertyEditor(QWidget *parent)
     connect(m_choice, &QComboBox::activated, this, &PropertyEditor::commitChoice);
     connect(m_set, &QListWidget::itemChanged, this, &PropertyEditor::commitSet);
     connect(m_applyLines, &QPushButton::clicked, this, &PropertyEditor::commitLines);
-    auto *applyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), m_lines);
-    applyKey->setContext(Qt::WidgetShortcut);
-    connect(applyKey, &QShortcut::activated, this, &PropertyEditor::commitLines);
+    m_lines->installEventFilter(this);
     connect(m_colourText, &QLineEdit::editingFinished, this, &PropertyEditor::commitColour);
     connect(m_chooseColour, &QPushButton::clicked, this, &PropertyEditor::chooseColour);
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -136,6 +134,20 @@ PropertyEditor::PropertyEditor(QWidget *parent)
             emit resetRequested(row->path);
     });
     clear();
+}
+
+bool PropertyEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Return applies the lines; Return alone starts a new one.
+    if (watched == m_lines && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() & Qt::ControlModifier) {
+            commitLines();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PropertyEditor::showComponent(const QByteArray &name, const QList<PropertyRows::Row> &rows)

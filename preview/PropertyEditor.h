@@ -53,6 +53,9 @@ signals:
     void valueRequested(const QByteArray &path, const QByteArrayList &value);
     void resetRequested(const QByteArray &path);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     enum Page { Fixed, Line, Number, Flag, Choice, Set, Lines, Colour };
 
