@@ -135,6 +135,9 @@ DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema
     connect(m_properties, &PropertyEditor::resetRequested, this, &DesignWindow::reset);
     connect(m_properties, &PropertyEditor::renameRequested, this, &DesignWindow::rename);
     connect(m_document, &DesignDocument::textChanged, this, &DesignWindow::refresh);
+    // The pointer over the form is the surface's: a control shown again under it while the
+    // form is read must not take it for its own and light up or open a popup.
+    qApp->installEventFilter(this);
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &DesignWindow::updateTitle);
     refresh({});
 }
@@ -735,8 +738,7 @@ void DesignWindow::showAsProgram()
     }
     // As a user would, pointing at it and clicking it, once it is on screen and has taken its
     // place in the menu.
-    if (marker)
-        marker->installEventFilter(this);
+    m_popupMarker = marker;
     program->show();
 }
 
@@ -755,20 +757,32 @@ void DesignWindow::switchWindows()
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        if (watched != m_surface && watched->isWidgetType() && m_form &&
+            m_form->clientArea()->isAncestorOf(static_cast<QWidget *>(watched)))
+            return true;
+        break;
+    default:
+        break;
+    }
     if (watched == m_form && event->type() == QEvent::Close && !m_closing) {
         // The form's window is half of the designer: closing it closes the designer.
         event->ignore();
         QTimer::singleShot(0, this, &QWidget::close);
         return true;
     }
-    if (event->type() == QEvent::Paint) {
-        if (auto *marker = qobject_cast<TBoardHighlight *>(watched)) {
-            marker->removeEventFilter(this);
-            QTimer::singleShot(0, marker, [marker] {
-                marker->MouseEnter(false);
-                marker->Click();
-            });
-        }
+    if (event->type() == QEvent::Paint && watched == m_popupMarker) {
+        QPointer<TBoardHighlight> marker = m_popupMarker;
+        m_popupMarker = nullptr;
+        QTimer::singleShot(0, marker, [marker] {
+            marker->MouseEnter(false);
+            marker->Click();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ComponentOutline;
+class TBoardHighlight;
 class ComponentPalette;
 class FormTextEditor;
 class PropertyEditor;
@@ -111,6 +112,8 @@ private:
     QPointer<TPreviewForm> m_form;
     QPointer<DesignSurface> m_surface;
     QPointer<TPreviewForm> m_program;
+    // The marker of the program's view whose popup opens once it is painted.
+    QPointer<TBoardHighlight> m_popupMarker;
     QByteArray m_selection;
     QString m_error;
     bool m_loadFailed = false;

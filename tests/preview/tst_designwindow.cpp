@@ -108,6 +108,7 @@ private slots:
     void shouldSelectComponentsWithoutAPlaceInTheOutline();
     void shouldMoveAndResizeWithTheKeys_data();
     void shouldMoveAndResizeWithTheKeys();
+    void shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain();
     void shouldMoveAndResizeByDragging_data();
     void shouldMoveAndResizeByDragging();
     void shouldEditEachKindOfProperty_data();
@@ -298,6 +299,21 @@ void tst_DesignWindow::shouldMoveAndResizeWithTheKeys()
     QCOMPARE(control(*m_window, "Base")->geometry(), geometry);
     QCOMPARE(m_window->surface()->selected(), control(*m_window, "Base"));
     QVERIFY(m_window->isWindowModified());
+}
+
+void tst_DesignWindow::shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain()
+{
+    m_window = open();
+    focusSurface();
+    QTest::keyClick(m_window->surface(), Qt::Key_Right);
+    QTest::keyClick(m_window->surface(), Qt::Key_Tab);
+    QTest::keyClick(m_window->surface(), Qt::Key_Right);
+    QVERIFY(m_window->surface()->hasFocus());
+    QCOMPARE(QApplication::activeWindow(), m_window->form());
+    // No control of the form being designed opened a window of its own.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible() || window == m_window.get() || window == m_window->form(),
+                 qPrintable(window->windowTitle()));
 }
 
 void tst_DesignWindow::shouldMoveAndResizeByDragging_data()
