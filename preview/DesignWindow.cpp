@@ -505,10 +505,15 @@ void DesignWindow::place(QWidget *control, const QRect &from, const QRect &to, b
     const QString description = from.size() == to.size()
                                     ? tr("Move %1").arg(control->objectName())
                                     : tr("Resize %1").arg(control->objectName());
+    // The control has its say, as in any form designer: a photograph in design mode takes the
+    // height of its picture's proportion as it paints. What it takes is what is written.
+    control->setGeometry(to);
+    control->repaint();
+    const QRect taken = control->geometry();
     const QPointer<QWidget> guard(control);
     if (!edit(
             description,
-            [&](FormTextEditor &editor) { DesignEdits::place(editor, name, from, to); }, name,
+            [&](FormTextEditor &editor) { DesignEdits::place(editor, name, from, taken); }, name,
             byKeyboard ? KeyboardMoves : -1) &&
         guard)
         guard->setGeometry(from);

@@ -85,7 +85,8 @@ PropertyEditor::PropertyEditor(QWidget *parent)
     m_number->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     m_lines->setTabChangesFocus(true);
     m_applyLines->setText(tr("&Apply"));
-    m_applyLines->setToolTip(tr("Ctrl+Return"));
+    m_applyLines->setToolTip(
+        QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText));
     m_chooseColour->setText(tr("C&hoose..."));
     m_chooseColour->setObjectName(QStringLiteral("ChooseColour"));
     m_reset->setText(tr("&Reset to Default"));

@@ -108,6 +108,7 @@ private slots:
     void shouldSelectComponentsWithoutAPlaceInTheOutline();
     void shouldMoveAndResizeWithTheKeys_data();
     void shouldMoveAndResizeWithTheKeys();
+    void shouldWriteTheSizeTheControlTakes();
     void shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain();
     void shouldMoveAndResizeByDragging_data();
     void shouldMoveAndResizeByDragging();
@@ -172,6 +173,8 @@ std::unique_ptr<DesignWindow> tst_DesignWindow::open(const QByteArray &text)
     window->show();
     if (!window->form())
         qFatal("the form did not load: %s", qPrintable(window->error()));
+    if (!QTest::qWaitForWindowExposed(window->form()))
+        qFatal("the form's window did not show");
     return window;
 }
 
@@ -299,6 +302,17 @@ void tst_DesignWindow::shouldMoveAndResizeWithTheKeys()
     QCOMPARE(control(*m_window, "Base")->geometry(), geometry);
     QCOMPARE(m_window->surface()->selected(), control(*m_window, "Base"));
     QVERIFY(m_window->isWindowModified());
+}
+
+void tst_DesignWindow::shouldWriteTheSizeTheControlTakes()
+{
+    // In design mode a photograph that scales takes the height of its picture's proportion,
+    // 1.0 without a picture.
+    const QByteArray form = QByteArray(DesignForm).replace("Scale = False", "Scale = True");
+    m_window = open(form);
+    m_window->select("BoardImage1");
+    QTest::keyClick(m_window->surface(), Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(changedLines(form, text()), (QByteArrayList{"Width = 301", "Height = 301"}));
 }
 
 void tst_DesignWindow::shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain()
