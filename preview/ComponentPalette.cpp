@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QGridLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -47,12 +48,13 @@ private:
 
 } // namespace
 
-ComponentPalette::ComponentPalette(QWidget *parent) : QToolBar(parent)
+ComponentPalette::ComponentPalette(QWidget *parent)
+    : QWidget(parent), m_layout(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("ComponentPalette"));
-    setWindowTitle(tr("Palette"));
     setAccessibleName(tr("Palette"));
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_layout->setContentsMargins(4, 4, 4, 4);
+    m_layout->setSpacing(4);
 }
 
 void ComponentPalette::addEntry(QAction *action, const QByteArray &entry)
@@ -60,6 +62,8 @@ void ComponentPalette::addEntry(QAction *action, const QByteArray &entry)
     auto *button = new PaletteButton(entry, this);
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::TabFocus);
-    addWidget(button);
+    const int index = m_layout->count();
+    m_layout->addWidget(button, index / 2, index % 2);
 }

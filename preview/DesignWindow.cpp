@@ -101,8 +101,8 @@ void walk(const ObjectNode &node, const std::function<void(const ObjectNode &)> 
 
 DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema, QWidget *parent)
     : QMainWindow(parent), m_schema(schema), m_document(new DesignDocument(path, this)),
-      m_errorLabel(new QLabel), m_palette(new ComponentPalette(this)),
-      m_outline(new ComponentOutline), m_properties(new PropertyEditor)
+      m_errorLabel(new QLabel), m_palette(new ComponentPalette), m_outline(new ComponentOutline),
+      m_properties(new PropertyEditor)
 {
     setObjectName(QStringLiteral("DesignWindow"));
     m_errorLabel->setObjectName(QStringLiteral("PreviewError"));
@@ -118,9 +118,9 @@ DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_errorLabel);
+    layout->addWidget(m_palette);
     layout->addWidget(splitter, 1);
     setCentralWidget(content);
-    addToolBar(m_palette);
     statusBar();
     buildMenus();
     resize(440, 720);

@@ -119,15 +119,15 @@ Möchten Sie die Fassung vom Datenträger übernehmen und Ihre nicht gespeichert
     </message>
     <message>
         <source>&amp;Settings Marker</source>
-        <translation>&amp;Einstellungsmarkierung</translation>
+        <translation>&amp;Einstellmarke</translation>
     </message>
     <message>
         <source>&amp;Options Marker</source>
-        <translation>&amp;Optionsmarkierung</translation>
+        <translation>&amp;Optionsmarke</translation>
     </message>
     <message>
         <source>&amp;Calibration Marker</source>
-        <translation>&amp;Kalibriermarkierung</translation>
+        <translation>&amp;Kalibriermarke</translation>
     </message>
     <message>
         <source>&amp;Panel</source>
@@ -195,7 +195,7 @@ Möchten Sie die Fassung vom Datenträger übernehmen und Ihre nicht gespeichert
     </message>
     <message>
         <source>A marker goes on a photograph.</source>
-        <translation>Eine Markierung gehört auf ein Foto.</translation>
+        <translation>Eine Marke gehört auf ein Foto.</translation>
     </message>
     <message>
         <source>Add %1</source>

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -543,7 +542,7 @@ void tst_DesignWindow::shouldAskTheMarkerBeforeLinkedMarkersShareAPanel()
 void tst_DesignWindow::shouldAddMarkersAndPanelsFromThePalette()
 {
     m_window = open();
-    auto *palette = m_window->findChild<QToolBar *>(QStringLiteral("ComponentPalette"));
+    auto *palette = m_window->findChild<QWidget *>(QStringLiteral("ComponentPalette"));
     QVERIFY(palette);
     const QList<QToolButton *> buttons = palette->findChildren<QToolButton *>();
     const auto button = [&](const QString &text) {
