@@ -31,6 +31,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -123,6 +124,15 @@ DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema
     setCentralWidget(content);
     statusBar();
     buildMenus();
+    // The palette first, then the components, their properties and the editor.
+    QWidget *previous = nullptr;
+    for (QWidget *button : m_palette->findChildren<QToolButton *>()) {
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, m_outline);
+    setTabOrder(m_outline, m_properties->list());
     resize(440, 720);
     // Beside the form rather than over it, where the window manager lets a program choose.
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -519,26 +529,27 @@ void DesignWindow::place(QWidget *control, const QRect &from, const QRect &to, b
         guard->setGeometry(from);
 }
 
-void DesignWindow::setValue(const QByteArray &path, const QByteArrayList &value)
+void DesignWindow::setValue(const QByteArray &name, const QByteArray &path,
+                            const QByteArrayList &value)
 {
-    const ObjectNode *node = DesignEdits::find(*m_tree, m_selection);
+    const ObjectNode *node = m_tree ? DesignEdits::find(*m_tree, name) : nullptr;
     if (!node)
         return;
     const auto property = PropertyRows::propertyOf(
         m_schema, PropertyRows::schemaClass(m_schema, *node, node == &*m_tree), path);
     if (property && property->kind == FormSchema::Property::Reference && value.size() == 1)
-        return setReference(path, value.front());
-    const QByteArray name = m_selection;
+        return setReference(name, path, value.front());
     edit(
         tr("Set %1 of %2").arg(QString::fromUtf8(path), QString::fromUtf8(name)),
         [&](FormTextEditor &editor) { editor.setProperty(name, path, value); }, name);
 }
 
-void DesignWindow::setReference(const QByteArray &path, const QByteArray &target)
+void DesignWindow::setReference(const QByteArray &name, const QByteArray &path,
+                                const QByteArray &target)
 {
     // The component is told first, as in any form designer: it may refuse the object, or ask
     // whether its linked components take it too. The description then says what they took.
-    QObject *component = objectOf(m_selection);
+    QObject *component = objectOf(name);
     if (!component)
         return;
     const int index = component->metaObject()->indexOfProperty(path.constData());
@@ -553,7 +564,6 @@ void DesignWindow::setReference(const QByteArray &path, const QByteArray &target
         refuse(QString::fromUtf8(error.what()));
         return;
     }
-    const QByteArray name = m_selection;
     const QByteArray schemaClass =
         PropertyRows::schemaClass(m_schema, *DesignEdits::find(*m_tree, name), false);
     edit(
@@ -584,17 +594,15 @@ void DesignWindow::setReference(const QByteArray &path, const QByteArray &target
         name);
 }
 
-void DesignWindow::reset(const QByteArray &path)
+void DesignWindow::reset(const QByteArray &name, const QByteArray &path)
 {
-    const QByteArray name = m_selection;
     edit(
         tr("Reset %1 of %2").arg(QString::fromUtf8(path), QString::fromUtf8(name)),
         [&](FormTextEditor &editor) { editor.removeProperty(name, path); }, name);
 }
 
-void DesignWindow::rename(const QByteArray &newName)
+void DesignWindow::rename(const QByteArray &name, const QByteArray &newName)
 {
-    const QByteArray name = m_selection;
     if (newName == name)
         return;
     edit(

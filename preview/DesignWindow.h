@@ -97,10 +97,10 @@ private:
               const QByteArray &selectionAfter, int mergeId = -1);
     void refuse(const QString &message);
     void place(QWidget *control, const QRect &from, const QRect &to, bool byKeyboard);
-    void setValue(const QByteArray &path, const QByteArrayList &value);
-    void setReference(const QByteArray &path, const QByteArray &target);
-    void reset(const QByteArray &path);
-    void rename(const QByteArray &newName);
+    void setValue(const QByteArray &name, const QByteArray &path, const QByteArrayList &value);
+    void setReference(const QByteArray &name, const QByteArray &path, const QByteArray &target);
+    void reset(const QByteArray &name, const QByteArray &path);
+    void rename(const QByteArray &name, const QByteArray &newName);
     void insertAt(const QByteArray &entry, std::optional<QPoint> point);
     void switchWindows();
 

@@ -132,7 +132,7 @@ PropertyEditor::PropertyEditor(QWidget *parent)
     connect(m_chooseColour, &QPushButton::clicked, this, &PropertyEditor::chooseColour);
     connect(m_reset, &QPushButton::clicked, this, [this] {
         if (const PropertyRows::Row *row = currentRow())
-            emit resetRequested(row->path);
+            emit resetRequested(m_name, row->path);
     });
     clear();
 }
@@ -299,10 +299,9 @@ void PropertyEditor::showCurrent()
     currentEditor()->setAccessibleDescription({});
     const PropertyRows::Row *row = currentRow();
     m_reset->setEnabled(row && row->stored);
-    m_shown.clear();
     if (currentPath() == NamePath) {
-        m_shown = QString::fromUtf8(m_name);
-        m_line->setText(m_shown);
+        m_lineShown = {m_name, NamePath, Property::String, QString::fromUtf8(m_name)};
+        m_line->setText(m_lineShown.text);
         return showPage(Line, m_line);
     }
     if (!row) {
@@ -316,13 +315,13 @@ void PropertyEditor::showCurrent()
     switch (row->property.kind) {
     case Property::Int:
         if (row->colour) {
-            m_shown = text;
+            m_colourShown = {m_name, row->path, Property::Int, text};
             m_colourText->setText(text);
             return showPage(Colour, m_colourText);
         }
         if (const std::optional<int> number = value ? FormTree::integerOf(*value) : std::nullopt) {
             m_number->setValue(*number);
-            m_shown = m_number->text();
+            m_numberShown = {m_name, row->path, Property::Int, m_number->text()};
             return showPage(Number, m_number);
         }
         break;
@@ -360,8 +359,9 @@ void PropertyEditor::showCurrent()
                                   : QString());
         return showPage(Lines, m_lines);
     case Property::String:
-        m_shown = value && value->kind == FormTree::Value::String ? value->string : QString();
-        m_line->setText(m_shown);
+        m_lineShown = {m_name, row->path, Property::String,
+                       value && value->kind == FormTree::Value::String ? value->string : QString()};
+        m_line->setText(m_lineShown.text);
         return showPage(Line, m_line);
     case Property::Picture:
     case Property::Binary:
@@ -376,7 +376,7 @@ void PropertyEditor::showCurrent()
     case Property::Unsupported:
         break;
     }
-    m_shown = text;
+    m_lineShown = {m_name, row->path, row->property.kind, text};
     m_line->setText(text);
     showPage(Line, m_line);
 }
@@ -384,38 +384,38 @@ void PropertyEditor::showCurrent()
 void PropertyEditor::request(const QByteArrayList &value)
 {
     if (const PropertyRows::Row *row = currentRow())
-        emit valueRequested(row->path, value);
+        emit valueRequested(m_name, row->path, value);
 }
 
 void PropertyEditor::commitLine()
 {
+    // What was typed for the row it was shown for, also when the focus leaves it after another
+    // row or component came up.
     const QString text = m_line->text();
-    if (text == m_shown)
+    if (text == m_lineShown.text)
         return;
-    m_shown = text;
-    if (currentPath() == NamePath) {
-        emit renameRequested(text.trimmed().toUtf8());
+    m_lineShown.text = text;
+    if (m_lineShown.path == NamePath) {
+        emit renameRequested(m_lineShown.component, text.trimmed().toUtf8());
         return;
     }
-    const PropertyRows::Row *row = currentRow();
-    if (!row)
-        return;
-    if (row->property.kind == Property::String) {
-        request({FormValueText::string(text)});
+    if (m_lineShown.kind == Property::String) {
+        emit valueRequested(m_lineShown.component, m_lineShown.path, {FormValueText::string(text)});
     } else if (text.trimmed().isEmpty()) {
         // An event without a handler, or any value taken away, is the default again.
-        emit resetRequested(row->path);
+        emit resetRequested(m_lineShown.component, m_lineShown.path);
     } else {
-        request({text.trimmed().toUtf8()});
+        emit valueRequested(m_lineShown.component, m_lineShown.path, {text.trimmed().toUtf8()});
     }
 }
 
 void PropertyEditor::commitNumber()
 {
-    if (m_number->text() == m_shown)
+    if (m_number->text() == m_numberShown.text)
         return;
-    m_shown = m_number->text();
-    request({FormValueText::integer(m_number->value())});
+    m_numberShown.text = m_number->text();
+    emit valueRequested(m_numberShown.component, m_numberShown.path,
+                        {FormValueText::integer(m_number->value())});
 }
 
 void PropertyEditor::commitFlag()
@@ -428,7 +428,7 @@ void PropertyEditor::commitChoice()
     const QByteArray word = m_choice->currentData().toByteArray();
     const PropertyRows::Row *row = currentRow();
     if (word.isEmpty() && row)
-        emit resetRequested(row->path);
+        emit resetRequested(m_name, row->path);
     else
         request({word});
 }
@@ -453,10 +453,10 @@ void PropertyEditor::commitLines()
 void PropertyEditor::commitColour()
 {
     const QString text = m_colourText->text().trimmed();
-    if (text == m_shown || text.isEmpty())
+    if (text == m_colourShown.text || text.isEmpty())
         return;
-    m_shown = text;
-    request({text.toUtf8()});
+    m_colourShown.text = text;
+    emit valueRequested(m_colourShown.component, m_colourShown.path, {text.toUtf8()});
 }
 
 void PropertyEditor::chooseColour()
@@ -468,8 +468,10 @@ void PropertyEditor::chooseColour()
     dialog->setObjectName(QStringLiteral("ColourDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(tr("Colour of %1").arg(QString::fromUtf8(currentPath())));
-    connect(dialog, &QColorDialog::colorSelected, this, [this](const QColor &colour) {
-        request({FormValueText::hexInteger(quint32(colourValue(colour)))});
-    });
+    connect(dialog, &QColorDialog::colorSelected, this,
+            [this, component = m_name, path = currentPath()](const QColor &colour) {
+                emit valueRequested(component, path,
+                                    {FormValueText::hexInteger(quint32(colourValue(colour)))});
+            });
     dialog->open();
 }

@@ -49,15 +49,25 @@ public:
     static const QByteArray NamePath;
 
 signals:
-    void renameRequested(const QByteArray &newName);
-    void valueRequested(const QByteArray &path, const QByteArrayList &value);
-    void resetRequested(const QByteArray &path);
+    // Each for the component whose rows were on show when the value was entered.
+    void renameRequested(const QByteArray &component, const QByteArray &newName);
+    void valueRequested(const QByteArray &component, const QByteArray &path,
+                        const QByteArrayList &value);
+    void resetRequested(const QByteArray &component, const QByteArray &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Page { Fixed, Line, Number, Flag, Choice, Set, Lines, Colour };
+    // What a text field was given, and for which row of which component.
+    struct Shown
+    {
+        QByteArray component;
+        QByteArray path;
+        FormSchema::Property::Kind kind = FormSchema::Property::Unsupported;
+        QString text;
+    };
 
     const PropertyRows::Row *currentRow() const;
     void showCurrent();
@@ -90,6 +100,8 @@ private:
     QPushButton *m_chooseColour;
     QPushButton *m_reset;
     QLabel *m_message;
-    // The value the current editor was given, to tell an edit from leaving the field.
-    QString m_shown;
+    // To tell an edit from leaving the field.
+    Shown m_lineShown;
+    Shown m_numberShown;
+    Shown m_colourShown;
 };

@@ -113,6 +113,7 @@ private slots:
     void shouldMoveAndResizeByDragging();
     void shouldEditEachKindOfProperty_data();
     void shouldEditEachKindOfProperty();
+    void shouldCommitWhatWasTypedToTheRowItWasTypedFor();
     void shouldRefuseWhatTheSchemaOrTheReaderRejects_data();
     void shouldRefuseWhatTheSchemaOrTheReaderRejects();
     void shouldAskTheMarkerBeforeLinkedMarkersShareAPanel();
@@ -465,6 +466,27 @@ void tst_DesignWindow::shouldEditEachKindOfProperty()
     QVERIFY(m_window->error().isEmpty());
     QCOMPARE(m_window->selection(), component);
     QVERIFY(m_boxes->asked.isEmpty());
+}
+
+void tst_DesignWindow::shouldCommitWhatWasTypedToTheRowItWasTypedFor()
+{
+    m_window = open();
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    PropertyEditor *editor = m_window->properties();
+    // Leaving a field unchanged for another row changes nothing.
+    editor->edit("Title");
+    QTRY_VERIFY(editor->currentEditor()->hasFocus());
+    editor->edit("RadioPanel");
+    QTRY_VERIFY(editor->currentEditor()->hasFocus());
+    COMPARE_TEXT(text(), DesignForm);
+    // What was typed and left goes to its own row, not to the one that came up.
+    editor->edit("Title");
+    QTRY_VERIFY(editor->currentEditor()->hasFocus());
+    qobject_cast<QLineEdit *>(editor->currentEditor())->setText(QStringLiteral("Typed"));
+    editor->edit("HighlightType");
+    QTRY_VERIFY(editor->currentEditor()->hasFocus());
+    COMPARE_TEXT(text(), replaced(DesignForm, {{"Title = 'Base &Address'", "Title = 'Typed'"}}));
 }
 
 void tst_DesignWindow::shouldRefuseWhatTheSchemaOrTheReaderRejects_data()
