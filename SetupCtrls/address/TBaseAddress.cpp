@@ -4,6 +4,7 @@
 #include "HexDigit.h"
 #include "InstalledFonts.h"
 #include "ScreenAccess.h"
+#include "TStringList.h"
 #include "address/EConvertError.h"
 
 #include <QPainter>
@@ -35,7 +36,8 @@ void drawLabel(QPainter &painter, int x, int y, const QString &text)
 }
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent), TControl(this)
+TBaseAddress::TBaseAddress(QWidget *parent)
+    : QWidget(parent), TControl(this), m_knownRanges(new TStringList(this))
 {
     resize(102, 61);
     setAccessibleName(tr("Address switch"));
@@ -113,6 +115,18 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
     m_baseAddressStr = QString::number(quint32(bits), 16).toUpper();
     describe();
     update();
+}
+
+void TBaseAddress::setPortCount(int count)
+{
+    if (count < 1 || count > 1024)
+        throw std::out_of_range("PortCount must be from 1 to 1024");
+    m_portCount = count;
+}
+
+void TBaseAddress::setKnownRanges(TStringList *lines)
+{
+    m_knownRanges->assign(lines);
 }
 
 int TBaseAddress::labelHeight(int pixelsPerInch)

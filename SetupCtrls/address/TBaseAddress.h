@@ -4,6 +4,7 @@
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "TControl.h"
+#include "TStringList.h"
 #include "address/AddressSwitch.h"
 
 #include <QImage>
@@ -22,6 +23,8 @@ class SETUPCTRLS_EXPORT TBaseAddress : public QWidget, public TControl
     Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
+    Q_PROPERTY(int PortCount READ PortCount WRITE setPortCount)
+    Q_PROPERTY(TStringList *KnownRanges READ KnownRanges WRITE setKnownRanges)
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
     Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
@@ -80,6 +83,15 @@ public:
     // digits throw EConvertError and change nothing.
     void setBaseAddressStr(const QString &text);
 
+    // The number of I/O addresses the card takes from its base address, 1 to 1024. Defaults
+    // to 8.
+    int PortCount() const { return m_portCount; }
+    void setPortCount(int count);
+    // The card maker's own additions to the ranges a PC usually has, one a line: "first-last
+    // name" in hexadecimal ("300-307 Our other card"). Empty by default.
+    TStringList *KnownRanges() const { return m_knownRanges; }
+    void setKnownRanges(TStringList *lines);
+
     // The address as drawn: only the bits that the switches carry.
     qint32 AddressBits() const { return m_addressBits; }
     // False until the end of the first paint.
@@ -129,6 +141,8 @@ private:
     TColor m_switchColor = TColors::clWhite;
     bool m_onIsOne = false;
     bool m_leftToRight = false;
+    int m_portCount = 8;
+    TStringList *m_knownRanges;
     bool m_swapPending = false;
     bool m_painted = false;
 };

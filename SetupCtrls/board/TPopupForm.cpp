@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -342,6 +343,11 @@ void TPopupForm::DoneButtonClick()
 
 bool TPopupForm::event(QEvent *event)
 {
+    // A panel's control tells its words as a status tip, as a main window's would be shown.
+    if (event->type() == QEvent::StatusTip && m_popupStatus) {
+        m_popupStatus->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

@@ -211,6 +211,9 @@ QList<Row> rows()
         {"Switch", "NumSwitches", "5", 5, 7},
         // Five switches carry A5 to A9 only.
         {"Switch", "BaseAddressStr", "'3F8'", QStringLiteral("3E0"), QStringLiteral("0")},
+        {"Switch", "PortCount", "16", 16, 8},
+        {"Switch", "KnownRanges.Strings", "( '300-307 Own card' )",
+         QStringList({"300-307 Own card"}), QStringList()},
         {"Switch", "Align", "alRight", int(Controls::alRight), int(Controls::alNone)},
         {"Switch", "Anchors", "[akLeft, akBottom]", int(Controls::akLeft | Controls::akBottom),
          akLeftTop},
