@@ -8,7 +8,10 @@
 #include "address/AddressSwitch.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 // A picture of the card's I/O-address DIP switch set for one base address: a black body with
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
@@ -101,6 +104,9 @@ public:
     // for the control's current width and height and drawn at `devicePixelRatio` (the image has
     // that many pixels per logical pixel and carries the ratio). Null for an empty control.
     QImage render(qreal devicePixelRatio = 1.0) const;
+    // The same picture drawn into `target` of any painter, scaled to it: as vectors and text
+    // where the device keeps them (a printer, a PDF file).
+    void paintPicture(QPainter &painter, const QRectF &target) const;
 
     // The pixel height of the 8-point label font at `pixelsPerInch`.
     static int labelHeight(int pixelsPerInch);
@@ -130,6 +136,7 @@ private:
     friend struct TBaseAddressTestAccess;
 
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
+    void paintUpright(QPainter &painter, QSize size) const;
     void applyPendingSwap();
     // Keeps the tooltip and the accessible description in step with the picture.
     void describe();
