@@ -128,16 +128,20 @@ QStringList AddressEntry::wordsFor(int base, int count, const QString &correctio
     return words;
 }
 
+QStringList AddressEntry::wordsOn(const TBaseAddress &drawing, int base, const QString &correction)
+{
+    const QList<Range> usual =
+        AddressRanges::usual() + AddressRanges::parsed(drawing.KnownRanges()->Strings());
+    return wordsFor(base, drawing.PortCount(), correction, usual, systemRanges()());
+}
+
 void AddressEntry::describe()
 {
     bool ok = false;
     const int base = m_field->text().toInt(&ok, 16);
     if (!ok)
         return;
-    const QList<Range> usual =
-        AddressRanges::usual() + AddressRanges::parsed(m_drawing->KnownRanges()->Strings());
-    m_words = wordsFor(base, m_drawing->PortCount(), m_correction, usual, systemRanges()())
-                  .join(QLatin1Char(' '));
+    m_words = wordsOn(*m_drawing, base, m_correction).join(QLatin1Char(' '));
     // A screen reader speaks a changed description only of the control that has the focus, and
     // reads it whenever the field gets the focus: the field carries what the switch shows.
     const QString positions =

@@ -47,6 +47,10 @@ public:
                                 const QList<AddressRanges::Range> &usual,
                                 const QList<AddressRanges::Range> &system);
 
+    // The words on `base` for `drawing`: its PortCount, the usual ranges with its KnownRanges,
+    // and the system's ranges.
+    static QStringList wordsOn(const TBaseAddress &drawing, int base, const QString &correction);
+
     // Where the ranges the system reports come from; by default Linux's /proc/ioports, nothing
     // elsewhere. Tests give their own.
     using SystemRanges = std::function<QList<AddressRanges::Range>()>;

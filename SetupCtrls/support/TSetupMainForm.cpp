@@ -8,6 +8,8 @@
 #include "TMainMenu.h"
 #include "board/HighlightMenu.h"
 #include "support/AboutDialog.h"
+#include "support/AddressMemory.h"
+#include "support/SettingsSheetMenu.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
@@ -86,6 +88,8 @@ void TSetupMainForm::FormActivate(QObject *)
         ExceptionReport::show(error);
     }
     addAboutEntry();
+    SettingsSheetMenu::install(*this, *SetSup);
+    AddressMemory::attach(*this, SetSup->ModelName());
     setOnActivate(nullptr);
 }
 

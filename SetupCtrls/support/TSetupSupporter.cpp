@@ -60,6 +60,7 @@ private:
 
 TSetupSupporter::TSetupSupporter(QObject *parent)
     : QObject(parent), m_helpDocument(new TStringList(this)), m_supportText(new TStringList(this)),
+      m_sheetChecklist(new TStringList(this)),
       m_timerWindow(new TimerWindow(this, [this] { TimerTick(); }))
 {}
 
