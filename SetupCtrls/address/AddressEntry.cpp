@@ -31,18 +31,14 @@ AddressEntry::SystemRanges &systemRanges()
     return source;
 }
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("AddressEntry", text, comment);
-}
-
 QString named(const QList<Range> &ranges)
 {
     QStringList names;
     for (const Range &range : ranges)
-        names << tr("%1 (%2)", "a range's name, then its addresses")
+        names << QCoreApplication::translate("AddressEntry", "%1 (%2)",
+                                             "a range's name, then its addresses")
                      .arg(range.name, AddressRanges::rangeText(range.first, range.last));
-    return names.join(tr(", ", "between two ranges"));
+    return names.join(QCoreApplication::translate("AddressEntry", ", ", "between two ranges"));
 }
 
 } // namespace
@@ -103,7 +99,7 @@ QStringList AddressEntry::wordsFor(int base, int count, const QString &correctio
 {
     QStringList words;
     if (!correction.isEmpty())
-        words << correction + QLatin1Char('.');
+        words << correction;
     words << tr("The card takes %1.").arg(AddressRanges::rangeText(base, base + count - 1));
     const QList<Range> usualMet = AddressRanges::meeting(base, count, usual);
     if (!usualMet.isEmpty())

@@ -65,12 +65,12 @@ QString correction(const QString &text)
         return {};
     const QString change = text.trimmed() + QStringLiteral(" → ") + hex(r.address);
     if (r.rounded < MinAddress)
-        return QCoreApplication::translate("BaseAddressEntry", "%1: the lowest address is %2")
+        return QCoreApplication::translate("BaseAddressEntry", "%1: the lowest address is %2.")
             .arg(change, hex(MinAddress));
     if (r.rounded > MaxAddress)
-        return QCoreApplication::translate("BaseAddressEntry", "%1: the highest address is %2")
+        return QCoreApplication::translate("BaseAddressEntry", "%1: the highest address is %2.")
             .arg(change, hex(MaxAddress));
-    return QCoreApplication::translate("BaseAddressEntry", "%1: addresses are multiples of 8")
+    return QCoreApplication::translate("BaseAddressEntry", "%1: addresses are multiples of 8.")
         .arg(change);
 }
 

@@ -25,7 +25,7 @@ constexpr int MaxAddress = 0x3F0;
 SETUPCTRLS_EXPORT QString normalised(const QString &text);
 
 // What reading `text` as a base address changed, with the reason ("2C3 → 2C0: addresses are
-// multiples of 8"); empty when the text already reads as the address it gives, leading zeros
+// multiples of 8."); empty when the text already reads as the address it gives, leading zeros
 // aside.
 SETUPCTRLS_EXPORT QString correction(const QString &text);
 

@@ -198,7 +198,7 @@ private slots:
         QTest::newRow("clashes with nothing")
             << 0x2C0 << "" << QList<Range>() << "The card takes 2C0h–2C7h.";
         QTest::newRow("what Enter changed comes first")
-            << 0x2C0 << "2C3 → 2C0: addresses are multiples of 8" << QList<Range>()
+            << 0x2C0 << "2C3 → 2C0: addresses are multiples of 8." << QList<Range>()
             << "2C3 → 2C0: addresses are multiples of 8. The card takes 2C0h–2C7h.";
         QTest::newRow("the default is the game port's")
             << 0x200 << "" << QList<Range>()

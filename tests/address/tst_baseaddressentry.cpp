@@ -110,17 +110,17 @@ private slots:
         QTest::newRow("leading zeros only") << "0200"
                                             << "";
         QTest::newRow("rounded") << "2C3"
-                                 << "2C3 → 2C0: addresses are multiples of 8";
+                                 << "2C3 → 2C0: addresses are multiples of 8.";
         QTest::newRow("negative") << "FFFFFFFF"
-                                  << "FFFFFFFF → 100: the lowest address is 100";
+                                  << "FFFFFFFF → 100: the lowest address is 100.";
         QTest::newRow("rounded below the lowest") << "F4"
-                                                  << "F4 → 100: the lowest address is 100";
+                                                  << "F4 → 100: the lowest address is 100.";
         QTest::newRow("rounded above the highest") << "3F5"
-                                                   << "3F5 → 3F0: the highest address is 3F0";
+                                                   << "3F5 → 3F0: the highest address is 3F0.";
         QTest::newRow("too high") << "12345"
-                                  << "12345 → 3F0: the highest address is 3F0";
+                                  << "12345 → 3F0: the highest address is 3F0.";
         QTest::newRow("pasted letters") << "2x0"
-                                        << "2x0 → 100: the lowest address is 100";
+                                        << "2x0 → 100: the lowest address is 100.";
     }
     void shouldSayWhatReadingChanged()
     {
