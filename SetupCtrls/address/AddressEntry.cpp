@@ -143,9 +143,10 @@ void AddressEntry::describe()
     const QString positions =
         tr("%1: %2", "the switch drawing's name, then its positions")
             .arg(m_drawing->accessibleName(), m_drawing->accessibleDescription());
-    QStringList lines{positions, m_words};
+    QStringList lines{positions};
     if (!m_ownDescription.isEmpty())
         lines << m_ownDescription;
+    lines << m_words;
     m_field->setAccessibleDescription(lines.join(QLatin1Char('\n')));
     tellWindow();
 }

@@ -18,7 +18,8 @@ class TBaseAddress;
 // after an edit, as Qt's editingFinished would: the field never shows an address the drawing is
 // not set for. Each address shown gets its words: what Enter changed, the range the card takes,
 // what a PC usually has there and the nearest free addresses. They go to the window's status bar
-// (as a status tip) and into the field's accessible description, after the switch's positions.
+// (as a status tip) and into the field's accessible description, after the switch's positions
+// and the field's own description.
 class SETUPCTRLS_EXPORT AddressEntry : public QObject
 {
     Q_OBJECT

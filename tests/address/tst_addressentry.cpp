@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(entry.words(), words);
         QCOMPARE(window.status->currentMessage(), words);
         QCOMPARE(window.field->accessibleDescription(),
-                 QStringLiteral("Address switch: %1\n%2\nOwn.")
+                 QStringLiteral("Address switch: %1\nOwn.\n%2")
                      .arg(window.drawing->accessibleDescription(), words));
     }
 

@@ -227,10 +227,10 @@ private slots:
             const AddressEntry *entry = AddressEntry::find(*panel.field);
             QVERIFY(entry);
             QVERIFY(entry->words().startsWith(QStringLiteral("%1 → ").arg(typed.toUpper())));
-            const QString shown = QStringLiteral("Address switch: ") +
-                                  panel.drawing->accessibleDescription() + u'\n' + entry->words();
+            const QString shown =
+                QStringLiteral("Address switch: ") + panel.drawing->accessibleDescription();
             QCOMPARE(panel.field->accessibleDescription(),
-                     own.isEmpty() ? shown : shown + u'\n' + own);
+                     (own.isEmpty() ? shown : shown + u'\n' + own) + u'\n' + entry->words());
         }
         QVERIFY(panel.drawing->accessibleDescription().startsWith(
             QStringLiteral("Switch 1 (A3) OFF, switch 2 (A4) OFF")));
