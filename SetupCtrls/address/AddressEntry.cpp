@@ -3,6 +3,7 @@
 
 #include "TStringList.h"
 #include "address/BaseAddressEntry.h"
+#include "address/SpokenNotice.h"
 #include "address/TBaseAddress.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ void AddressEntry::setSystemRanges(SystemRanges source)
     systemRanges() = source ? std::move(source) : SystemRanges(ioports);
 }
 
-void AddressEntry::apply()
+void AddressEntry::apply(Speech speech)
 {
     if (!m_field || !m_drawing)
         return;
@@ -80,6 +81,8 @@ void AddressEntry::apply()
     m_edited = false;
     m_correction = BaseAddressEntry::correction(typed);
     describe();
+    if (speech == Speech::Announced)
+        announce();
     emit applied(m_field->text());
 }
 
@@ -151,6 +154,18 @@ void AddressEntry::describe()
     tellWindow();
 }
 
+void AddressEntry::announce()
+{
+    QWidget *panel = m_field->parentWidget();
+    if (!panel)
+        return;
+    if (!m_notice)
+        m_notice = new SpokenNotice(panel);
+    // After the field's new text, which a reader speaks first.
+    m_notice->say(tr("%1: %2", "the switch drawing's name, then its positions")
+                      .arg(m_drawing->accessibleName(), m_drawing->accessibleDescription()));
+}
+
 void AddressEntry::tellWindow()
 {
     if (m_words.isEmpty() || !m_field->isVisible())
@@ -167,11 +182,11 @@ bool AddressEntry::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         // The field's own context menu takes the focus for a moment: that is no leaving.
         if (m_edited && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            apply();
+            apply(Speech::Quiet);
         break;
     case QEvent::Hide:
         if (m_edited)
-            apply();
+            apply(Speech::Quiet);
         break;
     case QEvent::Show:
         if (m_words.isEmpty())

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLineEdit;
+class SpokenNotice;
 class TBaseAddress;
 
 // A base-address field and the switch drawing it sets, as one. Enter applies the typed address
@@ -33,9 +34,12 @@ public:
     QLineEdit *field() const { return m_field; }
     TBaseAddress *drawing() const { return m_drawing; }
 
-    // Writes the normalised address into the field, sets the drawing to it, tells the words and
-    // announces the switch's positions to a screen reader; emits applied().
-    void apply();
+    // Whether applying makes a screen reader speak the switch's positions: Enter does, leaving
+    // the field does not, since the user is elsewhere by then.
+    enum class Speech { Announced, Quiet };
+    // Writes the normalised address into the field, sets the drawing to it and tells the words;
+    // emits applied().
+    void apply(Speech speech = Speech::Announced);
     // Shows `address` (normalised) as if applied earlier: nothing is announced or emitted.
     void restore(const QString &address);
 
@@ -68,9 +72,12 @@ private:
     AddressEntry(QLineEdit &field, TBaseAddress &drawing);
     void describe();
     void tellWindow();
+    // Makes a screen reader speak the switch's positions, whatever has the focus.
+    void announce();
 
     QPointer<QLineEdit> m_field;
     QPointer<TBaseAddress> m_drawing;
+    QPointer<SpokenNotice> m_notice;
     QString m_ownDescription;
     QString m_correction;
     QString m_words;

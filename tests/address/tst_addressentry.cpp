@@ -6,8 +6,10 @@
 #include "address/AddressEntry.h"
 #include "address/AddressRanges.h"
 #include "address/BaseAddressEntry.h"
+#include "address/SpokenNotice.h"
 #include "address/TBaseAddress.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -20,6 +22,21 @@ using AddressRanges::Range;
 Q_DECLARE_METATYPE(QList<Range>)
 
 namespace {
+
+// Counts the Show events of the widget it watches.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
 
 // A window with the field, the drawing, a second field to leave for, and a status bar that shows
 // status tips as the instructions window does.
@@ -173,6 +190,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.status->currentMessage(), QStringLiteral("The card takes 2C0h–2C7h."));
         QCOMPARE(applied.count(), 0);
+    }
+
+    void shouldAnnounceThePositionsAtEveryEnter()
+    {
+        Window window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.field->setFocus();
+        window.field->selectAll();
+        QTest::keyClicks(window.field, QStringLiteral("2c3"));
+        QTest::keyClick(window.field, Qt::Key_Return);
+        auto *notice = window.findChild<SpokenNotice *>();
+        QVERIFY(notice);
+        // A reader speaks a notification each time it comes to show.
+        ShowCounter shows(notice);
+        QTest::keyClick(window.field, Qt::Key_Return);
+        QCOMPARE(shows.shows, 1);
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->size().isEmpty());
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Notification);
+        QCOMPARE(spoken->text(QAccessible::Name),
+                 QStringLiteral("Address switch: ") + window.drawing->accessibleDescription());
+        QVERIFY(spoken->text(QAccessible::Name).contains(QStringLiteral("switch 4 (A6) OFF")));
+        QVERIFY(window.field->hasFocus());
+        // Leaving the field after an edit applies it without a word: the user is elsewhere.
+        window.field->selectAll();
+        QTest::keyClicks(window.field, QStringLiteral("300"));
+        QTest::keyClick(window.field, Qt::Key_Tab);
+        QCOMPARE(window.drawing->BaseAddressStr(), QStringLiteral("300"));
+        QCOMPARE(shows.shows, 1);
     }
 
     void shouldTakePortCountAndOwnRangesFromTheDrawing()
