@@ -57,8 +57,6 @@ class tst_SettingsSheet : public QObject
 private slots:
     void initTestCase()
     {
-        // The user's own settings stay untouched.
-        QStandardPaths::setTestModeEnabled(true);
         QGuiApplication::setDesktopFileName(QStringLiteral("test.setup.SettingsSheet"));
         SetupCtrls::registerClasses();
         AddressEntry::setSystemRanges([] { return QList<AddressRanges::Range>(); });
