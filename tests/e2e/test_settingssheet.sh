@@ -4,8 +4,9 @@
 # LOCALE (C.UTF-8 for English; CATALOGUES are the program's and the kit's .ts files of the
 # language, separated by a comma). Ctrl+P shows the print preview; "Save Settings as PDF…" writes
 # a one-page PDF whose text holds the address, its range, a line for each of the seven switches
-# and every spot's title. In English also what the address window says of 2f8, 2c0 and 2c3, the
-# address applied kept across a restart, and a damaged settings file passed over. E2E_SHOT_DIR,
+# and every spot's title. In English also what the address window says of 2f8, 2c0 and 2c3, an
+# address typed and left by the close box applied, the address applied kept across a restart,
+# and a damaged settings file passed over. E2E_SHOT_DIR,
 # when set, receives the page as an image and a screenshot of the preview.
 set -u
 program=$1 locale=$2 catalogue=${3:-}
@@ -137,6 +138,20 @@ says 'The nearest free address' || fail "2f8 offers no free address: $(said)"
 enter 2c0
 xs_wait 10 says 'The card takes 2C0h–2C7h.' || fail "2c0 does not tell its range: $(said)"
 ! says 'usually has' || fail "2c0 tells a clash: $(said)"
+# Typed and left by the close box, without Enter: applied all the same, as the window reopened
+# shows.
+xs_click_widget "$popup_title" text || fail "no address field"
+xdotool key ctrl+a
+xdotool type --delay 30 2e8
+xdotool windowactivate --sync "$popup" >/dev/null 2>&1
+xdotool key alt+F4
+xs_wait 10 hidden "$popup_title" || fail "the close box did not close the address window"
+xs_find_photo "$main" || fail "no photograph"
+xs_click_marker "$(t 'Base &Address')" || fail "no marker $(t 'Base &Address')"
+xs_wait 10 shown "$popup_title" || fail "clicking the address ring opened nothing"
+popup=$(window "$popup_title")
+xdotool mousemove 0 0
+xs_wait 5 drawn 2E8 || fail "2e8 left by the close box is drawn as $(printf '%X' "$XS_ADDRESS")"
 enter 2c3
 xs_wait 10 says '2C3 → 2C0: addresses are multiples of 8.' || fail "2c3 does not say why: $(said)"
 xs_wait 5 drawn 2C0 || fail "the switch is not drawn for 2C0"
