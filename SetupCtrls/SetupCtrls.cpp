@@ -5,7 +5,7 @@
 #include "FormReader.h"
 #include "StandardClasses.h"
 #include "address/TBaseAddress.h"
-#include "board/HighlightAccessible.h"
+#include "board/HighlightAccessible_p.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"

@@ -162,7 +162,6 @@ void TJPEGImage::loadFromFile(const QByteArray &jpegFile)
     QImage image = decode(jpegFile);
     m_jpeg = jpegFile;
     m_image = std::move(image);
-    setPaletteModified(true);
 }
 
 void TJPEGImage::readData(const QByteArray &data)

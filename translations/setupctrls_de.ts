@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation>Über %1</translation>
+        <translation>Über das %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -181,9 +181,12 @@
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
+</context>
+<context>
+    <name>MenuText</name>
     <message>
         <source>&amp;Help</source>
-        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the type menus go before it and About into it.</extracomment>
+        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>&amp;Hilfe</translation>
     </message>
 </context>
@@ -428,11 +431,11 @@
     </message>
     <message>
         <source>setup circles</source>
-        <translation>Einrichtungskreise</translation>
+        <translation>Kreise zur Einrichtung</translation>
     </message>
     <message>
         <source>calibration circles</source>
-        <translation>Kalibrierkreise</translation>
+        <translation>Kreise zur Kalibrierung</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
@@ -478,6 +481,11 @@
     <message>
         <source>No Card Found</source>
         <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <source>Driver fault: it reported %1 cards, and a PC holds 0 to %2.</source>
+        <extracomment>%1 is the number of cards the driver library reported, %2 the most a PC holds.</extracomment>
+        <translation>Fehler des Treibers: Er meldet %1 Karten, in einen PC passen aber nur 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -586,6 +594,29 @@ The caption of the File menu of a program&apos;s form, in this language: the ins
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VORDRV</name>
+    <message>
+        <source>card driver library VORDRV cannot be loaded: %1</source>
+        <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>
+        <translation>Kartentreiber-Bibliothek VORDRV kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: card driver library %2 crashed in %3 (signal %4)</source>
+        <extracomment>The last line of a program that dies in the card driver: %2 is the library&apos;s file, %3 the entry point, %4 the signal&apos;s number.</extracomment>
+        <translation>%1: Kartentreiber-Bibliothek %2 ist in %3 abgestürzt (Signal %4)</translation>
+    </message>
+    <message>
+        <source>card driver library %1 lacks %2: no card is asked through it</source>
+        <extracomment>%1 is the library&apos;s file, %2 the entry points it lacks.</extracomment>
+        <translation>Der Kartentreiber-Bibliothek %1 fehlt %2; über sie wird keine Karte abgefragt</translation>
+    </message>
+    <message>
+        <source>card driver library VORDRV loaded from %1</source>
+        <extracomment>%1 is the library&apos;s file.</extracomment>
+        <translation>Kartentreiber-Bibliothek VORDRV geladen aus %1</translation>
     </message>
 </context>
 </TS>

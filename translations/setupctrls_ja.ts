@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -181,9 +181,12 @@
         <source>&amp;Settings</source>
         <translation>設定(&amp;S)</translation>
     </message>
+</context>
+<context>
+    <name>MenuText</name>
     <message>
         <source>&amp;Help</source>
-        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the type menus go before it and About into it.</extracomment>
+        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
@@ -479,6 +482,11 @@
         <source>No Card Found</source>
         <translation>カードが見つかりません</translation>
     </message>
+    <message>
+        <source>Driver fault: it reported %1 cards, and a PC holds 0 to %2.</source>
+        <extracomment>%1 is the number of cards the driver library reported, %2 the most a PC holds.</extracomment>
+        <translation>ドライバの障害です。報告されたカードは %1 枚ですが、PC に装着できるのは 0～%2 枚です。</translation>
+    </message>
 </context>
 <context>
     <name>TPopupForm</name>
@@ -586,6 +594,29 @@ The caption of the File menu of a program&apos;s form, in this language: the ins
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>VORDRV</name>
+    <message>
+        <source>card driver library VORDRV cannot be loaded: %1</source>
+        <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1: card driver library %2 crashed in %3 (signal %4)</source>
+        <extracomment>The last line of a program that dies in the card driver: %2 is the library&apos;s file, %3 the entry point, %4 the signal&apos;s number.</extracomment>
+        <translation>%1: カードドライバライブラリ %2 が %3 の実行中にクラッシュしました (シグナル %4)</translation>
+    </message>
+    <message>
+        <source>card driver library %1 lacks %2: no card is asked through it</source>
+        <extracomment>%1 is the library&apos;s file, %2 the entry points it lacks.</extracomment>
+        <translation>カードドライバライブラリ %1 には %2 がありません。このライブラリではカードを照会しません</translation>
+    </message>
+    <message>
+        <source>card driver library VORDRV loaded from %1</source>
+        <extracomment>%1 is the library&apos;s file.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を %1 から読み込みました</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,8 @@ public:
     qint32 AddressBits() const { return m_addressBits; }
     // False until the end of the first paint.
     bool Painted() const { return m_painted; }
+    // True while an exchange of Width and Height waits for the next paint.
+    bool SwapPending() const { return m_swapPending; }
 
     // The picture as the control shows it: the upright drawing turned to Orientation, sized
     // for the control's current width and height and drawn at `devicePixelRatio` (the image has
@@ -133,8 +135,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend struct TBaseAddressTestAccess;
-
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
     void paintUpright(QPainter &painter, QSize size) const;
     void applyPendingSwap();

@@ -5,8 +5,8 @@
 #include "FormComponent.h"
 #include "FormReader.h"
 #include "MenuLookup.h"
+#include "MenuText.h"
 #include "TMainMenu.h"
-#include "board/HighlightMenu.h"
 #include "support/AboutDialog.h"
 #include "support/AddressMemory.h"
 #include "support/SettingsSheetMenu.h"
@@ -110,7 +110,7 @@ void TSetupMainForm::addAboutEntry()
     // Added at the first activation rather than read from the description: the menu a card's
     // description declares stays as declared until the window is in use.
     TMenuItem *help =
-        Menu() ? entryByCaption(*Menu(), HighlightMenu::helpCaption(), QStringLiteral("&Help"))
+        Menu() ? entryByCaption(*Menu(), MenuText::helpCaption(), QStringLiteral("&Help"))
                : nullptr;
     if (!help || captionIndex(*help, tr("&About")) >= 0)
         return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SetupCtrlsExport.h"
 #include "board/Highlight.h"
 
 #include <QAccessibleWidget>
@@ -11,7 +10,7 @@ class TBoardHighlight;
 // What a screen reader learns of a marker: a button named after its title, checked while its
 // group's popup is pinned, described by the kind of spot and the instructions of its panel.
 // Pressing it does what Return on the focused marker does.
-class SETUPCTRLS_EXPORT HighlightAccessible : public QAccessibleWidget
+class HighlightAccessible : public QAccessibleWidget
 {
 public:
     explicit HighlightAccessible(QWidget *marker);
@@ -23,8 +22,6 @@ public:
 
     // "Settings spot: " and the panel's lines; without a panel only the kind.
     static QString description(const TBoardHighlight &marker);
-    // True while the popup of the marker's group is shown and pinned.
-    static bool groupPinned(const TBoardHighlight &marker);
     // Registers the interface for every marker; repeated calls do nothing.
     static void install();
 
