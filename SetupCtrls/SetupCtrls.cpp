@@ -9,6 +9,8 @@
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
+#include "sheet/SettingsSheetMenu_p.h"
+#include "support/TSetupMainForm.h"
 #include "support/TSetupSupporter.h"
 
 namespace SetupCtrls {
@@ -24,6 +26,7 @@ void registerClasses()
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
     FormReader::registerResultEventType<QString, QObject *, int>();
     FormReader::registerResultEventType<QString, QObject *, quint8, bool &>();
+    TSetupMainForm::setFirstActivationExtension(SettingsSheetMenu::install);
 }
 
 } // namespace SetupCtrls

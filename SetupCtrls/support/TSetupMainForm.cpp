@@ -8,8 +8,6 @@
 #include "MenuText.h"
 #include "TMainMenu.h"
 #include "support/AboutDialog.h"
-#include "support/AddressMemory.h"
-#include "support/SettingsSheetMenu.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
 #include "support/TTechForm.h"
@@ -38,6 +36,17 @@ void showForKeys(TForm &window)
 } // namespace
 
 TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
+
+TSetupMainForm::Extension &TSetupMainForm::firstActivationExtension()
+{
+    static Extension extension;
+    return extension;
+}
+
+void TSetupMainForm::setFirstActivationExtension(Extension extension)
+{
+    firstActivationExtension() = std::move(extension);
+}
 
 int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow)
 {
@@ -88,8 +97,8 @@ void TSetupMainForm::FormActivate(QObject *)
         ExceptionReport::show(error);
     }
     addAboutEntry();
-    SettingsSheetMenu::install(*this, *SetSup);
-    AddressMemory::attach(*this, SetSup->ModelName());
+    if (const Extension &extension = firstActivationExtension())
+        extension(*this);
     setOnActivate(nullptr);
 }
 

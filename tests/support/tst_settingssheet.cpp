@@ -8,10 +8,10 @@
 #include "TMenuItem.h"
 #include "TestMain.h"
 #include "address/AddressEntry.h"
+#include "address/AddressMemory.h"
 #include "address/TBaseAddress.h"
-#include "support/AddressMemory.h"
-#include "support/PrintModule.h"
-#include "support/SettingsSheet.h"
+#include "sheet/SettingsSheet_p.h"
+#include "sheet/PrintModule_p.h"
 #include "support/TSetupSupporter.h"
 
 #include <QCoreApplication>

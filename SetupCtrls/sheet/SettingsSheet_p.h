@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SetupCtrlsExport.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
@@ -21,7 +19,7 @@ class TSetupSupporter;
 // switch drawn as on screen with a line per switch; the photograph with its rings numbered; every
 // spot's instructions and the choice made on its panel; a checklist for fitting the card. Drawn
 // for any painter (a printer, a PDF file, an image), in the user's language.
-class SETUPCTRLS_EXPORT SettingsSheet
+class SettingsSheet
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsSheet)
 

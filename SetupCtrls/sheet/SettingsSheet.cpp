@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "support/SettingsSheet.h"
+#include "sheet/SettingsSheet_p.h"
 
 #include "TForm.h"
 #include "TPicture.h"
 #include "address/AddressEntry.h"
+#include "address/AddressMemory.h"
 #include "address/AddressRanges.h"
 #include "address/TBaseAddress.h"
 #include "board/RingImage.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
-#include "support/AddressMemory.h"
 #include "support/TSetupSupporter.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "support/PrintModule.h"
+#include "sheet/PrintModule_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

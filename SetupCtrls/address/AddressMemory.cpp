@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "support/AddressMemory.h"
+#include "address/AddressMemory.h"
 
 #include "address/AddressEntry.h"
 #include "address/BaseAddressEntry.h"

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "support/SettingsSheetMenu.h"
+#include "sheet/SettingsSheetMenu_p.h"
 
 #include "MenuLookup.h"
 #include "MessageBoxService.h"
 #include "TForm.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
-#include "support/PrintModule.h"
-#include "support/SettingsSheet.h"
+#include "address/AddressMemory.h"
+#include "sheet/PrintModule_p.h"
+#include "sheet/SettingsSheet_p.h"
+#include "support/TSetupMainForm.h"
 #include "support/TSetupSupporter.h"
 
 #include <QDir>
@@ -31,8 +33,12 @@ SettingsSheetMenu::SettingsSheetMenu(TForm &mainWindow, TSetupSupporter &support
     setObjectName(QStringLiteral("SettingsSheetMenu"));
 }
 
-void SettingsSheetMenu::install(TForm &mainWindow, TSetupSupporter &supporter)
+void SettingsSheetMenu::install(TSetupMainForm &mainWindow)
 {
+    if (!mainWindow.SetSup)
+        return;
+    TSetupSupporter &supporter = *mainWindow.SetSup;
+    AddressMemory::attach(mainWindow, supporter.ModelName());
     if (!supporter.SettingsSheet() ||
         mainWindow.findChild<SettingsSheetMenu *>(QString(), Qt::FindDirectChildrenOnly))
         return;
