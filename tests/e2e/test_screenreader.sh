@@ -20,15 +20,16 @@ mkdir -p "$HOME" "$XS_TMP/orca"
 cat >"$XS_TMP/orca/orca-customizations.py" <<PY
 import orca.speech
 
-_speak = orca.speech._speak
-
 
 def _written(text, acss, interrupt):
     with open("$spoken", "a") as out:
         out.write(text + "\n")
-    _speak(text, acss, interrupt)
 
 
+# No speech server: one that hangs (none has a sound device here) would stop Orca at its first
+# word, and the keys it holds for that word would never reach the program.
+orca.speech.init = lambda *args, **kwargs: None
+orca.speech._speechserver = None
 orca.speech._speak = _written
 PY
 orca --disable braille --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
