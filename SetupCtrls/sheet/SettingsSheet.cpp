@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sheet/SettingsSheet_p.h"
 
+#include "MenuText.h"
 #include "TForm.h"
 #include "TPicture.h"
 #include "address/AddressEntry.h"
@@ -14,7 +15,6 @@
 #include "support/TSetupSupporter.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -130,12 +130,9 @@ QList<SettingsSheet::Spot> SettingsSheet::spots() const
                                     .arg(hex(base), AddressRanges::rangeText(
                                                         base, base + drawing->PortCount() - 1));
             }
-            for (QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
-                if (!button->isCheckable() || !button->isChecked())
-                    continue;
-                // The accessible name is the caption without its accelerator mark.
-                if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(button))
-                    spot.choices << a->text(QAccessible::Name);
+            for (const QAbstractButton *button : panel->findChildren<QAbstractButton *>()) {
+                if (button->isCheckable() && button->isChecked())
+                    spot.choices << MenuText::withoutAccelerator(button->text());
             }
         }
         list.append(spot);

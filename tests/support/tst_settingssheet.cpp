@@ -10,10 +10,12 @@
 #include "address/AddressEntry.h"
 #include "address/AddressMemory.h"
 #include "address/TBaseAddress.h"
-#include "sheet/SettingsSheet_p.h"
+#include "board/TRadioPanel.h"
 #include "sheet/PrintModule_p.h"
+#include "sheet/SettingsSheet_p.h"
 #include "support/TSetupSupporter.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -115,6 +117,19 @@ private slots:
         QCOMPARE(SettingsSheet::switchLines(*program.form.BaseBA).size(), 7);
         for (const QString &part : std::as_const(expected))
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" in ") + text));
+    }
+
+    void shouldTellTheChoiceMadeOnAPanel()
+    {
+        Program program;
+        auto *fitted = new QCheckBox(QStringLiteral("&Pull-ups fitted"), program.form.PullPanel);
+        new QCheckBox(QStringLiteral("Pull-downs fitted"), program.form.PullPanel);
+        const QString html = SettingsSheet(program.form, *program.form.SetSup).spotsHtml();
+        QVERIFY(!html.contains(QStringLiteral("Pull-ups fitted")));
+        fitted->setChecked(true);
+        const QString chosen = SettingsSheet(program.form, *program.form.SetSup).spotsHtml();
+        QVERIFY2(chosen.contains(QStringLiteral("Chosen: Pull-ups fitted")), qPrintable(chosen));
+        QVERIFY(!chosen.contains(QStringLiteral("Pull-downs")));
     }
 
     void shouldDrawTheSwitchAsOnTheScreen()
