@@ -23,10 +23,6 @@
         <source>Released under the MIT License.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
-    <message>
-        <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation>Erstellt mit der Komponentenbibliothek %1 %2 und mit Qt %3.</translation>
-    </message>
 </context>
 <context>
     <name>AddressEntry</name>
@@ -188,6 +184,13 @@
         <source>&amp;Help</source>
         <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIdentity</name>
+    <message>
+        <source>Built on the %1 component library %2 and on Qt %3.</source>
+        <translation>Erstellt mit der Komponentenbibliothek %1 %2 und mit Qt %3.</translation>
     </message>
 </context>
 <context>

@@ -23,10 +23,6 @@
         <source>Released under the MIT License.</source>
         <translation>MIT ライセンスで公開されています。</translation>
     </message>
-    <message>
-        <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
-    </message>
 </context>
 <context>
     <name>AddressEntry</name>
@@ -188,6 +184,13 @@
         <source>&amp;Help</source>
         <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIdentity</name>
+    <message>
+        <source>Built on the %1 component library %2 and on Qt %3.</source>
+        <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
     </message>
 </context>
 <context>
