@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>A PC usually has %1 there.</source>
-        <translation>Ein PC hat dort üblicherweise %1.</translation>
+        <translation>Dort liegt bei einem PC üblicherweise: %1.</translation>
     </message>
     <message>
         <source>This PC has %1 there.</source>
-        <translation>Dieser PC hat dort %1.</translation>
+        <translation>Dieser PC hat dort: %1.</translation>
     </message>
     <message>
         <source>The nearest free addresses are %1 and %2.</source>
@@ -61,24 +61,32 @@
         <comment>between two ranges</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>Clashes with %1; free: %2</source>
+        <translation>Belegt: %1; frei: %2</translation>
+    </message>
+    <message>
+        <source>Clashes with %1</source>
+        <translation>Belegt: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddressRanges</name>
     <message>
         <source>the second IDE controller</source>
-        <translation>den zweiten IDE-Controller</translation>
+        <translation>zweiter IDE-Controller</translation>
     </message>
     <message>
         <source>the first IDE controller</source>
-        <translation>den ersten IDE-Controller</translation>
+        <translation>erster IDE-Controller</translation>
     </message>
     <message>
         <source>the game port</source>
-        <translation>den Gameport</translation>
+        <translation>Gameport</translation>
     </message>
     <message>
         <source>a sound card</source>
-        <translation>eine Soundkarte</translation>
+        <translation>Soundkarte</translation>
     </message>
     <message>
         <source>LPT2</source>
@@ -106,11 +114,11 @@
     </message>
     <message>
         <source>FM synthesis</source>
-        <translation>die FM-Synthese</translation>
+        <translation>FM-Synthese</translation>
     </message>
     <message>
         <source>the video card</source>
-        <translation>die Grafikkarte</translation>
+        <translation>Grafikkarte</translation>
     </message>
     <message>
         <source>COM3</source>
@@ -118,7 +126,7 @@
     </message>
     <message>
         <source>the floppy controller</source>
-        <translation>den Diskettencontroller</translation>
+        <translation>Diskettencontroller</translation>
     </message>
     <message>
         <source>%1h–%2h</source>

@@ -61,6 +61,14 @@
         <comment>between two ranges</comment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>Clashes with %1; free: %2</source>
+        <translation>%1 と重なります。空き: %2</translation>
+    </message>
+    <message>
+        <source>Clashes with %1</source>
+        <translation>%1 と重なります</translation>
+    </message>
 </context>
 <context>
     <name>AddressRanges</name>

@@ -32,6 +32,11 @@ AddressEntry::SystemRanges &systemRanges()
     return source;
 }
 
+QList<Range> usualRanges(const TBaseAddress &drawing)
+{
+    return AddressRanges::usual() + AddressRanges::parsed(drawing.KnownRanges()->Strings());
+}
+
 QString named(const QList<Range> &ranges)
 {
     QStringList names;
@@ -46,7 +51,7 @@ QString named(const QList<Range> &ranges)
 
 AddressEntry::AddressEntry(QLineEdit &field, TBaseAddress &drawing)
     : QObject(&field), m_field(&field), m_drawing(&drawing),
-      m_ownDescription(field.accessibleDescription())
+      m_ownDescription(field.accessibleDescription()), m_ownToolTip(field.toolTip())
 {
     setObjectName(QStringLiteral("AddressEntry"));
     field.installEventFilter(this);
@@ -97,6 +102,34 @@ void AddressEntry::restore(const QString &address)
     describe();
 }
 
+namespace {
+
+// What a base address meets, and the nearest free addresses when it meets anything.
+struct Findings
+{
+    QList<Range> usual;
+    QList<Range> system;
+    QStringList free;
+};
+
+Findings findings(int base, int count, const QList<Range> &usual, const QList<Range> &system)
+{
+    Findings found{AddressRanges::meeting(base, count, usual),
+                   AddressRanges::meeting(base, count, system),
+                   {}};
+    if (found.usual.isEmpty() && found.system.isEmpty())
+        return found;
+    for (const int step : {-8, 8}) {
+        if (const auto free = AddressRanges::nearestFree(base, step, count, usual + system,
+                                                         BaseAddressEntry::MinAddress,
+                                                         BaseAddressEntry::MaxAddress))
+            found.free << QString::number(*free, 16).toUpper();
+    }
+    return found;
+}
+
+} // namespace
+
 QStringList AddressEntry::wordsFor(int base, int count, const QString &correction,
                                    const QList<Range> &usual, const QList<Range> &system)
 {
@@ -104,34 +137,41 @@ QStringList AddressEntry::wordsFor(int base, int count, const QString &correctio
     if (!correction.isEmpty())
         words << correction;
     words << tr("The card takes %1.").arg(AddressRanges::rangeText(base, base + count - 1));
-    const QList<Range> usualMet = AddressRanges::meeting(base, count, usual);
-    if (!usualMet.isEmpty())
-        words << tr("A PC usually has %1 there.").arg(named(usualMet));
-    const QList<Range> systemMet = AddressRanges::meeting(base, count, system);
-    if (!systemMet.isEmpty())
-        words << tr("This PC has %1 there.").arg(named(systemMet));
-    if (usualMet.isEmpty() && systemMet.isEmpty())
-        return words;
-    const QList<Range> taken = usual + system;
-    QStringList free;
-    for (const int step : {-8, 8}) {
-        if (const auto found =
-                AddressRanges::nearestFree(base, step, count, taken, BaseAddressEntry::MinAddress,
-                                           BaseAddressEntry::MaxAddress))
-            free << QString::number(*found, 16).toUpper();
-    }
-    if (free.size() == 2)
-        words << tr("The nearest free addresses are %1 and %2.").arg(free.at(0), free.at(1));
-    else if (free.size() == 1)
-        words << tr("The nearest free address is %1.").arg(free.at(0));
+    const Findings found = findings(base, count, usual, system);
+    if (!found.usual.isEmpty())
+        words << tr("A PC usually has %1 there.").arg(named(found.usual));
+    if (!found.system.isEmpty())
+        words << tr("This PC has %1 there.").arg(named(found.system));
+    if (found.free.size() == 2)
+        words << tr("The nearest free addresses are %1 and %2.")
+                     .arg(found.free.at(0), found.free.at(1));
+    else if (found.free.size() == 1)
+        words << tr("The nearest free address is %1.").arg(found.free.at(0));
     return words;
+}
+
+QString AddressEntry::briefFor(int base, int count, const QString &correction,
+                               const QList<Range> &usual, const QList<Range> &system)
+{
+    const Findings found = findings(base, count, usual, system);
+    QStringList names;
+    for (const Range &range : found.system + found.usual) {
+        if (!names.contains(range.name))
+            names << range.name;
+    }
+    const QString between = QCoreApplication::translate("AddressEntry", ", ", "between two ranges");
+    if (!names.isEmpty() && !found.free.isEmpty())
+        return tr("Clashes with %1; free: %2").arg(names.join(between), found.free.join(between));
+    if (!names.isEmpty())
+        return tr("Clashes with %1").arg(names.join(between));
+    if (!correction.isEmpty())
+        return correction;
+    return tr("The card takes %1.").arg(AddressRanges::rangeText(base, base + count - 1));
 }
 
 QStringList AddressEntry::wordsOn(const TBaseAddress &drawing, int base, const QString &correction)
 {
-    const QList<Range> usual =
-        AddressRanges::usual() + AddressRanges::parsed(drawing.KnownRanges()->Strings());
-    return wordsFor(base, drawing.PortCount(), correction, usual, systemRanges()());
+    return wordsFor(base, drawing.PortCount(), correction, usualRanges(drawing), systemRanges()());
 }
 
 void AddressEntry::describe()
@@ -141,6 +181,10 @@ void AddressEntry::describe()
     if (!ok)
         return;
     m_words = wordsOn(*m_drawing, base, m_correction).join(QLatin1Char(' '));
+    m_brief = briefFor(base, m_drawing->PortCount(), m_correction, usualRanges(*m_drawing),
+                       systemRanges()());
+    // The status bar holds a line; the whole words show where the pointer rests on the field.
+    m_field->setToolTip(m_ownToolTip.isEmpty() ? m_words : m_ownToolTip + u'\n' + m_words);
     // A screen reader speaks a changed description only of the control that has the focus, and
     // reads it whenever the field gets the focus: the field carries what the switch shows.
     const QString positions =
@@ -168,9 +212,9 @@ void AddressEntry::announce()
 
 void AddressEntry::tellWindow()
 {
-    if (m_words.isEmpty() || !m_field->isVisible())
+    if (m_brief.isEmpty() || !m_field->isVisible())
         return;
-    QStatusTipEvent tip(m_words);
+    QStatusTipEvent tip(m_brief);
     QCoreApplication::sendEvent(m_field, &tip);
 }
 

@@ -18,9 +18,9 @@ class TBaseAddress;
 // (BaseAddressEntry::keyPress), and so does the field losing the focus or its window hiding
 // after an edit, as Qt's editingFinished would: the field never shows an address the drawing is
 // not set for. Each address shown gets its words: what Enter changed, the range the card takes,
-// what a PC usually has there and the nearest free addresses. They go to the window's status bar
-// (as a status tip) and into the field's accessible description, after the switch's positions
-// and the field's own description.
+// what a PC usually has there and the nearest free addresses. They go into the field's accessible
+// description, after the switch's positions and the field's own description, and its tooltip; a
+// short line of them goes to the window's status bar (as a status tip).
 class SETUPCTRLS_EXPORT AddressEntry : public QObject
 {
     Q_OBJECT
@@ -56,6 +56,14 @@ public:
     // and the system's ranges.
     static QStringList wordsOn(const TBaseAddress &drawing, int base, const QString &correction);
 
+    // The same in one short line, for a status bar: the clash and the free addresses, else what
+    // Enter changed, else the range.
+    static QString briefFor(int base, int count, const QString &correction,
+                            const QList<AddressRanges::Range> &usual,
+                            const QList<AddressRanges::Range> &system);
+    // The short line on the address shown.
+    QString brief() const { return m_brief; }
+
     // Where the ranges the system reports come from; by default Linux's /proc/ioports, nothing
     // elsewhere. Tests give their own.
     using SystemRanges = std::function<QList<AddressRanges::Range>()>;
@@ -81,5 +89,7 @@ private:
     QString m_ownDescription;
     QString m_correction;
     QString m_words;
+    QString m_brief;
+    QString m_ownToolTip;
     bool m_edited = false;
 };

@@ -172,7 +172,9 @@ private slots:
             "The card takes 2F8h–2FFh. A PC usually has COM2 (2F8h–2FFh) there. The nearest "
             "free addresses are 2F0 and 320.");
         QCOMPARE(entry.words(), words);
-        QCOMPARE(window.status->currentMessage(), words);
+        QCOMPARE(window.status->currentMessage(),
+                 QStringLiteral("Clashes with COM2; free: 2F0, 320"));
+        QCOMPARE(window.field->toolTip(), words);
         QCOMPARE(window.field->accessibleDescription(),
                  QStringLiteral("Address switch: %1\nOwn.\n%2")
                      .arg(window.drawing->accessibleDescription(), words));
@@ -275,6 +277,36 @@ private slots:
         QCOMPARE(
             AddressEntry::wordsFor(base, 8, correction, AddressRanges::usual(), system).join(u' '),
             words);
+    }
+
+    void shouldSayTheMostInOneLine_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("correction");
+        QTest::addColumn<QList<Range>>("system");
+        QTest::addColumn<QString>("brief");
+        QTest::newRow("free: the range")
+            << 0x2C0 << "" << QList<Range>() << "The card takes 2C0h–2C7h.";
+        QTest::newRow("changed: why")
+            << 0x2C0 << "2C3 → 2C0: addresses are multiples of 8." << QList<Range>()
+            << "2C3 → 2C0: addresses are multiples of 8.";
+        QTest::newRow("a clash before the change")
+            << 0x200 << "204 → 200: addresses are multiples of 8." << QList<Range>()
+            << "Clashes with the game port; free: 1F8, 208";
+        QTest::newRow("the system's name first, once")
+            << 0x2F8 << "" << QList<Range>{{0x2F8, 0x2FF, QStringLiteral("serial")}}
+            << "Clashes with serial, COM2; free: 2F0, 320";
+        QTest::newRow("nothing free above")
+            << 0x3F0 << "" << QList<Range>() << "Clashes with the floppy controller; free: 3E0";
+    }
+    void shouldSayTheMostInOneLine()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, correction);
+        QFETCH(QList<Range>, system);
+        QFETCH(QString, brief);
+        QCOMPARE(AddressEntry::briefFor(base, 8, correction, AddressRanges::usual(), system),
+                 brief);
     }
 
     void shouldReadDevicesFromIoports_data()
