@@ -2,7 +2,7 @@
 #include "SetupCtrls.h"
 
 #include "ClassRegistry.h"
-#include "FormReader.h"
+#include "FormRegistry.h"
 #include "StandardClasses.h"
 #include "address/TBaseAddress.h"
 #include "board/HighlightAccessible_p.h"
@@ -24,8 +24,8 @@ void registerClasses()
     HighlightAccessible::install();
     ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
-    FormReader::registerResultEventType<QString, QObject *, int>();
-    FormReader::registerResultEventType<QString, QObject *, quint8, bool &>();
+    FormRegistry::registerResultEventType<QString, QObject *, int>();
+    FormRegistry::registerResultEventType<QString, QObject *, quint8, bool &>();
     TSetupMainForm::setFirstActivationExtension(SettingsSheetMenu::install);
 }
 

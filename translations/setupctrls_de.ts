@@ -150,6 +150,21 @@
     </message>
 </context>
 <context>
+    <name>FormFile</name>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1</source>
+        <translation>ist größer als %1</translation>
+    </message>
+</context>
+<context>
     <name>FormReader</name>
     <message>
         <source>line %1</source>

@@ -150,6 +150,21 @@
     </message>
 </context>
 <context>
+    <name>FormFile</name>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ファイルではなくフォルダです</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is larger than %1</source>
+        <translation>%1 を超えています</translation>
+    </message>
+</context>
+<context>
     <name>FormReader</name>
     <message>
         <source>line %1</source>
