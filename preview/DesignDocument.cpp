@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "DesignDocument.h"
 
+#include "FormFile.h"
 #include "MessageBoxService.h"
 #include "PreviewLoader.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 
 using namespace MessageBoxFlags;
@@ -25,13 +25,30 @@ QString DesignDocument::fileName() const
 bool DesignDocument::save()
 {
     m_saveError.clear();
-    QString ignored;
-    const std::optional<QByteArray> disk = PreviewLoader::readFile(path(), ignored);
-    // Also a version the user chose not to take: keeping one's edits is no leave to write over it.
-    const bool changedThere = disk && *disk != m_disk;
-    if (!isModified() && !changedThere)
+    if (!isModified())
         return true;
-    if (changedThere) {
+    // Compared and written under the file's lock, so that a tool that changes it in between
+    // (setup-form-picture) is not written over unseen; the question is asked without the lock.
+    QByteArray seen = m_disk;
+    for (;;) {
+        QByteArray theirs;
+        try {
+            if (!QFileInfo::exists(path())) {
+                FormFile::write(path(), m_text);
+                break;
+            }
+            FormFile::Locked file(path());
+            // Also a version the user chose not to take: keeping one's edits is no leave to
+            // write over it.
+            if (file.content() == seen || file.content() == m_text) {
+                file.replace(m_text);
+                break;
+            }
+            theirs = file.content();
+        } catch (const FormFile::Error &error) {
+            m_saveError = tr("Cannot save %1: %2").arg(path(), error.reason());
+            return false;
+        }
         const QScopedValueRollback<bool> asking(m_asking, true);
         const int answer = MessageBoxService::show(
             tr("%1 has been changed on disk since it was read.\n\nSave your version over it?")
@@ -39,11 +56,7 @@ bool DesignDocument::save()
             tr("Form Designer"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
         if (answer != IDYES)
             return false;
-    }
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_text) != m_text.size() || !file.commit()) {
-        m_saveError = tr("Cannot save %1: %2").arg(path(), file.errorString());
-        return false;
+        seen = theirs;
     }
     m_disk = m_text;
     m_declined.clear();

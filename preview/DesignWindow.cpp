@@ -793,7 +793,7 @@ bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
         QPointer<TBoardHighlight> marker = m_popupMarker;
         m_popupMarker = nullptr;
         QTimer::singleShot(0, marker, [marker] {
-            marker->MouseEnter(false);
+            marker->MouseEnter();
             marker->Click();
         });
     }

@@ -2,12 +2,12 @@
 #include "PreviewLoader.h"
 
 #include "ClassRegistry.h"
+#include "FormFile.h"
 #include "FormReader.h"
 #include "PublishedProperties.h"
 #include "TPreviewForm.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 
 #include <memory>
@@ -40,13 +40,13 @@ namespace PreviewLoader {
 
 std::optional<QByteArray> readFile(const QString &path, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    try {
+        return FormFile::read(path);
+    } catch (const FormFile::Error &fault) {
         error = QCoreApplication::translate("PreviewLoader", "Cannot read %1: %2")
-                    .arg(path, file.errorString());
+                    .arg(path, fault.reason());
         return std::nullopt;
     }
-    return file.readAll();
 }
 
 PreviewText read(TPreviewForm *form, const QByteArray &description, const QString &sourceName)

@@ -5,8 +5,11 @@
 # builds its packages with: dpkg-buildflags gives the hardening flags and whatever
 # DEB_BUILD_MAINT_OPTIONS or DEB_CXXFLAGS_APPEND ask for. The options follow this script's own, so
 # that -DSETUP_BUILD_TESTS=ON builds the tests with the packages.
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/steps.sh"
+# Standard output carries the list of packages alone: the build's progress goes to standard error.
+# dpkg-buildflags comes with dpkg-dev, one of the packages deps.sh installs.
+"$root/scripts/deps.sh"
 # Absolute, so that apt takes the packages' names for files.
 dir=$(realpath -m "${1:-$root/build-deb}")
 shift $(($# > 0))
@@ -19,9 +22,9 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 # the project is built with it as well as with Ninja (a DIR configured before keeps its own).
 "$root/scripts/build.sh" "$dir" --default-generator -DCMAKE_BUILD_TYPE=Release -DSETUP_BUILD_TESTS=OFF \
     -DSETUP_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$cxxflags" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "$@" >/dev/null
+    "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "-DCMAKE_SHARED_LINKER_FLAGS=$ldflags" "$@" >&2
 rm -f "$dir"/*.deb
-(cd "$dir" && cpack >/dev/null)
+(cd "$dir" && cpack) >&2
 
 # CPack calls ldconfig from the library package's postinst and postrm; its dpkg trigger (packaging/
 # triggers) already has dpkg run it once for all the packages of an installation.
