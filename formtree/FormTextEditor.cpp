@@ -334,13 +334,21 @@ void FormTextEditor::setProperty(const QByteArray &object, const QByteArray &pat
         if (property.path.compare(path, Qt::CaseInsensitive) == 0)
             existing = &property;
     }
-    if (existing) {
+    const bool beforeChildren = !target.children.empty() && existing &&
+                                existing->begin < m_objects[target.children.back()].begin;
+    if (existing && (placement == Placement::AfterProperties || !beforeChildren)) {
         const QByteArray text = value.join(eol() + indentOf(existing->begin) + "  ");
         if (m_text.mid(existing->valueBegin, existing->end - existing->valueBegin) != text)
             replace(existing->valueBegin, existing->end - existing->valueBegin, text);
         return;
     }
     const QByteArray indent = propertyIndent(target);
+    if (existing) {
+        const QByteArray name = target.name;
+        removeProperty(name, path);
+        insertLineBefore(find(name).endKeyword, indent + assignment(indent, path, value));
+        return;
+    }
     if (placement == Placement::AfterChildren) {
         insertLineBefore(target.endKeyword, indent + assignment(indent, path, value));
         return;

@@ -35,8 +35,10 @@ public:
 
         friend bool operator==(const Change &, const Change &) = default;
     };
-    // Where a property the object does not have yet goes: after its last property before its
-    // first child object, or after its children, just before its "end".
+    // Where a property goes. AfterProperties: one the object does not have yet after its last
+    // property before its first child object, one it has where it stands. AfterChildren: after
+    // its children, just before its "end", where one that stands before them moves (a
+    // photograph's data, out of the way of the controls on it).
     enum class Placement { AfterProperties, AfterChildren };
     using Assignment = std::pair<QByteArray, QByteArrayList>;
 
@@ -46,8 +48,9 @@ public:
     // Every change made so far, in order.
     const QList<Change> &changes() const { return m_changes; }
 
-    // Replaces the value of the property where it stands (the last time the object sets it), or
-    // adds the property where placement says. Nothing changes when the value is the same.
+    // Replaces the value of the property (the last time the object sets it), or adds the
+    // property, where placement says. Nothing changes when the value is the same and stands
+    // there.
     void setProperty(const QByteArray &object, const QByteArray &path, const QByteArrayList &value,
                      Placement placement = Placement::AfterProperties);
     // Removes every assignment of the property in the object, with its lines when it has them to

@@ -131,6 +131,18 @@ void tst_FormTextEditor::shouldSetPropertyAndKeepEveryOtherByte_data()
         << QByteArray(Card).replace("    end\n  end\n  object BasePanel",
                                     "    end\n    PictureHiRes = {\n      0102\n      03 }\n"
                                     "  end\n  object BasePanel");
+    QTest::newRow("one before the children, moved after them")
+        << Card << QByteArray("BoardImage1") << QByteArray("Picture.Data")
+        << QByteArrayList{"{", "0102 }"} << Placement::AfterChildren
+        << QByteArray(Card)
+               .replace("    Picture.Data = {\n      0A0B0C\n      0D0E }\n", "")
+               .replace("    end\n  end\n  object BasePanel",
+                        "    end\n    Picture.Data = {\n      0102 }\n  end\n  object BasePanel");
+    QTest::newRow("one after the children, replaced there")
+        << QByteArray("object F: TF\n  object C: TC\n  end\n  Data = {\n    01 }\nend\n")
+        << QByteArray("F") << QByteArray("Data") << QByteArrayList{"{", "02 }"}
+        << Placement::AfterChildren
+        << QByteArray("object F: TF\n  object C: TC\n  end\n  Data = {\n    02 }\nend\n");
     QTest::newRow("a new one in an object without properties")
         << QByteArray("object F: TF\nend\n") << QByteArray("F") << QByteArray("Caption")
         << QByteArrayList{"'A'"} << Placement::AfterProperties
