@@ -154,6 +154,8 @@ DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema
 
 DesignWindow::~DesignWindow()
 {
+    // The document tells of its history as it goes: while this is still a designer to hear it.
+    delete m_document;
     delete m_program;
     delete m_form;
 }
@@ -297,9 +299,10 @@ void DesignWindow::showForm(TPreviewForm *form)
 {
     delete m_form;
     m_form = form;
+    m_formWindow = form;
+    m_clientArea = form->clientArea();
     // A form is designed at its own size, even one its program shows maximised.
     form->setWindowState(Controls::wsNormal);
-    form->installEventFilter(this);
     m_surface = new DesignSurface(form->clientArea());
     connect(m_surface, &DesignSurface::selectRequested, this, [this](QWidget *control) {
         select(control ? control->objectName().toUtf8() : (m_tree ? m_tree->name : QByteArray()));
@@ -770,32 +773,38 @@ void DesignWindow::switchWindows()
 
 bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // This sees the events of every object, also of one being destroyed: it is compared by
+    // address and class name only, never cast to a class it may no longer be.
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::Leave:
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
     case QEvent::HoverMove:
-        if (watched != m_surface && watched->isWidgetType() && m_form &&
-            m_form->clientArea()->isAncestorOf(static_cast<QWidget *>(watched)))
+        if (watched->isWidgetType() && !qobject_cast<DesignSurface *>(watched) && m_clientArea &&
+            m_clientArea->isAncestorOf(static_cast<QWidget *>(watched)))
             return true;
+        break;
+    case QEvent::Close:
+        if (!m_closing && watched == m_formWindow) {
+            // The form's window is half of the designer: closing it closes the designer.
+            event->ignore();
+            QTimer::singleShot(0, this, &QWidget::close);
+            return true;
+        }
+        break;
+    case QEvent::Paint:
+        if (m_popupMarker && watched == m_popupMarker.data()) {
+            QPointer<TBoardHighlight> marker = m_popupMarker;
+            m_popupMarker = nullptr;
+            QTimer::singleShot(0, marker, [marker] {
+                marker->MouseEnter();
+                marker->Click();
+            });
+        }
         break;
     default:
         break;
-    }
-    if (watched == m_form && event->type() == QEvent::Close && !m_closing) {
-        // The form's window is half of the designer: closing it closes the designer.
-        event->ignore();
-        QTimer::singleShot(0, this, &QWidget::close);
-        return true;
-    }
-    if (event->type() == QEvent::Paint && watched == m_popupMarker) {
-        QPointer<TBoardHighlight> marker = m_popupMarker;
-        m_popupMarker = nullptr;
-        QTimer::singleShot(0, marker, [marker] {
-            marker->MouseEnter();
-            marker->Click();
-        });
     }
     return QMainWindow::eventFilter(watched, event);
 }
