@@ -185,6 +185,7 @@ void PropertyEditor::showComponent(const QByteArray &name, const QList<PropertyR
             item->setFont(1, bold);
             // What a screen reader says of a row: bold is not heard.
             item->setData(1, Qt::AccessibleTextRole, tr("%1, set").arg(columns.at(1)));
+            item->setToolTip(0, tr("Line %1 of the description").arg(row.line));
             if (parent) {
                 parent->setFont(0, bold);
             }

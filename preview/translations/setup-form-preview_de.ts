@@ -298,6 +298,10 @@ Möchten Sie die Fassung vom Datenträger übernehmen und Ihre nicht gespeichert
         <source>Colour of %1</source>
         <translation>Farbe von %1</translation>
     </message>
+    <message>
+        <source>Line %1 of the description</source>
+        <translation>Zeile %1 der Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

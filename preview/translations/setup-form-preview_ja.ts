@@ -298,6 +298,10 @@ Take the version on disk and lose the changes you have not saved?</source>
         <source>Colour of %1</source>
         <translation>%1 の色</translation>
     </message>
+    <message>
+        <source>Line %1 of the description</source>
+        <translation>記述の %1 行目</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -267,6 +267,9 @@ void tst_DesignWindow::shouldSelectComponentsWithoutAPlaceInTheOutline()
         m_window->properties()->list()->findItems(QStringLiteral("CardNameA"), Qt::MatchExactly);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.front()->text(1), QStringLiteral("'AIO-8'"));
+    // Where the description sets it.
+    const qsizetype line = DesignForm.split('\n').indexOf("    CardNameA = 'AIO-8'") + 1;
+    QCOMPARE(rows.front()->toolTip(0), QStringLiteral("Line %1 of the description").arg(line));
 }
 
 void tst_DesignWindow::shouldMoveAndResizeWithTheKeys_data()
