@@ -2,10 +2,11 @@
 #include "DesignSchema.h"
 
 #include "FormError.h"
+#include "FormFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace DesignSchema {
 
@@ -18,11 +19,16 @@ FormSchema::Schema load(QString &file)
                       programs.filePath(QStringLiteral(SETUP_SCHEMA_INSTALLED))};
     }
     for (const QString &candidate : std::as_const(candidates)) {
-        QFile schema(candidate);
-        if (!schema.open(QIODevice::ReadOnly))
+        if (!QFileInfo::exists(candidate) && candidates.size() > 1)
             continue;
+        QByteArray json;
+        try {
+            json = FormFile::read(candidate);
+        } catch (const FormFile::Error &error) {
+            throw FormError(0, QString::fromUtf8(error.what()));
+        }
         file = QDir::cleanPath(candidate);
-        return FormSchema::read(schema.readAll());
+        return FormSchema::read(json);
     }
     throw FormError(
         0, QCoreApplication::translate("DesignSchema", "no schema of the kit's classes at %1")
