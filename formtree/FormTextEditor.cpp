@@ -291,7 +291,13 @@ const FormTextEditor::ObjectSpan &FormTextEditor::find(const QByteArray &name) c
 
 QByteArray FormTextEditor::eol() const
 {
-    return m_text.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    // A search for the single CR, which a file of LF endings never holds, runs through a
+    // photograph's hundreds of kilobytes many times faster than one for the pair.
+    for (qsizetype cr = m_text.indexOf('\r'); cr >= 0; cr = m_text.indexOf('\r', cr + 1)) {
+        if (cr + 1 < m_text.size() && m_text.at(cr + 1) == '\n')
+            return QByteArrayLiteral("\r\n");
+    }
+    return QByteArrayLiteral("\n");
 }
 
 QByteArray FormTextEditor::indentOf(qsizetype at) const
