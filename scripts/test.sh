@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the project with the Debian packages, installs and starts them (scripts/package-test.sh)
-# and runs every test, then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test once more.
+# Builds the project with the Debian packages, running every test in that build, installs and
+# starts them (scripts/package-test.sh), then builds it again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test once more.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# One build serves the packages and the tests: optimised with Debian's flags, by CMake's default
-# generator; the sanitizers' build below is Ninja's.
-"$root/scripts/package-test.sh" "$root/build" -DSETUP_BUILD_TESTS=ON -DSETUP_BUILD_BENCH=ON
-(cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)")
+# One build serves the packages and the tests, which dpkg-buildpackage runs side by side, one per
+# core: optimised with Debian's flags, by CMake's default generator; the sanitizers' build below is
+# Ninja's.
+"$root/scripts/package-test.sh" "$root/build" -DSETUP_BUILD_BENCH=ON
 
 "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON -DSETUP_BUILD_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
