@@ -11,7 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(realpath -m "${1:-$root/build-deb}")
 shift $(($# > 0))
-"$root/scripts/deps.sh"
+# Its own output goes to standard error: standard output is the list of packages.
+"$root/scripts/deps.sh" >&2
 cd "$root"
 
 buildsystem=cmake
