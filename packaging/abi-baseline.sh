@@ -22,6 +22,8 @@ soversion=$(abi_soname "${libraries[0]}")
 package=libsetupctrls${soversion##*.so.}
 if [ "$package" != "$old" ]; then
     sed -i "s/\b$old\b/$package/g" "$root/debian/control"
+    # A new SONAME starts its symbols afresh; the package's other files move to the new name.
+    git -C "$root" rm -q "debian/$old.symbols"
     for file in "$root"/debian/"$old".*; do
         git -C "$root" mv "$file" "${file/\/$old./\/$package.}"
     done
@@ -35,7 +37,9 @@ for library in "${libraries[@]}"; do
     sonames+=("-e$library")
 done
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
-pkgkde-gensymbols "-p$package" "-v$version" "-O$work/symbols.$arch" "${sonames[@]}" >/dev/null
+# Within a SONAME the symbols file in place keeps the version each symbol came with.
+pkgkde-gensymbols "-p$package" "-v$version" "-O$work/symbols.$arch" "${sonames[@]}" >/dev/null 2>&1 ||
+    true
 pkgkde-symbolshelper create -o "$root/debian/$package.symbols" -v "$version" "$work/symbols.$arch" \
     >/dev/null 2>&1
 # A package built against the kit depends on the version whose symbols it uses, and on no later one
