@@ -4,8 +4,8 @@
 # menu bar, and the floor of what the window must show), side by side in one run under Xvfb and
 # openbox. Usage: bench/run.sh [BUILD_DIR] (default: build). Installs what it needs when missing,
 # and builds the programs it measures in BUILD_DIR, configuring it first when it is new.
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/steps.sh"
 build=${1:-$root/build}
 "$root/scripts/deps.sh"
 targets=(bench-baseline bench-baseline-menu bench-baseline-floor bench-mainform bench-mainform-nostartup
@@ -25,7 +25,7 @@ runs=${RUNS:-20}
 
 . "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
-xs_start
+xs_start || fail "no X session"
 
 rounds=${ROUNDS:-5}
 echo "== cold start to first complete paint (hyperfine, $runs runs each, in $rounds rounds)"

@@ -32,10 +32,13 @@ function(setup_kit_library target export_name output_name base_name header)
     OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
+  # The headers name each other by room ("board/TBoardImage.h"); a program may name them so or
+  # as <SetupCtrls/board/TBoardImage.h>.
   target_include_directories(${target} INTERFACE
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls>)
-  # The headers use C++20 (concepts): a program that links the library
-  # compiles as C++20 at least, whatever its own project asks for.
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  # The headers use C++20 (concepts): a program that links the library compiles as C++20 at
+  # least, whatever its own project asks for.
   target_compile_features(${target} PUBLIC cxx_std_20)
   add_library(SetupCtrls::${export_name} ALIAS ${target})
 

@@ -6,10 +6,11 @@
 # (analog-setup_de.ts), where the catalogue is the name Translations::load is given, by default
 # the program's name. LANGUAGES names them in DIRECTORY (translations/ by default) after CATALOGUE
 # (TARGET by default); TS_FILES lists them. Building TARGET_lupdate (or update_translations, for
-# every program) brings them up to date with lupdate, from TARGET's C++ sources (or SOURCES) and
-# the texts of the form descriptions that setupctrls_add_forms compiled for TARGET, which must come
-# first; a language without its .ts file yet gets one there. The build compiles them with lrelease
-# into TARGET's resources as ":/i18n/<catalogue>_<language>.qm"; INSTALL also installs them in
+# every program) brings them up to date with lupdate, from TARGET's C++ sources (or SOURCES), the
+# texts of the form descriptions that setupctrls_add_forms compiled for TARGET and the licence
+# setupctrls_program gave it, which must come first; a language without its .ts file yet gets one
+# there. The build compiles them with lrelease into TARGET's resources as
+# ":/i18n/<catalogue>_<language>.qm"; INSTALL also installs them in
 # share/<catalogue>/translations, where Translations::load looks first. The .qm files are TARGET's
 # property SETUPCTRLS_QM_FILES.
 function(setupctrls_add_translations target)
@@ -41,8 +42,13 @@ function(setupctrls_add_translations target)
   if(NOT texts)
     set(texts)
   endif()
+  # The licence that setupctrls_program wrote into the program's identity.
+  get_target_property(identity ${target} SETUPCTRLS_PROGRAM_TEXTS)
+  if(NOT identity)
+    set(identity)
+  endif()
   # Without source locations a catalogue changes only when its texts do.
-  qt_add_lupdate(${target} TS_FILES ${arg_TS_FILES} SOURCES ${arg_SOURCES} ${texts}
+  qt_add_lupdate(${target} TS_FILES ${arg_TS_FILES} SOURCES ${arg_SOURCES} ${texts} ${identity}
     OPTIONS -locations none)
   if(texts)
     add_custom_target(${target}_form_texts DEPENDS ${texts})

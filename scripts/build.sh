@@ -5,8 +5,8 @@
 # given targets, or everything. The build type is RelWithDebInfo unless an option sets another.
 # Ninja builds it, or with --default-generator CMake's default generator, as a card maker's
 # build does; a DIR configured before keeps the generator it had.
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/steps.sh"
 "$root/scripts/deps.sh"
 dir=$1
 shift

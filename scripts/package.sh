@@ -7,12 +7,13 @@
 # paths. The tests are built, and run, unless DEB_BUILD_OPTIONS says nocheck; the cmake options
 # follow the package's own (-DSETUP_BUILD_BENCH=ON builds the benchmarks too). A DIR built before
 # is built again incrementally, with the generator it was configured with.
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/steps.sh"
+# Standard output carries the list of packages alone: the build's progress goes to its log.
+"$root/scripts/deps.sh"
+# Absolute, so that apt takes the packages' names for files.
 dir=$(realpath -m "${1:-$root/build-deb}")
 shift $(($# > 0))
-# Its own output goes to standard error: standard output is the list of packages.
-"$root/scripts/deps.sh" >&2
 cd "$root"
 
 buildsystem=cmake
@@ -29,16 +30,15 @@ SETUP_BUILD_DIR=$(realpath -m --relative-to="$root" "$dir")
 if [[ " ${DEB_BUILD_OPTIONS:-} " != *" parallel="* ]]; then
     export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)"
 fi
-dpkg-buildpackage --build=binary --no-pre-clean --no-sign \
+if ! dpkg-buildpackage --build=binary --no-pre-clean --no-sign \
     "--changes-file=$dir/setup-utility.changes" "--buildinfo-file=$dir/setup-utility.buildinfo" \
-    "--changes-option=-u$dir" "--buildinfo-option=-u$dir" >"$dir/package.log" 2>&1 || {
+    "--changes-option=-u$dir" "--buildinfo-option=-u$dir" >"$dir/package.log" 2>&1; then
     # The tests' report when they failed, else the end of the log.
     if grep -q '^[0-9]*% tests passed' "$dir/package.log"; then
         sed -n '/^[0-9]*% tests passed/,$p' "$dir/package.log" >&2
     else
         tail -n 60 "$dir/package.log" >&2
     fi
-    echo "FAIL: dpkg-buildpackage; the whole log is $dir/package.log" >&2
-    exit 1
-}
+    die "dpkg-buildpackage failed; the whole log is $dir/package.log"
+fi
 ls "$dir"/*.deb

@@ -4,8 +4,8 @@
 # Without a display it starts its own Xvfb and openbox, waits for the maximised window with the
 # photograph, saves a screenshot, prints its path and ends: with status 0 when the window showed
 # the photograph, otherwise with an error.
-set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/steps.sh"
 build="$root/build-run"
 "$root/scripts/build.sh" "$build" --target setup-utility -DCMAKE_BUILD_TYPE=Release \
     -DSETUP_BUILD_TESTS=OFF -DSETUP_BUILD_BENCH=OFF
@@ -17,7 +17,7 @@ fi
 
 . "$root/scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
-xs_start
+xs_start || fail "no X session"
 xs_launch "$program"
 shot="${SCREENSHOT:-$build/screenshot.png}"
 window_or_end() { xs_shown Setup || xs_exited; }

@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# Sourced first by the project's commands, so that none ends without saying why: a command that
+# fails ends the script with a line naming the script, its line, the command and its status, and
+# `step` runs a named stage with its output kept in a log. Sets -Eeuo pipefail, and has a failure
+# inside $(...) end the script too; a script that sources this never turns -e off.
+set -Eeuo pipefail
+shopt -s inherit_errexit
+
+# Where `step` keeps its logs; a command sets it before its first step.
+STEP_LOGS=${STEP_LOGS:-${TMPDIR:-/tmp}}
+
+# The script ends right after this; its EXIT trap's own status is not reported again.
+steps_failed() {
+    local status=$1 line=$2 command=$3
+    trap - ERR
+    echo "$(basename "$0"): line $line: '$command' ended with status $status" >&2
+}
+trap 'steps_failed $? "$LINENO" "$BASH_COMMAND"' ERR
+
+# die MESSAGE: ends the script with the message on standard error.
+die() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# step NAME COMMAND...: runs one stage, its output shown and kept in STEP_LOGS/NAME.log, and ends
+# the script naming the stage, the command, its status and the log when it fails. The last lines
+# of the log are repeated, since a long build's error can lie far above its end.
+step() {
+    local name=$1 log status started=$SECONDS
+    shift
+    mkdir -p "$STEP_LOGS"
+    log="$STEP_LOGS/$name.log"
+    echo "== $name: $*"
+    # The status leaves the pipeline through a file: the pipeline's own is tee's.
+    { if "$@"; then echo 0; else echo $?; fi >"$log.status"; } 2>&1 | tee "$log"
+    status=$(cat "$log.status")
+    rm -f "$log.status"
+    if [ "$status" -ne 0 ]; then
+        {
+            echo "FAILED: the step '$name' ($*) ended with status $status after $((SECONDS - started)) s; its log: $log"
+            echo "The end of its log:"
+            tail -n 25 "$log" | sed 's/^/  | /'
+        } >&2
+        trap - ERR
+        exit "$status"
+    fi
+    echo "== $name: done in $((SECONDS - started)) s"
+}
