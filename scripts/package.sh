@@ -33,8 +33,10 @@ fi
 if ! dpkg-buildpackage --build=binary --no-pre-clean --no-sign \
     "--changes-file=$dir/setup-utility.changes" "--buildinfo-file=$dir/setup-utility.buildinfo" \
     "--changes-option=-u$dir" "--buildinfo-option=-u$dir" >"$dir/package.log" 2>&1; then
-    # The tests' report when they failed, else the end of the log.
+    # When tests failed, what each failed test said and the tests' report; else the end of the log.
     if grep -q '^[0-9]*% tests passed' "$dir/package.log"; then
+        awk '/Test +#[0-9]+: .*\*\*\*/ { failed = 1 } /Start +[0-9]+: / { failed = 0 }
+             failed' "$dir/package.log" >&2
         sed -n '/^[0-9]*% tests passed/,$p' "$dir/package.log" >&2
     else
         tail -n 60 "$dir/package.log" >&2
