@@ -20,7 +20,7 @@ config=$(find "$work/root" -name SetupCtrlsConfig.cmake)
 prefix=${config%/lib/*}
 libdir=${config#"$prefix"/}
 libdir=${libdir%/cmake/*}
-for tool in setup-form-preview setup-form-compile setup-form-picture; do
+for tool in setup-form-preview setup-form-compile setup-form-picture setup-new-card; do
     env -u LD_LIBRARY_PATH "$prefix/bin/$tool" --version >/dev/null 2>"$work/tool.err" ||
         fail "the installed $tool does not start from $prefix: $(cat "$work/tool.err")"
 done
