@@ -32,7 +32,10 @@ for argument in "$@"; do
         echo "FAIL: $program.1 $*" >&2
         failures=$((failures + 1))
     }
-    sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$text" | grep -q "Qt's own" &&
+    # Each text read whole before it is searched: under pipefail, grep -q ending a pipe early fails
+    # it.
+    exit_status=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$text")
+    grep -q "Qt's own" <<<"$exit_status" &&
         page_fail "has Qt's options in its EXIT STATUS"
     qt_options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$text" | grep -c "Qt's own")
     environment=$(grep -c '^ENVIRONMENT' <<<"$text")
@@ -49,7 +52,8 @@ for argument in "$@"; do
             failures=$((failures + 1))
         }
     done
-    lexgrog "$page" | grep -q "\"$program - [a-z]" || {
+    whatis=$(lexgrog "$page")
+    grep -q "\"$program - [a-z]" <<<"$whatis" || {
         echo "FAIL: $program.1 has no description in its NAME line" >&2
         failures=$((failures + 1))
     }

@@ -10,7 +10,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for library in "$@"; do
-    readelf -S "$library" | grep -q '\.debug_info' || {
+    # Read whole before it is searched: under pipefail, grep -q ending the pipe early fails it.
+    sections=$(readelf -S "$library")
+    grep -q '\.debug_info' <<<"$sections" || {
         echo "FAIL: $library has no debugging information, which the ABI check reads its types" \
             "from: build with -g (RelWithDebInfo, or Debian's flags)" >&2
         exit 1

@@ -69,7 +69,9 @@ for file in "${elves[@]}"; do
     [ -x "$file" ] && [[ $(readelf -h "$file" 2>/dev/null) =~ Type:[[:space:]]*(EXEC|DYN) ]] ||
         continue
     # A shared library is no program, though position-independent programs are DYN too.
-    readelf -l "$file" 2>/dev/null | grep -q 'Requesting program interpreter' || continue
+    # Read whole before it is searched: under pipefail, grep -q ending the pipe early fails it.
+    headers=$(readelf -l "$file" 2>/dev/null)
+    grep -q 'Requesting program interpreter' <<<"$headers" || continue
     ran=$((ran + 1))
     (cd "$work" && QT_QPA_PLATFORM=offscreen timeout 30 "$file" --version </dev/null \
         >"$work/out" 2>&1)
