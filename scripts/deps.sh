@@ -16,7 +16,7 @@ packages=(
     weston xwayland qt6-wayland
     hyperfine time jq valgrind libbenchmark-dev
     help2man man-db appstream lintian file dpkg-dev
-    mmdebstrap
+    debhelper pkg-kde-tools abigail-tools doxygen mandoc mmdebstrap
 )
 
 # One query for all of them: every build runs this.
