@@ -10,6 +10,8 @@
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
+#include "sheet/SettingsSheetMenu_p.h"
+#include "support/TSetupMainForm.h"
 #include "support/TSetupSupporter.h"
 
 namespace SetupCtrls {
@@ -26,6 +28,7 @@ void registerClasses()
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
     FormRegistry::registerResultEventType<QString, QObject *, int>();
     FormRegistry::registerResultEventType<QString, QObject *, quint8, bool &>();
+    TSetupMainForm::setFirstActivationExtension(SettingsSheetMenu::install);
 }
 
 } // namespace SetupCtrls

@@ -10,13 +10,13 @@ packages=(
     build-essential cmake ninja-build pkg-config desktop-file-utils
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libfontconfig-dev
     clang libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core poppler-utils
     fonts-noto-cjk locales-all
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland
     hyperfine time jq valgrind libbenchmark-dev
     help2man man-db appstream lintian file dpkg-dev
-    mmdebstrap
+    debhelper pkg-kde-tools abigail-tools doxygen mandoc mmdebstrap
 )
 
 # One query for all of them: every build runs this.

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the project with the Debian packages, installs and starts them (scripts/package-test.sh)
-# and runs every test, then builds it again with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs every test once more. Each step keeps its log in build-logs/; a failing one is named
-# with its status and its log.
+# Builds the project with the Debian packages, running every test in that build, installs and
+# starts them (scripts/package-test.sh), then builds it again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test once more. Each step keeps its log in
+# build-logs/; a failing one is named with its status and its log.
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/steps.sh"
 STEP_LOGS="$root/build-logs"
 
 # Before anything else, so that a package that cannot be installed is named first.
 step packages "$root/scripts/deps.sh"
-# One build serves the packages and the tests: optimised with Debian's flags, by CMake's default
-# generator; the sanitizers' build below is Ninja's.
-step package-test "$root/scripts/package-test.sh" "$root/build" -DSETUP_BUILD_TESTS=ON -DSETUP_BUILD_BENCH=ON
-step tests ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)"
+# One build serves the packages and the tests, which dpkg-buildpackage runs side by side, one per
+# core: optimised with Debian's flags, by CMake's default generator; the sanitizers' build below is
+# Ninja's.
+step package-test "$root/scripts/package-test.sh" "$root/build" -DSETUP_BUILD_BENCH=ON
 
 step sanitizer-build "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON -DSETUP_BUILD_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
 using namespace PopupPlacement;
@@ -293,6 +294,11 @@ void TPopupForm::DoneButtonClick()
 
 bool TPopupForm::event(QEvent *event)
 {
+    // A panel's control tells its words as a status tip, as a main window's would be shown.
+    if (event->type() == QEvent::StatusTip && m_popupStatus) {
+        m_popupStatus->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

@@ -3,6 +3,7 @@
 
 #include "ExceptionReport.h"
 #include "FormComponent.h"
+#include "FormFile.h"
 #include "FormReader.h"
 #include "MenuLookup.h"
 #include "MenuText.h"
@@ -14,7 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 #include <stdexcept>
@@ -37,6 +38,17 @@ void showForKeys(TForm &window)
 
 TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
 
+TSetupMainForm::Extension &TSetupMainForm::firstActivationExtension()
+{
+    static Extension extension;
+    return extension;
+}
+
+void TSetupMainForm::setFirstActivationExtension(Extension extension)
+{
+    firstActivationExtension() = std::move(extension);
+}
+
 int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow)
 {
     try {
@@ -51,15 +63,17 @@ int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &
 
 void TSetupMainForm::readDescription(const QString &path)
 {
-    // A resource compiled into the program stays mapped while it runs: read it where it lies.
-    if (const QResource resource(path);
-        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        FormReader::readInPlace(this, QByteArrayView(resource.data(), resource.size()));
+    if (const QResource resource(path); resource.isValid()) {
+        // A resource compiled into the program stays mapped while it runs: read it where it lies.
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            FormReader::readInPlace(this, QByteArrayView(resource.data(), resource.size()));
+        else
+            FormReader::read(this, resource.uncompressedData());
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QFileInfo::exists(path))
             throw std::runtime_error("The form description " + path.toStdString() + " is missing");
-        FormReader::read(this, file.readAll());
+        // A FIFO or a device in its place is refused rather than waited for or read without end.
+        FormReader::read(this, FormFile::read(path));
     }
     SetSup = formComponent<TSetupSupporter>(this, "SetSup");
 }
@@ -86,6 +100,8 @@ void TSetupMainForm::FormActivate(QObject *)
         ExceptionReport::show(error);
     }
     addAboutEntry();
+    if (const Extension &extension = firstActivationExtension())
+        extension(*this);
     setOnActivate(nullptr);
 }
 

@@ -37,6 +37,12 @@ public:
     }
     static int run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow);
 
+    // What the kit adds to every setup program's window at its first activation, after the
+    // supporter's Startup, from the rooms this one does not know (the settings sheet, the
+    // addresses kept): set by SetupCtrls::registerClasses.
+    using Extension = std::function<void(TSetupMainForm &window)>;
+    static void setFirstActivationExtension(Extension extension);
+
 public slots:
     // Make the supporter's help or support window visible and give it the keys; one already
     // visible stays as it is, neither brought to the front nor changed.
@@ -53,12 +59,14 @@ protected:
     // Reads the form description in the file at path (a resource such as ":/MainForm.form") into
     // this window and finds its supporter. Call it from the derived class's constructor: the
     // description names that class and may bind its handlers. Throws when the file is missing,
-    // the description is faulty or it has no supporter.
+    // no regular file or too large (FormFile::read), the description is faulty or it has no
+    // supporter.
     void readDescription(const QString &path);
 
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static Extension &firstActivationExtension();
     void addAboutEntry();
 
     QPointer<AboutDialog> m_about;

@@ -12,6 +12,7 @@
 
 TSetupSupporter::TSetupSupporter(QObject *parent)
     : QObject(parent), m_helpDocument(new TStringList(this)), m_supportText(new TStringList(this)),
+      m_sheetChecklist(new TStringList(this)),
       m_run(std::make_unique<CalibrationRun>(
           *this, [this] { return m_windows && m_windows->showPendingHelp(); }))
 {}

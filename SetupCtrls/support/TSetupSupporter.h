@@ -87,6 +87,8 @@ class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
     Q_PROPERTY(TStringList *SupportText READ SupportText WRITE setSupportText)
     Q_PROPERTY(QString CalibFailureCaption READ CalibFailureCaption WRITE setCalibFailureCaption)
     Q_PROPERTY(QString CalibFailureText READ CalibFailureText WRITE setCalibFailureText)
+    Q_PROPERTY(bool SettingsSheet READ SettingsSheet WRITE setSettingsSheet)
+    Q_PROPERTY(TStringList *SheetChecklist READ SheetChecklist WRITE setSheetChecklist)
     Q_PROPERTY(TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE setOnBeginCalib)
     Q_PROPERTY(TPCIEvent OnGetCardString READ OnGetCardString WRITE setOnGetCardString)
     Q_PROPERTY(TCalibEvent OnGetCalibString READ OnGetCalibString WRITE setOnGetCalibString)
@@ -139,6 +141,14 @@ public:
     void setCalibFailureCaption(const QString &caption) { m_calibFailureCaption = caption; }
     QString CalibFailureText() const { return m_calibFailureText; }
     void setCalibFailureText(const QString &text) { m_calibFailureText = text; }
+
+    // Declared default true: the File menu gets "Print Settings…" and "Save Settings as PDF…",
+    // the settings sheet.
+    bool SettingsSheet() const { return m_settingsSheet; }
+    void setSettingsSheet(bool sheet) { m_settingsSheet = sheet; }
+    // The card's own steps, after the sheet's checklist for fitting the card. Empty by default.
+    TStringList *SheetChecklist() const { return m_sheetChecklist; }
+    void setSheetChecklist(TStringList *lines) { m_sheetChecklist->assign(lines); }
 
     // Called at the start of each calibration pass. Setting it runs UpdateTimer, which restarts
     // a running timer's interval.
@@ -234,6 +244,8 @@ private:
     TStringList *m_supportText;
     QString m_calibFailureCaption;
     QString m_calibFailureText;
+    bool m_settingsSheet = true;
+    TStringList *m_sheetChecklist;
     TPCIEvent m_onGetCardString;
     TCalibEvent m_onGetCalibString;
     TNotifyEvent m_onStopButtonClick;
