@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QPalette>
-#include <QScopedValueRollback>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 // The form a widget is in: the nearest one among it and its parents, so a sub-window's own.
@@ -25,6 +27,24 @@ TForm *formOf(QWidget *widget)
     return nullptr;
 }
 
+// Where the keys came into a form from, and whether the form is hiding with them; kept here, by
+// form, while the form lives.
+struct KeysOrigin
+{
+    QPointer<QWidget> widget;
+    bool hiding = false;
+};
+
+QHash<const TForm *, KeysOrigin> &origins()
+{
+    static QHash<const TForm *, KeysOrigin> all;
+    return all;
+}
+
+QWidget *cameFrom(const TForm *form)
+{
+    return form ? origins().value(form).widget.data() : nullptr;
+}
 } // namespace
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
@@ -44,7 +64,10 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent), m_font(new TFont(this))
     applyColor();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    origins().remove(this);
+}
 
 int TForm::Left() const
 {
@@ -279,7 +302,12 @@ void TForm::setVisible(bool visible)
     const QWidget *keys = QApplication::focusWidget();
     const bool hidingKeys = !visible && isVisible() && keys && (keys == this || isAncestorOf(keys));
     QWidget *back = hidingKeys ? keysBack() : nullptr;
-    const QScopedValueRollback hiding(m_hiding, !visible);
+    if (hidingKeys)
+        origins()[this].hiding = true;
+    const auto restore = qScopeGuard([this, hidingKeys] {
+        if (hidingKeys)
+            origins()[this].hiding = false;
+    });
     // Within this window the keys move at once, before a sub-window goes, so that they cannot
     // wander into another sub-window meanwhile; into another window once this one is gone.
     const bool sameWindow = back && back->window() == window();
@@ -315,9 +343,9 @@ void TForm::followKeys(QWidget *now)
     TForm *to = formOf(now);
     const TForm *from = last ? formOf(last) : nullptr;
     // Keys coming back from a form that hides do not make it where they came from.
-    const bool returning = last && (!last->isVisible() || (from && from->m_hiding));
+    const bool returning = last && (!last->isVisible() || (from && origins().value(from).hiding));
     if (to && last && from != to && !returning)
-        to->m_keysCameFrom = last;
+        origins()[to].widget = last;
     last = now;
 }
 
@@ -330,13 +358,11 @@ QWidget *TForm::keysBack() const
         return widget->isVisible() && widget->isEnabled() && widget != this &&
                !isAncestorOf(widget);
     };
-    QWidget *target = m_keysCameFrom;
+    QWidget *target = cameFrom(this);
     // Through the forms that hid since, back to where the keys were before them; a bound keeps a
     // circle of forms from going round for ever.
-    for (int step = 0; target && !canTake(target) && step < 16; ++step) {
-        const TForm *before = formOf(target);
-        target = before ? before->m_keysCameFrom.data() : nullptr;
-    }
+    for (int step = 0; target && !canTake(target) && step < 16; ++step)
+        target = cameFrom(formOf(target));
     return target && canTake(target) ? target : nullptr;
 }
 

@@ -10,7 +10,6 @@
 #include "TMainMenu.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 
@@ -109,12 +108,11 @@ public:
     // Brings the form to the front and activates it; a sub-window gets the focus back where it
     // last was, or on its first control.
     void activate();
-    // Shows the form and brings it to the front; activates it unless `how` is Quiet.
+    // Shows the form and brings it to the front; activates it unless `how` is Quiet. A form of an
+    // owner that hides while it has the keys gives them back where they were before they last
+    // came into it (or, that gone, where they were before that), not where the window system
+    // would put them.
     void present(Activation how);
-    // Where the keys were before they last came into the form from elsewhere; a form of an owner
-    // that hides while it has them gives them back there (or, that gone, where they were before
-    // that), not to whatever the window system picks.
-    QWidget *keysCameFrom() const { return m_keysCameFrom; }
 
     // The outer size of the control that holds child: the whole window, frame and menu bar
     // included, when child sits in a form's client area; otherwise the container's own size.
@@ -160,8 +158,6 @@ private:
     bool m_heightOfClient = false;
     int m_tag = 0;
     TNotifyEvent m_onActivate;
-    QPointer<QWidget> m_keysCameFrom;
-    bool m_hiding = false;
     // A member, so that it goes before the controls do: focus moves while they go, and a
     // sub-window half taken apart must not follow it.
     std::unique_ptr<SubWindowFrame> m_subWindow;

@@ -34,10 +34,6 @@ public:
     virtual MarkerGroup &group(const QString &title, Highlight::THighlightType type) = 0;
     // The markers of `group`, in the board's child order: from the bottom of the z-order up.
     virtual QWidgetList members(const MarkerGroup &group) const = 0;
-    // The group whose popup the pointer is on its way to, or null; meanwhile the pointer opens no
-    // other group's popup.
-    virtual MarkerGroup *heading() const = 0;
-    virtual void setHeading(MarkerGroup *group) = 0;
 
 protected:
     ~MarkerBoard() = default;

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTimer>
 
 namespace {
@@ -55,7 +56,7 @@ bool MarkerGroup::shownPinned() const
     return m_pinned && m_popup && m_popup->isVisible();
 }
 
-void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel)
+void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel, TForm::Activation how)
 {
     if (m_hot)
         return;
@@ -66,23 +67,21 @@ void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel)
     if (!m_popup) {
         buildPopup(*opener, panel);
         m_pinned = false;
-        m_popup->presentFocused(TForm::Activation::Quiet);
+        m_popup->presentFocused(how);
         return;
     }
     if (m_popup->isHidden())
         m_pinned = false;
-    m_popup->present(TForm::Activation::Quiet);
+    m_popup->present(how);
 }
 
 void MarkerGroup::hover(QWidget *opener, TRadioPanel *panel)
 {
-    if (m_board && m_board->heading() && m_board->heading() != this)
-        return;
     if (m_hot && m_popup && m_popup->CloseOnLeave()) {
         unpinForPointer();
         return;
     }
-    enter(opener, panel);
+    enter(opener, panel, TForm::Activation::Quiet);
 }
 
 void MarkerGroup::buildPopup(QWidget &opener, TRadioPanel *panel)
@@ -125,8 +124,7 @@ void MarkerGroup::startGrace(const QRect &from)
     m_gracePointer = ScreenAccess::cursorPos();
     m_graceStill.start();
     m_graceWatch->start();
-    if (m_board)
-        m_board->setHeading(this);
+    qApp->installEventFilter(this);
 }
 
 void MarkerGroup::followGrace()
@@ -161,17 +159,28 @@ void MarkerGroup::followGrace()
 void MarkerGroup::endGrace()
 {
     m_graceWatch->stop();
-    if (m_board && m_board->heading() == this)
-        m_board->setHeading(nullptr);
+    qApp->removeEventFilter(this);
+}
+
+bool MarkerGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Enter || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    return widget->parentWidget() == &m_host && dynamic_cast<TourStop *>(widget) &&
+           !members().contains(widget);
 }
 
 void MarkerGroup::closeForPointer()
 {
     m_popup->close();
-    // What the pointer passed on its way lit nothing; where it rests lights now.
-    QWidget *under = markerUnderPointer();
-    if (auto *stop = dynamic_cast<TourStop *>(under))
-        stop->MouseEnter();
+    // What the pointer passed on its way opened nothing; where it rests is entered now.
+    if (QWidget *under = markerUnderPointer()) {
+        const QPoint pointer = ScreenAccess::cursorPos();
+        const QPoint local = under->mapFromGlobal(pointer);
+        QEnterEvent entered(local, local, pointer);
+        QCoreApplication::sendEvent(under, &entered);
+    }
 }
 
 QWidget *MarkerGroup::markerUnderPointer() const
@@ -180,7 +189,7 @@ QWidget *MarkerGroup::markerUnderPointer() const
     if (!under)
         return nullptr;
     const bool onBoard = m_board ? MarkerBoard::of(*under) == m_board : under == &m_host;
-    return onBoard ? under : nullptr;
+    return onBoard && dynamic_cast<TourStop *>(under) ? under : nullptr;
 }
 
 bool MarkerGroup::pointerOnMember() const

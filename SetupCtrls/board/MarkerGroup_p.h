@@ -51,11 +51,11 @@ public:
     bool shownPinned() const;
 
     // A marker was entered: the group lights and, when there is an `opener` (the member that opens
-    // popups), shows its popup, built the first time with the opener's `panel`. Showing it takes
-    // no keys; pinning does.
-    void enter(QWidget *opener, TRadioPanel *panel);
-    // The pointer entered a marker: as enter, unless it is on its way to another group's popup.
-    // Back on a marker from the popup it pinned by moving in, the popup is unpinned again.
+    // popups), shows its popup, built the first time with the opener's `panel`, activated as
+    // `how` says.
+    void enter(QWidget *opener, TRadioPanel *panel, TForm::Activation how);
+    // The pointer entered a marker: as enter, without taking the keys. Back on a marker from the
+    // popup it pinned by moving in, the popup is unpinned again.
     void hover(QWidget *opener, TRadioPanel *panel);
     // The pointer left the marker `from`: an unpinned popup closes unless the pointer went into
     // it, which pins it to close when the pointer leaves it, or is on its way there, which keeps it
@@ -74,6 +74,10 @@ public:
     // entry there; `member` answers a click on it.
     void joinMenu(QObject &member);
 
+protected:
+    // On its way to the popup, the pointer enters no other marker of the board.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildPopup(QWidget &opener, TRadioPanel *panel);
     void popupClosed();
@@ -85,7 +89,7 @@ private:
     void startGrace(const QRect &from);
     void followGrace();
     void endGrace();
-    // Closes the popup the pointer left; a marker it rests on lights as if just entered.
+    // Closes the popup the pointer left; a marker it rests on is entered as if just now.
     void closeForPointer();
     // The marker of the board (or the lone marker) under the pointer, or null.
     QWidget *markerUnderPointer() const;

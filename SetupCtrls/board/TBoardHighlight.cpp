@@ -153,6 +153,7 @@ void TBoardHighlight::Prepare()
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
+    // The pointer's popup leaves the keys where they are.
     TBoardHighlight *from = opener();
     group().hover(from, from ? from->m_radioPanel.data() : nullptr);
 }
@@ -167,7 +168,7 @@ void TBoardHighlight::focusInEvent(QFocusEvent *event)
     update();
     // The popup opens beside the photograph; the keys stay with the marker.
     if (HighlightKeyboard::actsAsMouse(event->reason()))
-        enter();
+        enter(TForm::Activation::Quiet);
 }
 
 void TBoardHighlight::focusOutEvent(QFocusEvent *event)
@@ -189,13 +190,13 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 
 void TBoardHighlight::MouseEnter()
 {
-    enter();
+    enter(TForm::Activation::Activate);
 }
 
-void TBoardHighlight::enter()
+void TBoardHighlight::enter(TForm::Activation how)
 {
     TBoardHighlight *from = opener();
-    group().enter(from, from ? from->m_radioPanel.data() : nullptr);
+    group().enter(from, from ? from->m_radioPanel.data() : nullptr, how);
 }
 
 TBoardHighlight *TBoardHighlight::opener() const
@@ -218,7 +219,7 @@ void TBoardHighlight::Click()
 {
     TControl::Click();
     // Entered first, should the pointer have come while it was on its way to another popup.
-    enter();
+    enter(TForm::Activation::Activate);
     group().pin(TForm::Activation::Activate);
 }
 

@@ -87,7 +87,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void enter();
+    void enter(TForm::Activation how);
     // The marker whose panel the group's popup is built with: this one when it opens popups, else
     // the first linked marker that does; null when none does.
     TBoardHighlight *opener() const;

@@ -15,12 +15,62 @@
 
 #include <cmath>
 
+namespace {
+// The window's first Tab stop is one of the board's markers: the photograph holds the window's
+// keys until a key moves them on.
+bool holdsWindowKeys(const QWidget &board)
+{
+    QWidget *first = firstTabStop(*board.window());
+    return exactCast<TBoardHighlight>(first) && board.isAncestorOf(first);
+}
+
+// What the photograph does with the keys beside its own events: it repaints as it takes and
+// loses them, and takes those put down on the area it stands in, as a sub-window that closes
+// with nowhere to give them back leaves them, as it does when the window is activated.
+class WindowKeys : public QObject
+{
+public:
+    explicit WindowKeys(QWidget *board) : QObject(board), m_board(board)
+    {
+        board->installEventFilter(this);
+        follow(board->parentWidget());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_board) {
+            if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+                m_board->update();
+            else if (event->type() == QEvent::ParentChange)
+                follow(m_board->parentWidget());
+        } else if (watched == m_area && event->type() == QEvent::FocusIn && m_board->isVisible() &&
+                   holdsWindowKeys(*m_board)) {
+            m_board->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return false;
+    }
+
+private:
+    void follow(QWidget *area)
+    {
+        if (m_area)
+            m_area->removeEventFilter(this);
+        m_area = area;
+        if (area)
+            area->installEventFilter(this);
+    }
+
+    QWidget *m_board;
+    QPointer<QWidget> m_area;
+};
+} // namespace
+
 TBoardImage::TBoardImage(QWidget *parent)
     : QWidget(parent), TControl(this), m_picture(new TPicture(this))
 {
     connect(m_picture, &TPicture::changed, this, &TBoardImage::UpdateFromPicture);
-    if (parent)
-        parent->installEventFilter(this);
+    new WindowKeys(this);
     resize(105, 105);
     setAutoSize(true);
 }
@@ -155,33 +205,13 @@ bool TBoardImage::event(QEvent *event)
     // key moves it on to the markers.
     const QWidget *focus = window()->focusWidget();
     if (event->type() == QEvent::WindowActivate && (!focus || !focus->isVisible()) &&
-        holdsWindowKeys())
+        holdsWindowKeys(*this))
         setFocus(Qt::ActiveWindowFocusReason);
-    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
-        parentWidget()->removeEventFilter(this);
-    if (event->type() == QEvent::ParentChange && parentWidget())
-        parentWidget()->installEventFilter(this);
     if (event->type() == TMessage::WM_STARTTOUR) {
         startTour();
         return true;
     }
     return QWidget::event(event);
-}
-
-bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Keys put down on the area the photograph stands in, as a sub-window that closes leaves
-    // them, come to it as they do when the window is activated.
-    if (watched == parentWidget() && event->type() == QEvent::FocusIn && isVisible() &&
-        holdsWindowKeys())
-        setFocus(Qt::ActiveWindowFocusReason);
-    return false;
-}
-
-bool TBoardImage::holdsWindowKeys() const
-{
-    QWidget *first = firstTabStop(*window());
-    return exactCast<TBoardHighlight>(first) && isAncestorOf(first);
 }
 
 void TBoardImage::startTour()
@@ -241,16 +271,6 @@ QWidgetList TBoardImage::members(const MarkerGroup &group) const
     return found;
 }
 
-MarkerGroup *TBoardImage::heading() const
-{
-    return m_heading;
-}
-
-void TBoardImage::setHeading(MarkerGroup *group)
-{
-    m_heading = group;
-}
-
 MarkerBoard *MarkerBoard::of(const QWidget &marker)
 {
     return exactCast<TBoardImage>(marker.parentWidget());
@@ -298,18 +318,6 @@ void TBoardImage::paintEvent(QPaintEvent *)
     // The keys rest here until Tab moves them to a ring: show where they are.
     if (hasFocus())
         HighlightKeyboard::paintIndicator(painter, rect());
-}
-
-void TBoardImage::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void TBoardImage::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
 }
 
 void TBoardImage::drawPicture(QPainter &painter, qreal ratio)

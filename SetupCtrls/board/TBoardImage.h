@@ -105,8 +105,6 @@ public:
     QPoint home() const override { return {m_homeLeft, m_homeTop}; }
     MarkerGroup &group(const QString &title, Highlight::THighlightType type) override;
     QWidgetList members(const MarkerGroup &group) const override;
-    MarkerGroup *heading() const override;
-    void setHeading(MarkerGroup *group) override;
 
     // The design-mode height for a width, to the nearest integer with ties to even.
     static int scaledHeight(int width, double aspectRatio);
@@ -116,20 +114,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void UpdateFromPicture();
     // True when the control moved.
     bool rememberHomeAndCentre();
     void startTour();
-    // The window's first Tab stop is one of the markers: the photograph holds the window's keys
-    // until a key moves them on.
-    bool holdsWindowKeys() const;
     // The markers on the control, in its child order: from the bottom of the z-order up.
     QList<TBoardHighlight *> markers() const;
     // The markers grouped by what links them, the groups in the order of their first markers.
@@ -151,5 +143,4 @@ private:
     int m_homeTop = 0;
     bool m_autoSize = false;
     std::vector<std::unique_ptr<MarkerGroup>> m_groups;
-    QPointer<MarkerGroup> m_heading;
 };

@@ -51,13 +51,16 @@ TPopupForm::~TPopupForm() = default;
 
 void TPopupForm::build(const QString &caption, Highlight::THighlightType type, TRadioPanel *panel)
 {
-    m_designedMemoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
+    m_memoHeight = panel ? panel->MemoHeight() : DefaultMemoHeight;
     if (panel) {
         setOnActivate(panel->OnActivate());
         setOnDeactivate(panel->OnDeactivate());
-        m_panelSize = panel->size();
+        m_content = QSize(panel->width(), panel->height() + m_memoHeight + HeightBelowPanel);
+        m_minimumOuter = QSize(MinOuterWidth, MinOuterHeight);
+    } else {
+        m_content = QSize(0, 0);
+        m_minimumOuter = QSize(MinOuterWidth, BareOuterHeight);
     }
-    sizeForMemo(m_designedMemoHeight);
     setCaption(caption);
     // Most window systems tell the frame only once the window is on screen; fitFrame follows.
     m_frame = frameExtents();
@@ -88,40 +91,41 @@ void TPopupForm::build(const QString &caption, Highlight::THighlightType type, T
     keepMinimum();
 }
 
-void TPopupForm::sizeForMemo(int memoHeight)
+int TPopupForm::designedMemoHeight() const
 {
-    m_memoHeight = memoHeight;
-    const int grown = memoHeight - m_designedMemoHeight;
-    if (m_panelSize) {
-        m_content =
-            QSize(m_panelSize->width(), m_panelSize->height() + memoHeight + HeightBelowPanel);
-        m_minimumOuter = QSize(MinOuterWidth, MinOuterHeight);
-    } else {
-        m_content = QSize(0, 0);
-        m_minimumOuter = QSize(MinOuterWidth, BareOuterHeight + grown);
-    }
+    return m_panel ? m_panel->MemoHeight() : DefaultMemoHeight;
+}
+
+void TPopupForm::setMemoHeight(int height)
+{
+    // The memo is part of the content below a panel; without one, of the bare window's height.
+    if (m_panel)
+        m_content.rheight() += height - m_memoHeight;
+    else
+        m_minimumOuter.rheight() += height - m_memoHeight;
+    m_memoHeight = height;
 }
 
 void TPopupForm::fitMemoToText()
 {
-    sizeForMemo(m_designedMemoHeight);
+    const int designedHeight = designedMemoHeight();
+    setMemoHeight(designedHeight);
     const QSize designed = clientFor(m_content, m_minimumOuter, m_frame);
     const int memoWidth = designed.width() - 2 * Margin;
     // What the screen (a sub-window: its main window) leaves the memo beside the rest.
     const int area = isSubWindow() ? parentWidget()->height() : ScreenAccess::screenRect().height();
-    const int room = area - (designed.grownBy(m_frame).height() - m_designedMemoHeight);
-    const QSize fitted = TextRoom::fit(
-        QSize(memoWidth, m_designedMemoHeight), QSize(memoWidth, room), [&](int width) {
+    const int room = area - (designed.grownBy(m_frame).height() - designedHeight);
+    const QSize fitted =
+        TextRoom::fit(QSize(memoWidth, designedHeight), QSize(memoWidth, room), [&](int width) {
             return TextRoom::editorHeight(*m_statusMemo, *m_statusMemo->document(), width);
         });
-    sizeForMemo(fitted.height());
+    setMemoHeight(fitted.height());
 }
 
 void TPopupForm::moveOnScreen(const QPoint &place)
 {
     m_place = place;
-    const QPoint grown =
-        grownPlace(place, m_memoHeight - m_designedMemoHeight, m_panelSize.has_value());
+    const QPoint grown = grownPlace(place, m_memoHeight - designedMemoHeight(), m_panel != nullptr);
     // A sub-window stands within its main window as a window stands on the screen.
     const QPoint kept =
         isSubWindow()

@@ -87,8 +87,10 @@ private:
     void fitFrame();
     // Keeps the window from getting smaller than it is now.
     void keepMinimum();
-    // What the client area must hold with a memo of this height.
-    void sizeForMemo(int memoHeight);
+    // The memo's height as laid out: the panel's MemoHeight, or the default.
+    int designedMemoHeight() const;
+    // A memo of this height, and the content grown or shrunk with it.
+    void setMemoHeight(int height);
     // A memo as high as its text needs, where the screen has room: the designed height when the
     // text fits in it.
     void fitMemoToText();
@@ -113,9 +115,6 @@ private:
     QPushButton *m_doneButton = nullptr;
     QPlainTextEdit *m_statusMemo = nullptr;
     int m_memoHeight = 0;
-    // The panel's memo height, or the default.
-    int m_designedMemoHeight = 0;
-    std::optional<QSize> m_panelSize;
     // What the client area must hold, and the least outer size.
     QSize m_content;
     QSize m_minimumOuter;

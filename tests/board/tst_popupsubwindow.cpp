@@ -120,7 +120,6 @@ private slots:
         board.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board.form));
         a->MouseEnter();
-        a->Click();
         TPopupForm *popup = a->Popup();
         QTRY_VERIFY(a->PopupActive() && b->PopupActive());
         QVERIFY(popup->titleStrip()->isActive());
