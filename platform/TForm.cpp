@@ -37,8 +37,9 @@ struct KeysOrigin
 
 QHash<const TForm *, KeysOrigin> &origins()
 {
-    static QHash<const TForm *, KeysOrigin> all;
-    return all;
+    // Never destroyed, so that a form that outlives the program's statics can still leave it.
+    static auto *all = new QHash<const TForm *, KeysOrigin>;
+    return *all;
 }
 
 QWidget *cameFrom(const TForm *form)
