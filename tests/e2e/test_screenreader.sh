@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a real screen reader says: Orca, its speech written to a file instead of a speech server.
-# The address field keeps its name; after 2c3 and Enter it says 2C0, and whenever the focus comes
-# back to it, the switch's new positions in words. Skipped (77) where Orca is not installed.
+# At start it names the help window and its Start button. The address field keeps its name; after
+# 2c3 and Enter it says 2C0, and whenever the focus comes back to it, the switch's new positions in
+# words. Skipped (77) where Orca is not installed.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -12,22 +13,22 @@ trap xs_cleanup EXIT
 
 xs_start --a11y || fail "no X session"
 # Orca keeps its settings in a folder of its own here, and reads its customisations from there:
-# one that writes every utterance to a file.
+# one that writes every utterance to a file instead of a speech server. A speech server without a
+# sound card can block Orca in its first seconds, so that it hears no event after that.
 export HOME=$XS_TMP/home
 spoken=$XS_TMP/spoken
 mkdir -p "$HOME" "$XS_TMP/orca"
 cat >"$XS_TMP/orca/orca-customizations.py" <<PY
 import orca.speech
 
-_speak = orca.speech._speak
-
 
 def _written(text, acss, interrupt):
     with open("$spoken", "a") as out:
         out.write(text + "\n")
-    _speak(text, acss, interrupt)
 
 
+orca.speech.init = lambda: None
+orca.speech._speechserver = None
 orca.speech._speak = _written
 PY
 orca --disable braille --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
@@ -43,6 +44,8 @@ expect_said() {
 expect_said "its start" 'Screen reader on' 60
 
 xs_launch "$program"
+# At start a blind user hears the help window come up and where the keys are.
+expect_said "the program's start" 'Instructions for Settings utility frame' 60
 expect_said "the program's start" 'Start push button'
 xdotool key Return
 expect_said "Start" 'Base address in hexadecimal, from 100 to 3F0 text'
