@@ -10,7 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config desktop-file-utils
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libfontconfig-dev
     clang libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+    xvfb openbox xdotool wmctrl x11-utils xclip imagemagick fonts-dejavu-core
     fonts-noto-cjk locales-all
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston xwayland qt6-wayland

@@ -133,7 +133,7 @@ check() {
     [ "$size" = 1280x800 ] || fail "the screenshot of $who is $size, not the screen's 1280x800"
     # Below the title and menu bars; the photograph is the one large thing there that is not white.
     box=$(convert "$shot" -crop 1280x700+0+100 +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)
-    read -r w h x y <<<"$box"
+    read -r w h x _ <<<"$box"
     [ "$w" -ge 600 ] && [ "$w" -le 640 ] && [ "$h" -ge 220 ] && [ "$h" -le 300 ] ||
         fail "the screenshot of $who shows no photograph: what is not white spans ${w}x$h"
     x=$((${x#+} + w / 2))
