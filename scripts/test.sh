@@ -19,4 +19,6 @@ step sanitizer-build "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZ
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-step sanitizer-tests ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)"
+# The fresh root clones the committed tree and builds it there: once is enough.
+step sanitizer-tests ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$(nproc)" \
+    --label-exclude freshroot
