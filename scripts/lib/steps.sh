@@ -55,16 +55,17 @@ step() {
 # step_begin NAME COMMAND...: starts a stage beside the ones that follow, at a lower priority, so
 # that it takes what CPU they leave; its output goes to STEP_LOGS/NAME.log alone. step_end NAME
 # waits for it and reports it as step does. Stages still running when the script ends are stopped.
-declare -gA STEP_PIDS STEP_STARTED
+declare -gA STEP_PIDS
 step_begin() {
     local name=$1
     shift
     mkdir -p "$STEP_LOGS"
     echo "== $name, beside what follows: $*; its log: $STEP_LOGS/$name.log"
-    # A session of its own, so that the whole stage can be stopped at once.
-    nice -n 10 setsid "$@" >"$STEP_LOGS/$name.log" 2>&1 &
+    # A session of its own, so that the whole stage can be stopped at once; it notes how long it
+    # took, since it is waited for later.
+    nice -n 10 setsid bash -c '"$@"; status=$?; echo "$SECONDS" >"$0.took"; exit "$status"' \
+        "$STEP_LOGS/$name" "$@" >"$STEP_LOGS/$name.log" 2>&1 &
     STEP_PIDS[$name]=$!
-    STEP_STARTED[$name]=$SECONDS
     trap steps_stop_background EXIT
 }
 
@@ -79,10 +80,11 @@ steps_stop_background() {
 # step_end NAME [SKIP_STATUS]: waits for the stage step_begin started; a stage that ends with
 # SKIP_STATUS is reported as skipped, with its last line.
 step_end() {
-    local name=$1 skip=${2:-} log="$STEP_LOGS/$1.log" status=0
+    local name=$1 skip=${2:-} log="$STEP_LOGS/$1.log" status=0 took
     wait "${STEP_PIDS[$name]}" || status=$?
     unset "STEP_PIDS[$name]"
-    local took=$((SECONDS - ${STEP_STARTED[$name]}))
+    took=$(cat "$STEP_LOGS/$name.took" 2>/dev/null || echo '?')
+    rm -f "$STEP_LOGS/$name.took"
     if [ -n "$skip" ] && [ "$status" -eq "$skip" ]; then
         echo "== $name: skipped after $took s: $(tail -n 1 "$log")"
     elif [ "$status" -ne 0 ]; then
