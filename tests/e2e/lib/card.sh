@@ -8,16 +8,20 @@
 # The kit's help window, which every program built on it shows shortly after start.
 CARD_HELP_TITLE='Instructions for Settings utility'
 
-# card_close_help: waits for the help window, which shows itself shortly after start, and has the
-# window manager close it (Enter or Escape in it would start the tour). Fails the test, naming
-# what did not happen.
+# card_close_help: waits for the help window, which shows itself shortly after start, to come up
+# and take the activation, as a user sees it, and has the window manager close it (Enter or
+# Escape in it would start the tour). Closed before the program has taken the activation it asked
+# for, the window would take it while hidden, which moves its focus off Start. Fails the test,
+# naming what did not happen.
 card_close_help() {
-    local active
+    local active help
     if ! xs_wait 10 xs_shown "$CARD_HELP_TITLE"; then
         active=$(xdotool getactivewindow getwindowname 2>/dev/null)
         fail "the help window did not open (the active window: '${active:-none}')"
     fi
-    xs_close "$(xs_window "$CARD_HELP_TITLE")" || fail "could not ask the window manager to close the help window"
+    help=$(xs_window "$CARD_HELP_TITLE")
+    xs_activate "$help" || fail "the help window did not become active"
+    xs_close "$help" || fail "could not ask the window manager to close the help window"
     xs_wait 10 xs_hidden "$CARD_HELP_TITLE" || fail "the help window did not close when the window manager asked it to"
 }
 
