@@ -61,9 +61,11 @@ step_begin() {
     shift
     mkdir -p "$STEP_LOGS"
     echo "== $name, beside what follows: $*; its log: $STEP_LOGS/$name.log"
-    # A session of its own, so that the whole stage can be stopped at once; it notes how long it
-    # took, since it is waited for later.
-    nice -n 10 setsid bash -c '"$@"; status=$?; echo "$SECONDS" >"$0.took"; exit "$status"' \
+    # A session of its own, so that the whole stage can be stopped at once. Linux schedules each
+    # session as a group, between which nice does nothing: the group itself is given the lower
+    # priority. The stage notes how long it took, since it is waited for later.
+    nice -n 10 setsid bash -c 'echo 10 >/proc/self/autogroup 2>/dev/null
+        "$@"; status=$?; echo "$SECONDS" >"$0.took"; exit "$status"' \
         "$STEP_LOGS/$name" "$@" >"$STEP_LOGS/$name.log" 2>&1 &
     STEP_PIDS[$name]=$!
     trap steps_stop_background EXIT
