@@ -8,6 +8,7 @@
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/steps.sh"
 build=${1:-$root/build}
+"$root/scripts/deps.sh"
 targets=(bench-baseline bench-baseline-menu bench-baseline-floor bench-mainform bench-mainform-nostartup
          bench-rings bench-address)
 build_targets=()

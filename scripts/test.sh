@@ -11,15 +11,15 @@ STEP_LOGS="$root/build-logs"
 
 # Before anything else, so that a package that cannot be installed is named first.
 step packages "$root/scripts/deps.sh"
-# The stages begun here take the CPU that the others leave: while the fresh root waits for apt and
-# the disk, and while the tests wait for their windows.
+# The stages begun beside the others take the CPU those leave: the fresh root mostly waits for apt
+# and the disk, the tests for their windows. Two builds side by side would only share the cores.
 step_begin fresh-root timeout 1200 bash "$root/tests/scripts/test_freshroot.sh" "$root"
-step_begin sanitizer-build "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON \
-    -DSETUP_BUILD_BENCH=OFF
 
 # One build serves the packages and the tests: optimised with Debian's flags, by CMake's default
 # generator; the sanitizers' build is Ninja's.
 step package-test "$root/scripts/package-test.sh" "$root/build" -DSETUP_BUILD_TESTS=ON -DSETUP_BUILD_BENCH=ON
+step_begin sanitizer-build "$root/scripts/build.sh" "$root/build-asan" -DSETUP_SANITIZE=ON \
+    -DSETUP_BUILD_BENCH=OFF
 step tests ctest --test-dir "$root/build" --output-on-failure --parallel "$(nproc)" --label-exclude freshroot
 
 step_end sanitizer-build

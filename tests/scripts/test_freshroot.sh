@@ -105,8 +105,10 @@ chroot "$root" useradd -m -s /bin/bash "$user" || fail "could not add the user $
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
 git clone -q "$source" "$root/home/$user/project" || fail "could not clone $source"
 chroot "$root" chown -R "$user:$user" "/home/$user/project"
-# The packages fetched before, so that apt downloads only what is new; links, not copies.
+# The packages fetched before, so that apt downloads only what is new; links, not copies. dpkg
+# syncs no file it unpacks: the root is thrown away.
 cp -l "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 echo "Root ready in $((SECONDS - started)) s; commit $(git -C "$source" rev-parse --short HEAD)"
 
 started=$SECONDS
