@@ -128,7 +128,7 @@ grep '^== ' "$log"
 # check SHOT WHO: run.sh named the screenshot, which is a whole screen with the photograph
 # (600 x 220, the largest thing that is not white) in the middle of the maximised window.
 check() {
-    local shot=$1 who=$2 size box w h x y
+    local shot=$1 who=$2 size box w h x
     grep -qx "Screenshot: ${shot#"$root"}" "$log" || fail "run.sh as $who did not print the screenshot's path"
     [ -f "$shot" ] || fail "run.sh as $who left no screenshot"
     size=$(identify -format '%wx%h' "$shot" 2>/dev/null) || fail "the screenshot of $who is no picture"
