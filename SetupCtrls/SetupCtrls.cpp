@@ -2,13 +2,15 @@
 #include "SetupCtrls.h"
 
 #include "ClassRegistry.h"
-#include "FormReader.h"
+#include "FormRegistry.h"
 #include "StandardClasses.h"
 #include "address/TBaseAddress.h"
-#include "board/HighlightAccessible.h"
+#include "board/HighlightAccessible_p.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
+#include "sheet/SettingsSheetMenu_p.h"
+#include "support/TSetupMainForm.h"
 #include "support/TSetupSupporter.h"
 
 namespace SetupCtrls {
@@ -22,8 +24,9 @@ void registerClasses()
     HighlightAccessible::install();
     ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
     ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
-    FormReader::registerResultEventType<QString, QObject *, int>();
-    FormReader::registerResultEventType<QString, QObject *, quint8, bool &>();
+    FormRegistry::registerResultEventType<QString, QObject *, int>();
+    FormRegistry::registerResultEventType<QString, QObject *, quint8, bool &>();
+    TSetupMainForm::setFirstActivationExtension(SettingsSheetMenu::install);
 }
 
 } // namespace SetupCtrls

@@ -70,7 +70,7 @@ void BM_RepaintLitMarker(benchmark::State &state)
     if (!QTest::qWaitForWindowExposed(&window))
         state.SkipWithError("window not exposed");
     marker->repaint();
-    marker->MouseEnter(false);
+    marker->MouseEnter();
     for (auto _ : state)
         marker->repaint();
 }

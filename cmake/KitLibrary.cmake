@@ -30,8 +30,11 @@ function(setup_kit_library target export_name output_name base_name header)
     OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
+  # The headers name each other by room ("board/TBoardImage.h"); a program may name them so or
+  # as <SetupCtrls/board/TBoardImage.h>.
   target_include_directories(${target} INTERFACE
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   add_library(SetupCtrls::${export_name} ALIAS ${target})
 
   add_library(${target}_static STATIC)

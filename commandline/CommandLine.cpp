@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "ProgramIdentity.h"
+
 #include <QList>
 
 #include <cstdio>
@@ -112,15 +114,8 @@ std::optional<CommandLine::Answer> CommandLine::check(const QStringList &argumen
         return Answer{2, program + m_parser.errorText() + QLatin1Char('\n') + usage()};
     if (m_parser.isSet(m_help))
         return Answer{0, helpText()};
-    if (m_parser.isSet(m_version)) {
-        return Answer{0, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                             QCoreApplication::applicationVersion() + QLatin1Char('\n') +
-                             tr("Copyright (C) %1").arg(QCoreApplication::organizationName()) +
-                             QLatin1String("\n\n") +
-                             tr("Licensed under the MIT License: free to use, copy, change and "
-                                "pass on, without warranty.") +
-                             QLatin1Char('\n')};
-    }
+    if (m_parser.isSet(m_version))
+        return Answer{0, versionText()};
     if (m_parser.positionalArguments().size() != m_arguments)
         return Answer{2, program + tr("wrong number of arguments") + QLatin1Char('\n') + usage()};
     if (m_kind == Windows) {
@@ -191,6 +186,22 @@ QString CommandLine::helpText() const
     text.replace(start, text.indexOf(QLatin1Char(' '), start) - start,
                  QCoreApplication::applicationName());
     return text;
+}
+
+QString CommandLine::versionText()
+{
+    const QString heading = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                            QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    if (const ProgramIdentity *identity = ProgramIdentity::current()) {
+        return heading + tr("Copyright (C) %1").arg(identity->copyright) + QLatin1String("\n\n") +
+               identity->translatedLicence() + QLatin1String("\n\n") + ProgramIdentity::builtOn() +
+               QLatin1Char('\n');
+    }
+    return heading + tr("Copyright (C) %1").arg(QCoreApplication::organizationName()) +
+           QLatin1String("\n\n") +
+           tr("Licensed under the MIT License: free to use, copy, change and pass on, without "
+              "warranty.") +
+           QLatin1Char('\n');
 }
 
 QString CommandLine::usage() const

@@ -13,8 +13,8 @@
 // The command line of a program of the kit, read before QApplication exists: --help, --version
 // and a wrong option are answered without a display, and a program with windows that has none
 // says so in one line instead of aborting inside Qt. Qt's own options (-platform, -style,
-// -display, ...) are accepted and left in argv for QApplication. The program's name, version and
-// organisation are QCoreApplication's, set before.
+// -display, ...) are accepted and left in argv for QApplication. The program's name and version are
+// QCoreApplication's, set before, and its copyright holder and licence its ProgramIdentity's.
 class PLATFORM_EXPORT CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -48,6 +48,11 @@ public:
     // argument or QT_QPA_PLATFORM, empty for Qt's default; displayArgument: -display was given),
     // else a sentence naming what is missing.
     static QString missingDisplay(const QString &platform, bool displayArgument);
+
+    // What --version prints: the name and version, the copyright holder and licence of the
+    // installed ProgramIdentity and the kit it is built on, or, in the kit's own programs, the
+    // organisation and the kit's licence.
+    static QString versionText();
 
 private:
     QString helpText() const;

@@ -5,6 +5,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +21,10 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
     Translations::load();
     SetupCtrls::registerClasses();
     return TSetupMainForm::run<TDemoForm>();

@@ -19,6 +19,11 @@ extern DRIVER_EXPORT bool DriverBound;
 // Loads the library by its base name through the system's library search path (never the
 // current directory) and looks up every entry point. After a failed binding the next call tries
 // again; after a successful one it does nothing. The library is never unloaded.
+//
+// Standard error says which file was loaded, or why none could be (the dynamic loader's reason,
+// the entry points a library lacks), each reason once. From then on a process that dies inside
+// a call of an entry point writes a last line naming the library and the entry point, and still
+// dies of its signal.
 DRIVER_EXPORT void BindDriverLibrary();
 
 } // namespace VORDRV

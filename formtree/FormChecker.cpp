@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "FormChecker.h"
 
-#include <QtEndian>
+#include "FormRules.h"
+#include "PictureData.h"
+
+#include <QRect>
 
 #include <optional>
 #include <vector>
@@ -11,18 +14,80 @@ using FormSchema::Property;
 
 namespace {
 
+const FormSchema::Class *findClass(const FormSchema::Schema &schema, const QByteArray &name)
+{
+    const auto it = schema.classes.constFind(name);
+    return it == schema.classes.constEnd() ? nullptr : &*it;
+}
+
+// The words of the schema: their numbers matter only to the reader.
+class SchemaIdentifiers : public FormRules::Identifiers
+{
+public:
+    explicit SchemaIdentifiers(const FormSchema::Schema &schema) : m_schema(schema) {}
+
+    std::optional<int> value(const QByteArray &word) const override
+    {
+        for (const QByteArray &identifier : m_schema.identifiers) {
+            if (sameWord(word, identifier.constData()))
+                return 0;
+        }
+        return std::nullopt;
+    }
+    QList<QByteArray> names() const override { return m_schema.identifiers; }
+
+private:
+    const FormSchema::Schema &m_schema;
+};
+
+class SchemaScope : public FormRules::Scope
+{
+public:
+    SchemaScope(const FormSchema::Schema &schema, const FormSchema::Class &c)
+        : m_schema(schema), m_class(&c)
+    {}
+
+    QByteArray className() const override { return m_class->inherits.value(0); }
+    bool isControl() const override { return m_class->control; }
+    const Property *property(const QByteArray &name) override
+    {
+        const auto it = m_class->properties.constFind(name);
+        return it == m_class->properties.constEnd() ? nullptr : &*it;
+    }
+    QList<QByteArray> propertyNames() const override { return m_class->properties.keys(); }
+    // The class the property is declared with; a subclass it holds at run time may know more,
+    // and one it does not hold yet is found missing at run time only.
+    bool enter(const QByteArray &, const Property &property, const PropertyNode &) override
+    {
+        m_class = findClass(m_schema, property.className);
+        return m_class != nullptr;
+    }
+
+private:
+    const FormSchema::Schema &m_schema;
+    const FormSchema::Class *m_class;
+};
+
 class Checker
 {
 public:
-    explicit Checker(const FormSchema::Schema &schema) : m_schema(schema) {}
+    Checker(const FormSchema::Schema &schema, const HostTypes::Classes &hostTypes)
+        : m_schema(schema), m_hostTypes(hostTypes), m_identifiers(schema)
+    {}
 
     QList<FormError> check(const ObjectNode &form)
     {
-        // A program's own window class is not in the kit's schema: it is checked as the host.
-        const FormSchema::Class *root = findClass(form.className);
+        // A program's own window class is not in the kit's schema: it is checked as the nearest
+        // of its bases that the schema knows, or else as the host.
+        const FormSchema::Class *root = findClass(m_schema, form.className);
         QList<QByteArray> inherits{form.className};
+        if (root && root->methods)
+            m_rootMethods = root->methods;
+        else
+            m_rootMethods = HostTypes::methodsOf(form.className, m_hostTypes, m_schema);
         if (!root) {
-            root = findClass(m_schema.hostClass);
+            const QByteArray base = HostTypes::nearestKnown(form.className, m_hostTypes, m_schema);
+            root = findClass(m_schema, base.isEmpty() ? m_schema.hostClass : base);
             if (root)
                 inherits += root->inherits;
         } else {
@@ -32,40 +97,40 @@ public:
         if (root)
             checkObject(*root, form);
         for (const Deferred &deferred : m_deferred)
-            resolve(deferred);
+            collect([&] { resolve(deferred); });
         return m_faults;
     }
 
 private:
     struct Deferred
     {
-        QByteArray ident;
+        Value value;
         QByteArray path;
-        QByteArray expected;
-        int line = 0;
+        const Property *property = nullptr;
     };
 
-    const FormSchema::Class *findClass(const QByteArray &name) const
+    template <typename F> void collect(F &&rule)
     {
-        const auto it = m_schema.classes.constFind(name);
-        return it == m_schema.classes.constEnd() ? nullptr : &*it;
+        try {
+            rule();
+        } catch (const FormError &fault) {
+            m_faults.append(fault);
+        }
     }
-
-    void fault(int line, const QString &message) { m_faults.append(FormError(line, message)); }
 
     void checkObject(const FormSchema::Class &c, const ObjectNode &node)
     {
         for (const PropertyNode &property : node.properties)
-            checkProperty(c, property);
+            collect([&] { checkProperty(c, property); });
         for (const ObjectNode &child : node.children) {
             if (m_named.contains(child.name)) {
-                fault(child.line, QStringLiteral("duplicate name %1").arg(quoted(child.name)));
+                collect([&] { FormRules::duplicateName(child); });
                 continue;
             }
             const FormSchema::Class *childClass =
-                findClass(m_schema.registered.value(child.className));
+                findClass(m_schema, m_schema.registered.value(child.className));
             if (!childClass) {
-                fault(child.line, QStringLiteral("unknown class %1").arg(quoted(child.className)));
+                collect([&] { FormRules::unknownClass(child, m_schema.registered.keys()); });
                 // Named all the same, so that references to it add no faults of their own.
                 m_named.insert(child.name, {});
                 continue;
@@ -75,203 +140,140 @@ private:
         }
     }
 
-    static QString unknownProperty(const QByteArray &name, const FormSchema::Class &c)
-    {
-        return QStringLiteral("unknown property %1 of class %2")
-            .arg(quoted(name), QString::fromUtf8(c.inherits.value(0)));
-    }
-
-    void invalid(const PropertyNode &property)
-    {
-        fault(property.value.line,
-              QStringLiteral("invalid value for property %1").arg(quoted(property.path)));
-    }
-
     void checkProperty(const FormSchema::Class &c, const PropertyNode &property)
     {
-        const QList<QByteArray> segments = property.path.split('.');
-        const FormSchema::Class *target = &c;
-        for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
-            const auto it = target->properties.constFind(segments.at(i));
-            if (it == target->properties.constEnd())
-                return fault(property.line, unknownProperty(segments.at(i), *target));
-            if (it->kind != Property::Holder && it->kind != Property::Reference)
-                return fault(property.line,
-                             QStringLiteral("cannot set property %1: %2 holds no object")
-                                 .arg(quoted(property.path), quoted(segments.at(i))));
-            // The class the property is declared with; a subclass it holds at run time may know
-            // more, and one it does not hold yet is found missing at run time only.
-            target = findClass(it->className);
-            if (!target)
-                return;
-        }
-        const QByteArray &name = segments.last();
-        const auto it = target->properties.constFind(name);
-        if (it == target->properties.constEnd()) {
-            if (!target->control || !checkControlProperty(name, property))
-                fault(property.line, unknownProperty(name, *target));
+        SchemaScope scope(m_schema, c);
+        const std::optional<FormRules::Target> target = FormRules::follow(scope, property);
+        if (!target)
+            return;
+        if (!target->property) {
+            FormRules::controlValue(target->control, property, m_identifiers);
             return;
         }
-        if (!it->writable)
-            return fault(property.line,
-                         QStringLiteral("property %1 is read-only").arg(quoted(property.path)));
-        checkValue(*it, property);
-    }
-
-    // The properties the reader gives every control; false for another name.
-    bool checkControlProperty(const QByteArray &name, const PropertyNode &property)
-    {
-        const Value &value = property.value;
-        if (name == "Left" || name == "Top" || name == "Width" || name == "Height" ||
-            name == "TabOrder") {
-            if (value.kind != Value::Integer || !toInt(value))
-                invalid(property);
-            return true;
-        }
-        if (name == "Visible" || name == "Enabled") {
-            if (!booleanOf(value))
-                invalid(property);
-            return true;
-        }
-        return false;
-    }
-
-    std::optional<int> toInt(const Value &value) const
-    {
-        if (value.kind == Value::Ident) {
-            for (const QByteArray &identifier : m_schema.identifiers) {
-                if (sameWord(value.ident, identifier.constData()))
-                    return 0;
-            }
-            return std::nullopt;
-        }
-        return integerOf(value);
-    }
-
-    bool knownWord(const Property &p, const QByteArray &word, const PropertyNode &property)
-    {
-        if (p.values.contains(word))
-            return true;
-        fault(property.value.line, QStringLiteral("unknown value %1 for property %2")
-                                       .arg(quoted(word), quoted(property.path)));
-        return false;
-    }
-
-    void checkValue(const Property &p, const PropertyNode &property)
-    {
-        const Value &value = property.value;
-        switch (p.kind) {
-        case Property::Event:
-            if (value.kind != Value::Ident)
-                invalid(property);
-            return;
-        case Property::Reference:
-        case Property::Holder:
-            if (value.kind != Value::Ident)
-                return invalid(property);
-            m_deferred.push_back({value.ident, property.path, p.className, value.line});
-            return;
-        case Property::Set:
-            if (value.kind != Value::Set)
-                return invalid(property);
-            for (const QByteArray &key : value.set) {
-                if (!knownWord(p, key, property))
-                    return;
-            }
-            return;
-        case Property::Enum:
-            if (value.kind != Value::Ident)
-                return invalid(property);
-            knownWord(p, value.ident, property);
-            return;
-        case Property::Int:
-            if (!toInt(value))
-                invalid(property);
-            return;
-        case Property::Bool:
-            if (!booleanOf(value))
-                invalid(property);
-            return;
-        case Property::Float:
-            if (value.kind != Value::Float && value.kind != Value::Integer)
-                invalid(property);
-            return;
-        case Property::String:
-            if (value.kind != Value::String)
-                invalid(property);
-            return;
-        case Property::List:
-            if (value.kind != Value::List)
-                invalid(property);
-            return;
-        case Property::Binary:
-            if (value.kind != Value::Binary)
-                invalid(property);
-            return;
-        case Property::Picture:
-            if (value.kind != Value::Binary)
-                return invalid(property);
-            if (const QString problem = pictureProblem(value.binary); !problem.isEmpty())
-                fault(value.line, QStringLiteral("cannot set property %1: %2")
-                                      .arg(quoted(property.path), problem));
-            return;
-        case Property::Unsupported:
-            fault(value.line, QStringLiteral("property %1 has a type the reader cannot set (%2)")
-                                  .arg(quoted(property.path), QString::fromUtf8(p.typeName)));
-            return;
-        }
-    }
-
-    // What the picture refuses of its data before decoding it: the graphic class and, for a JPEG
-    // image, the byte count in front of the file.
-    static QString pictureProblem(const QByteArray &data)
-    {
-        if (data.isEmpty())
-            return {};
-        const qsizetype nameLength = quint8(data.at(0));
-        if (data.size() < 1 + nameLength)
-            return QStringLiteral("Picture data of %1 bytes is too short for a class name of %2 "
-                                  "bytes")
-                .arg(data.size())
-                .arg(nameLength);
-        const QByteArray className = data.mid(1, nameLength);
-        if (className != "TJPEGImage")
-            return QStringLiteral("Unknown graphic class '%1'").arg(QString::fromLatin1(className));
-        const qsizetype size = data.size() - 1 - nameLength;
-        if (size < 4)
-            return QStringLiteral("JPEG error: stored data of %1 bytes has no byte count")
-                .arg(size);
-        const qint32 count = qFromLittleEndian<qint32>(data.constData() + 1 + nameLength);
-        if (count < 0 || count > size - 4)
-            return QStringLiteral("JPEG error: stored byte count %1 does not match the %2 bytes "
-                                  "present")
-                .arg(count)
-                .arg(size - 4);
-        return {};
+        FormRules::convert(*target->property, property, m_identifiers);
+        const Property::Kind kind = target->property->kind;
+        if (kind == Property::Reference || kind == Property::Event)
+            m_deferred.push_back({property.value, property.path, target->property});
     }
 
     void resolve(const Deferred &deferred)
     {
-        const auto it = m_named.constFind(deferred.ident);
+        const Property &property = *deferred.property;
+        if (property.kind == Property::Event)
+            return resolveHandler(deferred);
+        const auto it = m_named.constFind(deferred.value.ident);
         if (it == m_named.constEnd())
-            return fault(deferred.line, QStringLiteral("unresolved reference %1 in property %2")
-                                            .arg(quoted(deferred.ident), quoted(deferred.path)));
-        if (!deferred.expected.isEmpty() && !it->isEmpty() && !it->contains(deferred.expected))
-            fault(deferred.line, QStringLiteral("reference %1 in property %2 is not a %3")
-                                     .arg(quoted(deferred.ident), quoted(deferred.path),
-                                          QString::fromUtf8(deferred.expected)));
+            FormRules::unresolvedReference(deferred.value, deferred.path);
+        if (!property.className.isEmpty() && !it->isEmpty() && !it->contains(property.className))
+            FormRules::wrongReference(deferred.value, deferred.path, property.className);
+    }
+
+    // The reader binds a handler by name, then by its parameters' types; the metatypes spell
+    // those as the program's source does, so only their number can be judged here.
+    void resolveHandler(const Deferred &deferred)
+    {
+        if (!m_rootMethods)
+            return;
+        const QList<QByteArray> &expected = deferred.property->parameters;
+        qsizetype candidates = 0;
+        bool matches = false;
+        for (const FormSchema::Method &method : std::as_const(*m_rootMethods)) {
+            if (method.name != deferred.value.ident)
+                continue;
+            ++candidates;
+            matches = expected.isEmpty() || method.parameters.size() == expected.size();
+        }
+        FormRules::checkHandler(deferred.value, candidates, matches, expected, [this] {
+            QList<QByteArray> names;
+            for (const FormSchema::Method &method : std::as_const(*m_rootMethods))
+                names.append(method.name);
+            return names;
+        });
     }
 
     const FormSchema::Schema &m_schema;
+    const HostTypes::Classes &m_hostTypes;
+    const SchemaIdentifiers m_identifiers;
+    std::optional<QList<FormSchema::Method>> m_rootMethods;
     QList<FormError> m_faults;
     // Each name with the classes its object is; none for an object of an unknown class.
     QHash<QByteArray, QList<QByteArray>> m_named;
     std::vector<Deferred> m_deferred;
 };
 
+const PropertyNode *propertyOf(const ObjectNode &node, const char *path)
+{
+    for (const PropertyNode &property : node.properties) {
+        if (sameWord(property.path, path))
+            return &property;
+    }
+    return nullptr;
+}
+
+int integerProperty(const ObjectNode &node, const char *path, int fallback)
+{
+    const PropertyNode *property = propertyOf(node, path);
+    return property ? integerOf(property->value).value_or(fallback) : fallback;
+}
+
+// The size the board image takes at run time, as the sizes its class starts with and its
+// AutoSize give it; none where it depends on its parent.
+std::optional<QSize> boardSize(const ObjectNode &board)
+{
+    const PropertyNode *align = propertyOf(board, "Align");
+    const PropertyNode *scale = propertyOf(board, "Scale");
+    if ((align && !sameWord(align->value.ident, "alNone")) ||
+        (scale && booleanOf(scale->value).value_or(false)))
+        return std::nullopt;
+    const PropertyNode *autoSize = propertyOf(board, "AutoSize");
+    if (!autoSize || booleanOf(autoSize->value).value_or(true)) {
+        const PropertyNode *picture = propertyOf(board, "Picture.Data");
+        const QSize size = picture ? PictureData::size(picture->value.binary) : QSize();
+        if (size.isEmpty())
+            return std::nullopt;
+        return size;
+    }
+    return QSize(integerProperty(board, "Width", 105), integerProperty(board, "Height", 105));
+}
+
+void collectWarnings(const ObjectNode &node, QList<FormError> &warnings)
+{
+    const std::optional<QSize> board =
+        node.className == "TBoardImage" ? boardSize(node) : std::nullopt;
+    for (const ObjectNode &child : node.children) {
+        if (board && child.className == "TBoardHighlight") {
+            const QRect marker(integerProperty(child, "Left", 0), integerProperty(child, "Top", 0),
+                               integerProperty(child, "Width", 65),
+                               integerProperty(child, "Height", 65));
+            const QRect area(QPoint(0, 0), *board);
+            const QString where = QStringLiteral("%1 (%2 x %3 pixels)")
+                                      .arg(quoted(node.name))
+                                      .arg(board->width())
+                                      .arg(board->height());
+            if (!marker.intersects(area))
+                warnings.append(FormError(child.line, QStringLiteral("marker %1 lies outside its "
+                                                                     "board image %2")
+                                                          .arg(quoted(child.name), where)));
+            else if (!area.contains(marker))
+                warnings.append(FormError(
+                    child.line, QStringLiteral("marker %1 reaches beyond its board image %2")
+                                    .arg(quoted(child.name), where)));
+        }
+        collectWarnings(child, warnings);
+    }
+}
+
 } // namespace
 
-QList<FormError> FormChecker::check(const ObjectNode &form, const FormSchema::Schema &schema)
+QList<FormError> FormChecker::check(const ObjectNode &form, const FormSchema::Schema &schema,
+                                    const HostTypes::Classes &hostTypes)
 {
-    return Checker(schema).check(form);
+    return Checker(schema, hostTypes).check(form);
+}
+
+QList<FormError> FormChecker::warnings(const ObjectNode &form)
+{
+    QList<FormError> warnings;
+    collectWarnings(form, warnings);
+    return warnings;
 }

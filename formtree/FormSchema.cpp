@@ -35,6 +35,22 @@ QList<QByteArray> words(const QJsonValue &value)
     return list;
 }
 
+QJsonArray numbers(const QList<int> &list)
+{
+    QJsonArray array;
+    for (const int number : list)
+        array.append(number);
+    return array;
+}
+
+QList<int> numbers(const QJsonValue &value)
+{
+    QList<int> list;
+    for (const QJsonValue &number : value.toArray())
+        list.append(number.toInt());
+    return list;
+}
+
 QList<QByteArray> sortedKeys(const auto &hash)
 {
     QList<QByteArray> keys = hash.keys();
@@ -60,8 +76,12 @@ QByteArray write(const Schema &schema)
                 property.insert(QStringLiteral("readOnly"), true);
             if (!p.className.isEmpty())
                 property.insert(QStringLiteral("class"), QString::fromUtf8(p.className));
-            if (!p.values.isEmpty())
+            if (!p.values.isEmpty()) {
                 property.insert(QStringLiteral("values"), words(p.values));
+                property.insert(QStringLiteral("numbers"), numbers(p.numbers));
+            }
+            if (!p.parameters.isEmpty())
+                property.insert(QStringLiteral("parameters"), words(p.parameters));
             if (p.kind == Property::Unsupported)
                 property.insert(QStringLiteral("type"), QString::fromUtf8(p.typeName));
             properties.insert(QString::fromUtf8(propertyName), property);
@@ -70,6 +90,14 @@ QByteArray write(const Schema &schema)
                            {QStringLiteral("properties"), properties}};
         if (c.control)
             object.insert(QStringLiteral("control"), true);
+        if (c.methods) {
+            QJsonArray methods;
+            for (const Method &method : *c.methods)
+                methods.append(
+                    QJsonObject{{QStringLiteral("name"), QString::fromUtf8(method.name)},
+                                {QStringLiteral("parameters"), words(method.parameters)}});
+            object.insert(QStringLiteral("methods"), methods);
+        }
         classes.insert(QString::fromUtf8(name), object);
     }
     const QJsonObject root{{QStringLiteral("registered"), registered},
@@ -97,6 +125,12 @@ Schema read(const QByteArray &json)
         Class &c = schema.classes[it.key().toUtf8()];
         c.inherits = words(object.value(QStringLiteral("inherits")));
         c.control = object.value(QStringLiteral("control")).toBool();
+        if (const QJsonValue methods = object.value(QStringLiteral("methods")); methods.isArray()) {
+            c.methods.emplace();
+            for (const QJsonValue &method : methods.toArray())
+                c.methods->append({method[QStringLiteral("name")].toString().toUtf8(),
+                                   words(method[QStringLiteral("parameters")])});
+        }
         const QJsonObject properties = object.value(QStringLiteral("properties")).toObject();
         for (auto p = properties.begin(); p != properties.end(); ++p) {
             const QJsonObject property = p.value().toObject();
@@ -109,6 +143,8 @@ Schema read(const QByteArray &json)
             out.writable = !property.value(QStringLiteral("readOnly")).toBool();
             out.className = property.value(QStringLiteral("class")).toString().toUtf8();
             out.values = words(property.value(QStringLiteral("values")));
+            out.numbers = numbers(property.value(QStringLiteral("numbers")));
+            out.parameters = words(property.value(QStringLiteral("parameters")));
             out.typeName = property.value(QStringLiteral("type")).toString().toUtf8();
         }
     }

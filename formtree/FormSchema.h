@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What the form reader knows of the classes a description may name, as a file the kit writes when
 // it is built (setup-form-schema) and installs, so that setup-form-compile can check a description
 // without linking a widget.
@@ -36,10 +38,21 @@ struct Property
     bool writable = true;
     // The class a Reference must be, or a Holder holds; empty for any.
     QByteArray className;
-    // The words of an Enum or Set.
+    // The words of an Enum or Set, and the number each stands for.
     QList<QByteArray> values;
+    QList<int> numbers;
+    // The parameter types a handler of an Event takes, as the reader names them ("QObject*").
+    QList<QByteArray> parameters;
     // The C++ type, for the message about a type the reader cannot set.
     QByteArray typeName;
+};
+
+// A method a handler name may name: a slot or Q_INVOKABLE method, with its parameter types as its
+// class spells them.
+struct Method
+{
+    QByteArray name;
+    QList<QByteArray> parameters;
 };
 
 struct Class
@@ -49,6 +62,9 @@ struct Class
     // A control takes Left, Top, Width, Height, TabOrder, Visible and Enabled.
     bool control = false;
     QHash<QByteArray, Property> properties;
+    // For a class a form's root may be: every method of it and its bases that a handler may name.
+    // Unknown for the other classes.
+    std::optional<QList<Method>> methods;
 };
 
 struct Schema

@@ -30,6 +30,8 @@ constexpr TextProperty textProperties[] = {
     {"TSetupSupporter", "SupportText.Strings"},
     {"TSetupSupporter", "CalibFailureCaption"},
     {"TSetupSupporter", "CalibFailureText"},
+    {"TSetupSupporter", "SheetChecklist.Strings"},
+    {"TBaseAddress", "KnownRanges.Strings"},
 };
 
 constexpr QByteArrayView listSuffix = ".Strings";

@@ -6,6 +6,8 @@
 #include "ComponentHost.h"
 #include "ComponentState.h"
 #include "FormError.h"
+#include "FormRegistry.h"
+#include "FormRules.h"
 #include "FormTextParser.h"
 #include "FormTexts.h"
 
@@ -18,56 +20,80 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace FormTree;
 
 namespace {
 
-struct EventBinding
-{
-    QList<FormReader::Parameter> parameters;
-    FormReader::EventBinder binder;
-};
+using FormSchema::Property;
 
-QHash<int, EventBinding> &eventBindings()
+class RegisteredIdentifiers : public FormRules::Identifiers
 {
-    static QHash<int, EventBinding> bindings;
-    return bindings;
-}
-
-struct IdentifierList
-{
-    const char *kind;
-    std::span<const FormReader::Identifier> identifiers;
-};
-
-QList<IdentifierList> &identifierLists()
-{
-    static QList<IdentifierList> lists;
-    return lists;
-}
-
-std::optional<int> identifierValue(const QByteArray &ident)
-{
-    for (const IdentifierList &list : std::as_const(identifierLists())) {
-        for (const FormReader::Identifier &identifier : list.identifiers) {
-            if (ident.compare(identifier.name, Qt::CaseInsensitive) == 0)
-                return identifier.value;
-        }
+public:
+    std::optional<int> value(const QByteArray &word) const override
+    {
+        return FormRegistry::identifierValue(word);
     }
-    return std::nullopt;
-}
+    QList<QByteArray> names() const override { return FormRegistry::identifierNames(); }
+};
 
-bool parameterMatches(const QMetaMethod &method, int i, const FormReader::Parameter &expected)
+// Each property's description, made once per class and property while a form is read.
+using Descriptions = std::map<std::pair<const QMetaObject *, int>, Property>;
+
+// The object whose properties a path walks, and the property it reached last.
+class ObjectScope : public FormRules::Scope
 {
-    const QByteArray name = method.parameterTypeName(i);
-    if (name == expected.name)
+public:
+    ObjectScope(QObject *object, Descriptions &descriptions)
+        : m_object(object), m_descriptions(descriptions)
+    {}
+
+    QObject *object() const { return m_object; }
+    const QMetaProperty &metaProperty() const { return m_property; }
+
+    QByteArray className() const override { return m_object->metaObject()->className(); }
+    bool isControl() const override { return m_object->isWidgetType(); }
+    const Property *property(const QByteArray &name) override
+    {
+        const QMetaObject *meta = m_object->metaObject();
+        const int index = meta->indexOfProperty(name.constData());
+        if (index < 0)
+            return nullptr;
+        m_property = meta->property(index);
+        const auto [it, added] = m_descriptions.try_emplace({meta, index});
+        if (added)
+            it->second = FormRegistry::describe(m_property);
+        return &it->second;
+    }
+    QList<QByteArray> propertyNames() const override
+    {
+        QList<QByteArray> names;
+        const QMetaObject *meta = m_object->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            names.append(meta->property(i).name());
+        return names;
+    }
+    bool enter(const QByteArray &name, const Property &, const PropertyNode &node) override
+    {
+        const QVariant holder = m_property.read(m_object);
+        QObject *next = holder.metaType().flags().testFlag(QMetaType::PointerToQObject)
+                            ? *static_cast<QObject *const *>(holder.constData())
+                            : nullptr;
+        if (!next)
+            FormRules::holdsNoObject(node, name);
+        m_object = next;
         return true;
-    return name.endsWith('&') == expected.reference && method.parameterMetaType(i).isValid() &&
-           method.parameterMetaType(i) == expected.type;
-}
+    }
+
+private:
+    QObject *m_object;
+    QMetaProperty m_property;
+    Descriptions &m_descriptions;
+};
 
 // Where the reader is, for placeBeingRead: the description's name and the line of the property
 // being set.
@@ -75,17 +101,23 @@ thread_local QString readingSource;
 thread_local int readingLine = 0;
 
 // Runs a call into component code and turns whatever it throws into a fault of the given line,
-// described by `what` with the quoted name for %1; the description is made only for a fault.
-template <typename F> auto guarded(int line, const char *what, const QByteArray &name, F &&call)
+// which fault describes from the exception's text; the description is made only for a fault.
+template <typename Fault, typename F> auto guarded(int line, Fault &&fault, F &&call)
 {
     try {
         return call();
     } catch (const FormError &) {
         throw;
     } catch (const std::exception &e) {
-        fail(line, QString::fromLatin1(what).arg(quoted(name)) + QStringLiteral(": ") +
-                       QString::fromUtf8(e.what()));
+        fail(line, fault(QString::fromUtf8(e.what())));
     }
+}
+
+auto failedTo(const char *what, const QByteArray &name)
+{
+    return [what, &name](const QString &why) {
+        return QString::fromLatin1(what).arg(quoted(name)) + QStringLiteral(": ") + why;
+    };
 }
 
 // Creates the objects of a parsed form inside the root and applies their properties.
@@ -147,7 +179,6 @@ private:
         QMetaProperty property;
         QByteArray path;
         Value value;
-        bool event = false;
     };
 
     struct TabStop
@@ -167,16 +198,17 @@ private:
     QObject *create(const ObjectNode &node, QObject *parent)
     {
         if (m_named.contains(node.name))
-            fail(node.line, QStringLiteral("duplicate name %1").arg(quoted(node.name)));
-        QObject *child = guarded(node.line, "cannot create %1", node.name,
+            FormRules::duplicateName(node);
+        QObject *child = guarded(node.line, failedTo("cannot create %1", node.name),
                                  [&] { return ClassRegistry::create(node.className); });
         if (!child)
-            fail(node.line, QStringLiteral("unknown class %1").arg(quoted(node.className)));
+            FormRules::unknownClass(node, ClassRegistry::classNames());
         m_created.append(child);
         ComponentState::setLoading(child, true);
         child->setObjectName(QString::fromUtf8(node.name));
         m_named.insert(node.name, child);
-        guarded(node.line, "cannot place %1", node.name, [&] { place(child, parent, node); });
+        guarded(node.line, failedTo("cannot place %1", node.name),
+                [&] { place(child, parent, node); });
         return child;
     }
 
@@ -199,173 +231,68 @@ private:
         }
     }
 
-    static QString unknownProperty(const QByteArray &name, const QObject *object)
-    {
-        return QStringLiteral("unknown property %1 of class %2")
-            .arg(quoted(name), QString::fromLatin1(object->metaObject()->className()));
-    }
-
-    static QString invalidValue(const QByteArray &path)
-    {
-        return QStringLiteral("invalid value for property %1").arg(quoted(path));
-    }
-
     void applyProperty(QObject *object, const ObjectNode &node, const PropertyNode &property)
     {
-        const QList<QByteArray> segments = property.path.split('.');
-        QObject *target = object;
-        for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
-            const int index = target->metaObject()->indexOfProperty(segments.at(i));
-            if (index < 0)
-                fail(property.line, unknownProperty(segments.at(i), target));
-            const QVariant holder = target->metaObject()->property(index).read(target);
-            QObject *next = holder.metaType().flags().testFlag(QMetaType::PointerToQObject)
-                                ? *static_cast<QObject *const *>(holder.constData())
-                                : nullptr;
-            if (!next)
-                fail(property.line, QStringLiteral("cannot set property %1: %2 holds no object")
-                                        .arg(quoted(property.path), quoted(segments.at(i))));
-            target = next;
-        }
-        const QByteArray &name = segments.last();
-        const int index = target->metaObject()->indexOfProperty(name);
-        if (index < 0) {
-            if (target->isWidgetType() &&
-                applyControlProperty(static_cast<QWidget *>(target), name, property))
-                return;
-            fail(property.line, unknownProperty(name, target));
-        }
-        const QMetaProperty metaProperty = target->metaObject()->property(index);
-        if (!metaProperty.isWritable())
-            fail(property.line,
-                 QStringLiteral("property %1 is read-only").arg(quoted(property.path)));
-
-        const Value &value = property.value;
-        const QMetaType type = metaProperty.metaType();
-        const bool event = eventBindings().contains(type.id());
-        if (event || type.flags().testFlag(QMetaType::PointerToQObject)) {
-            if (value.kind != Value::Ident)
-                fail(value.line, invalidValue(property.path));
-            m_deferred.push_back({target, metaProperty, property.path, value, event});
+        // Objects always tell which class a path leads into, so it always leads somewhere.
+        ObjectScope scope(object, m_descriptions);
+        const FormRules::Target target = *FormRules::follow(scope, property);
+        if (!target.property)
+            return applyControlProperty(static_cast<QWidget *>(scope.object()), target.control,
+                                        property);
+        QVariant converted = FormRules::convert(*target.property, property, m_identifiers);
+        const Property::Kind kind = target.property->kind;
+        if (kind == Property::Event || kind == Property::Reference) {
+            m_deferred.push_back(
+                {scope.object(), scope.metaProperty(), property.path, property.value});
             return;
         }
-        QVariant converted = convert(metaProperty, property);
         if (FormTexts::isText(node.className, property.path))
             converted = FormTexts::translated(
                 m_context.constData(), FormTexts::comment(node.className, node.name, property.path),
                 converted);
-        write(target, metaProperty, converted, property.path, value.line);
+        write(scope.object(), scope.metaProperty(), converted, property.path, property.value.line);
     }
 
     static void write(QObject *target, const QMetaProperty &property, const QVariant &value,
                       const QByteArray &path, int line)
     {
         const QScopedValueRollback place(readingLine, line);
-        const bool written = guarded(line, "cannot set property %1", path,
-                                     [&] { return property.write(target, value); });
+        const bool written = guarded(
+            line, [&path](const QString &why) { return FormRules::cannotSet(path, why); },
+            [&] { return property.write(target, value); });
         if (!written)
-            fail(line, invalidValue(path));
+            FormRules::invalidValue(path, line);
     }
 
-    static std::optional<int> toInt(const Value &value)
+    void applyControlProperty(QWidget *widget, FormRules::ControlProperty control,
+                              const PropertyNode &property)
     {
-        if (value.kind == Value::Ident)
-            return identifierValue(value.ident);
-        return integerOf(value);
-    }
-
-    static int enumValue(const QMetaEnum &metaEnum, const QByteArray &key,
-                         const PropertyNode &property)
-    {
-        bool ok = false;
-        const int result = metaEnum.keyToValue(key.constData(), &ok);
-        if (!ok)
-            fail(property.value.line, QStringLiteral("unknown value %1 for property %2")
-                                          .arg(quoted(key), quoted(property.path)));
-        return result;
-    }
-
-    static QVariant convert(const QMetaProperty &metaProperty, const PropertyNode &property)
-    {
-        const Value &value = property.value;
-        const auto invalid = [&]() -> QVariant { fail(value.line, invalidValue(property.path)); };
-        if (metaProperty.isFlagType()) {
-            if (value.kind != Value::Set)
-                return invalid();
-            int bits = 0;
-            for (const QByteArray &key : value.set)
-                bits |= enumValue(metaProperty.enumerator(), key, property);
-            return bits;
-        }
-        if (metaProperty.isEnumType()) {
-            if (value.kind != Value::Ident)
-                return invalid();
-            return enumValue(metaProperty.enumerator(), value.ident, property);
-        }
-        switch (metaProperty.metaType().id()) {
-        case QMetaType::Int:
-            if (const auto result = toInt(value))
-                return *result;
-            return invalid();
-        case QMetaType::Bool:
-            if (const auto result = booleanOf(value))
-                return *result;
-            return invalid();
-        case QMetaType::Double:
-        case QMetaType::Float:
-            if (value.kind == Value::Float)
-                return value.real;
-            if (value.kind == Value::Integer)
-                return double(value.integer);
-            return invalid();
-        case QMetaType::QString:
-            return value.kind == Value::String ? QVariant(value.string) : invalid();
-        case QMetaType::QStringList:
-            return value.kind == Value::List ? QVariant(value.list) : invalid();
-        case QMetaType::QByteArray:
-            return value.kind == Value::Binary ? QVariant(value.binary) : invalid();
-        default:
-            fail(value.line,
-                 QStringLiteral("property %1 has a type the reader cannot set (%2)")
-                     .arg(quoted(property.path), QString::fromLatin1(metaProperty.typeName())));
-        }
-    }
-
-    bool applyControlProperty(QWidget *widget, const QByteArray &name, const PropertyNode &property)
-    {
-        const Value &value = property.value;
-        const bool geometry =
-            name == "Left" || name == "Top" || name == "Width" || name == "Height";
-        if (geometry || name == "TabOrder") {
-            const auto number = value.kind == Value::Integer ? toInt(value) : std::nullopt;
-            if (!number)
-                fail(value.line, invalidValue(property.path));
-            if (name == "Left")
-                widget->move(*number, widget->y());
-            else if (name == "Top")
-                widget->move(widget->x(), *number);
-            else if (name == "Width")
-                widget->resize(*number, widget->height());
-            else if (name == "Height")
-                widget->resize(widget->width(), *number);
-            else
-                m_tabStops.append({widget, *number});
-            return true;
-        }
-        if (name == "Visible" || name == "Enabled") {
-            const auto flag = booleanOf(value);
-            if (!flag)
-                fail(value.line, invalidValue(property.path));
-            if (name == "Enabled")
-                widget->setEnabled(*flag);
-            else if (!*flag)
+        using FormRules::ControlProperty;
+        const QVariant value = FormRules::controlValue(control, property, m_identifiers);
+        switch (control) {
+        case ControlProperty::Left:
+            return widget->move(value.toInt(), widget->y());
+        case ControlProperty::Top:
+            return widget->move(widget->x(), value.toInt());
+        case ControlProperty::Width:
+            return widget->resize(value.toInt(), widget->height());
+        case ControlProperty::Height:
+            return widget->resize(widget->width(), value.toInt());
+        case ControlProperty::TabOrder:
+            m_tabStops.append({widget, value.toInt()});
+            return;
+        case ControlProperty::Enabled:
+            return widget->setEnabled(value.toBool());
+        case ControlProperty::Visible:
+            if (!value.toBool())
                 widget->setVisible(false);
             // Showing is left to the caller for a window; a child only drops its hidden state.
             else if (widget->parentWidget())
                 widget->setVisible(true);
-            return true;
+            return;
+        case ControlProperty::None:
+            return;
         }
-        return false;
     }
 
     // Objects the root made itself may be referred to as well as the ones the text created.
@@ -381,54 +308,52 @@ private:
         // A component may delete one of its own sub-objects while loading.
         if (!deferred.target)
             return;
-        const QByteArray &ident = deferred.value.ident;
         const int line = deferred.value.line;
-        if (deferred.event) {
-            write(deferred.target, deferred.property, bindHandler(deferred), deferred.path, line);
+        if (const FormRegistry::EventBinding *binding =
+                FormRegistry::eventBinding(deferred.property.metaType())) {
+            write(deferred.target, deferred.property, bindHandler(deferred.value, *binding),
+                  deferred.path, line);
             return;
         }
-        QObject *component = findComponent(ident);
+        QObject *component = findComponent(deferred.value.ident);
         if (!component)
-            fail(line, QStringLiteral("unresolved reference %1 in property %2")
-                           .arg(quoted(ident), quoted(deferred.path)));
+            FormRules::unresolvedReference(deferred.value, deferred.path);
         const QMetaObject *expected = deferred.property.metaType().metaObject();
         if (expected && !component->metaObject()->inherits(expected))
-            fail(line, QStringLiteral("reference %1 in property %2 is not a %3")
-                           .arg(quoted(ident), quoted(deferred.path),
-                                QString::fromLatin1(expected->className())));
+            FormRules::wrongReference(deferred.value, deferred.path, expected->className());
         write(deferred.target, deferred.property, QVariant::fromValue(component), deferred.path,
               line);
     }
 
-    QVariant bindHandler(const Deferred &deferred) const
+    QVariant bindHandler(const Value &value, const FormRegistry::EventBinding &binding) const
     {
-        const QByteArray &name = deferred.value.ident;
-        const int line = deferred.value.line;
         const QMetaObject *meta = m_root->metaObject();
+        const auto isHandler = [](const QMetaMethod &method) {
+            return method.methodType() != QMetaMethod::Signal &&
+                   method.methodType() != QMetaMethod::Constructor;
+        };
         QList<QMetaMethod> candidates;
         for (int i = 0; i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
-            if (method.name() == name && method.methodType() != QMetaMethod::Signal &&
-                method.methodType() != QMetaMethod::Constructor)
+            if (method.name() == value.ident && isHandler(method))
                 candidates.append(method);
         }
-        if (candidates.isEmpty())
-            fail(line, QStringLiteral("unknown event handler %1").arg(quoted(name)));
-        if (candidates.size() > 1)
-            fail(line, QStringLiteral("ambiguous event handler %1").arg(quoted(name)));
-        const QMetaMethod method = candidates.first();
-        const EventBinding &binding = eventBindings()[deferred.property.metaType().id()];
-        bool matches = method.parameterCount() == binding.parameters.size();
-        for (int i = 0; matches && i < method.parameterCount(); ++i)
-            matches = parameterMatches(method, i, binding.parameters.at(i));
-        if (!matches) {
-            QList<QByteArray> expected;
-            for (const FormReader::Parameter &parameter : binding.parameters)
-                expected.append(parameter.name);
-            fail(line, QStringLiteral("handler %1 has the wrong parameters (expected %2)")
-                           .arg(quoted(name), QString::fromLatin1(expected.join(", "))));
-        }
-        return binding.binder(m_root, method.methodIndex());
+        bool matches = candidates.size() == 1 &&
+                       candidates.first().parameterCount() == binding.parameters.size();
+        for (int i = 0; matches && i < binding.parameters.size(); ++i)
+            matches = binding.parameters.at(i).matches(candidates.first(), i);
+        QList<QByteArray> expected;
+        for (const FormRegistry::Parameter &parameter : binding.parameters)
+            expected.append(parameter.name);
+        FormRules::checkHandler(value, candidates.size(), matches, expected, [&] {
+            QList<QByteArray> names;
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                if (isHandler(meta->method(i)))
+                    names.append(meta->method(i).name());
+            }
+            return names;
+        });
+        return binding.binder(m_root, candidates.first().methodIndex());
     }
 
     // Chains each parent's widgets that asked for a tab position, in the order they asked for.
@@ -460,6 +385,8 @@ private:
     QHash<QByteArray, QPointer<QObject>> m_named;
     std::vector<Deferred> m_deferred;
     QList<TabStop> m_tabStops;
+    Descriptions m_descriptions;
+    const RegisteredIdentifiers m_identifiers;
 };
 
 void load(QObject *root, const ObjectNode &form)
@@ -518,37 +445,4 @@ QString FormReader::placeBeingRead()
 QByteArray FormReader::compile(const QByteArray &text, const QString &sourceName)
 {
     return CompiledForm::write(FormTextParser::parse(text), sourceName);
-}
-
-void FormReader::registerEventBinder(QMetaType eventType, QList<Parameter> parameters,
-                                     EventBinder binder)
-{
-    eventBindings().insert(eventType.id(), {std::move(parameters), std::move(binder)});
-}
-
-void FormReader::registerIdentifiers(const char *kind, std::span<const Identifier> identifiers)
-{
-    QList<IdentifierList> &lists = identifierLists();
-    const auto known = std::find_if(lists.begin(), lists.end(), [kind](const IdentifierList &list) {
-        return qstrcmp(list.kind, kind) == 0;
-    });
-    if (known != lists.end())
-        known->identifiers = identifiers;
-    else
-        lists.append({kind, identifiers});
-}
-
-bool FormReader::isEventType(QMetaType type)
-{
-    return eventBindings().contains(type.id());
-}
-
-QList<QByteArray> FormReader::identifierNames()
-{
-    QList<QByteArray> names;
-    for (const IdentifierList &list : std::as_const(identifierLists())) {
-        for (const Identifier &identifier : list.identifiers)
-            names.append(identifier.name);
-    }
-    return names;
 }

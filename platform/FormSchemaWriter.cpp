@@ -2,9 +2,10 @@
 #include "FormSchemaWriter.h"
 
 #include "ClassRegistry.h"
-#include "FormReader.h"
+#include "FormRegistry.h"
 #include "TPicture.h"
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QWidget>
 
@@ -45,61 +46,29 @@ public:
             add(next);
     }
 
+    // A form's root binds its handlers by name among every method but signals and constructors.
+    void addMethods(const QMetaObject *meta)
+    {
+        add(meta);
+        QList<FormSchema::Method> &methods = m_schema.classes[meta->className()].methods.emplace();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal ||
+                method.methodType() == QMetaMethod::Constructor)
+                continue;
+            methods.append({method.name(), method.parameterTypes()});
+        }
+    }
+
     FormSchema::Schema &schema() { return m_schema; }
 
 private:
-    static QList<QByteArray> keys(const QMetaEnum &metaEnum)
-    {
-        QList<QByteArray> keys;
-        for (int i = 0; i < metaEnum.keyCount(); ++i)
-            keys.append(metaEnum.key(i));
-        return keys;
-    }
-
-    // The kinds as the reader's conversion tells them apart.
+    // As the reader takes it, but for picture data, which the check judges before a picture does.
     Property describe(const QMetaObject &meta, const QMetaProperty &property) const
     {
-        Property p;
-        p.writable = property.isWritable();
-        p.typeName = property.typeName();
-        const QMetaType type = property.metaType();
-        if (FormReader::isEventType(type)) {
-            p.kind = Property::Event;
-        } else if (type.flags().testFlag(QMetaType::PointerToQObject)) {
-            p.kind = p.writable ? Property::Reference : Property::Holder;
-            if (const QMetaObject *target = type.metaObject())
-                p.className = target->className();
-        } else if (property.isFlagType()) {
-            p.kind = Property::Set;
-            p.values = keys(property.enumerator());
-        } else if (property.isEnumType()) {
-            p.kind = Property::Enum;
-            p.values = keys(property.enumerator());
-        } else {
-            switch (type.id()) {
-            case QMetaType::Int:
-                p.kind = Property::Int;
-                break;
-            case QMetaType::Bool:
-                p.kind = Property::Bool;
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                p.kind = Property::Float;
-                break;
-            case QMetaType::QString:
-                p.kind = Property::String;
-                break;
-            case QMetaType::QStringList:
-                p.kind = Property::List;
-                break;
-            case QMetaType::QByteArray:
-                p.kind = holdsPicture(meta, property) ? Property::Picture : Property::Binary;
-                break;
-            default:
-                p.kind = Property::Unsupported;
-            }
-        }
+        Property p = FormRegistry::describe(property);
+        if (p.kind == Property::Binary && holdsPicture(meta, property))
+            p.kind = Property::Picture;
         return p;
     }
 
@@ -136,9 +105,9 @@ FormSchema::Schema FormSchemaWriter::describe(const QList<const QMetaObject *> &
         describer.schema().registered.insert(name, meta->className());
     }
     for (const QMetaObject *host : hostClasses)
-        describer.add(host);
+        describer.addMethods(host);
     if (!hostClasses.isEmpty())
         describer.schema().hostClass = hostClasses.last()->className();
-    describer.schema().identifiers = FormReader::identifierNames();
+    describer.schema().identifiers = FormRegistry::identifierNames();
     return describer.schema();
 }

@@ -34,9 +34,9 @@ struct GroupState
     int unicodeSkip = 1;
 };
 
-// The largest size a control word's parameter or \fs may reach; more only costs layout time.
+// The largest value a control word's parameter may reach.
 constexpr qint64 MaxParameter = 0x7FFFFFFF;
-constexpr int MaxHalfPoints = 3276;
+constexpr int MaxHalfPoints = 2 * RtfReader::MaxFontSize;
 constexpr int MaxWordLength = 32;
 
 bool isLetter(char c)
@@ -97,7 +97,7 @@ public:
     void run()
     {
         m_stack.append(GroupState());
-        while (m_pos < m_rtf.size()) {
+        while (m_pos < m_rtf.size() && m_shown < RtfReader::MaxLength) {
             const char c = m_rtf.at(m_pos++);
             switch (c) {
             case '{':
@@ -337,8 +337,10 @@ private:
         switch (state().destination) {
         case Destination::Text:
             // \'hh and \uN can name control characters, which are no text either.
-            if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
+            if (c.unicode() >= 0x20 || c == QLatin1Char('\t')) {
                 m_text += c;
+                ++m_shown;
+            }
             break;
         case Destination::FontTable:
             if (c == QLatin1Char(';'))
@@ -376,6 +378,7 @@ private:
             return;
         flush();
         m_cursor.insertBlock();
+        ++m_shown;
     }
 
     QTextCharFormat format() const
@@ -408,6 +411,9 @@ private:
     const QByteArray &m_rtf;
     qsizetype m_pos = 0;
     QTextCursor m_cursor;
+    // Characters and paragraph breaks put into the document so far; each step of the loop adds
+    // at most one.
+    int m_shown = 0;
     QList<GroupState> m_stack;
     int m_overflow = 0;
     bool m_starPending = false;

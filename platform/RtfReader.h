@@ -17,7 +17,16 @@ class PLATFORM_EXPORT RtfReader
 public:
     // Groups nested deeper than this keep the formatting of the deepest one read.
     static constexpr int MaxDepth = 128;
+    // The largest font size, in points; larger \fs values are read as this. Larger than any
+    // heading a window of text needs.
+    static constexpr int MaxFontSize = 72;
+    // How many characters and paragraph breaks are read; the rest of a longer text is dropped.
+    // More than any help text needs, and few enough that the lines of the largest font stay
+    // well within the pixel range of Qt's text layout, which a taller document overflows.
+    static constexpr int MaxLength = 100000;
 
-    // Replaces the document's content.
+    // Replaces the document's content. Read into a document that nothing shows yet and hand it
+    // to its view whole (QTextEdit::setDocument): a document on view is laid out again at every
+    // insertion.
     static void read(const QByteArray &rtf, QTextDocument *document);
 };

@@ -3,7 +3,7 @@
 
 #include "ClassRegistry.h"
 #include "Events.h"
-#include "FormReader.h"
+#include "FormRegistry.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TColor.h"
@@ -30,13 +30,13 @@ void registerAll()
     TColors::registerIdentifiers();
     TFont::registerIdentifiers();
     // The event types of Events.h, which the controls and forms publish.
-    FormReader::registerEventType<QObject *>();
-    FormReader::registerEventType<QObject *, QChar &>();
-    FormReader::registerEventType<QObject *, Controls::TMouseButton, Controls::TShiftState, int,
-                                  int>();
-    FormReader::registerEventType<QObject *, Controls::TShiftState, int, int>();
-    FormReader::registerEventType<QObject *, int &, int &, bool &>();
-    FormReader::registerEventType<QObject *, int &, int &, int &, int &>();
+    FormRegistry::registerEventType<QObject *>();
+    FormRegistry::registerEventType<QObject *, QChar &>();
+    FormRegistry::registerEventType<QObject *, Controls::TMouseButton, Controls::TShiftState, int,
+                                    int>();
+    FormRegistry::registerEventType<QObject *, Controls::TShiftState, int, int>();
+    FormRegistry::registerEventType<QObject *, int &, int &, bool &>();
+    FormRegistry::registerEventType<QObject *, int &, int &, int &, int &>();
 }
 
 } // namespace StandardClasses

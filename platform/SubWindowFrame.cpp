@@ -4,6 +4,7 @@
 #include "Anchors.h"
 #include "TForm.h"
 #include "TTitleStrip.h"
+#include "TabStops.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,13 +67,9 @@ void SubWindowFrame::activate()
     if (QApplication::focusWidget() && m_form->isAncestorOf(QApplication::focusWidget()))
         return;
     QWidget *target = m_form->focusWidget();
-    if (!target || !m_form->isAncestorOf(target) || !target->isVisible()) {
-        target = m_form->nextInFocusChain();
-        while (target != m_form && !(m_form->isAncestorOf(target) && target->isVisible() &&
-                                     target->isEnabled() && (target->focusPolicy() & Qt::TabFocus)))
-            target = target->nextInFocusChain();
-    }
-    if (target != m_form)
+    if (!target || !m_form->isAncestorOf(target) || !target->isVisible())
+        target = firstTabStop(*m_form);
+    if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
 }
 

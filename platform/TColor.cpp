@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TColor.h"
 
-#include "FormReader.h"
+#include "FormRegistry.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -9,7 +9,7 @@
 namespace TColors {
 
 namespace {
-constexpr FormReader::Identifier Colours[] = {
+constexpr FormRegistry::Identifier Colours[] = {
     {"clBlack", clBlack},
     {"clMaroon", 0x000080},
     {"clGreen", 0x008000},
@@ -50,7 +50,7 @@ constexpr FormReader::Identifier Colours[] = {
 
 void registerIdentifiers()
 {
-    FormReader::registerIdentifiers("TColor", Colours);
+    FormRegistry::registerIdentifiers("TColor", Colours);
 }
 
 QColor toQColor(TColor color)

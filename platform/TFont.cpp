@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TFont.h"
 
-#include "FormReader.h"
+#include "FormRegistry.h"
 #include "InstalledFonts.h"
 
 #include <cmath>
 
 namespace {
-constexpr FormReader::Identifier Charsets[] = {
+constexpr FormRegistry::Identifier Charsets[] = {
     {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
     {"MAC_CHARSET", 77},      {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},
     {"JOHAB_CHARSET", 130},   {"GB2312_CHARSET", 134},   {"CHINESEBIG5_CHARSET", 136},
@@ -84,5 +84,5 @@ QFont TFont::toQFont() const
 
 void TFont::registerIdentifiers()
 {
-    FormReader::registerIdentifiers("TFontCharset", Charsets);
+    FormRegistry::registerIdentifiers("TFontCharset", Charsets);
 }

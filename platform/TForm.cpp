@@ -9,7 +9,6 @@
 #include "TFont.h"
 #include "TMainMenu.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QPalette>
 
@@ -186,12 +185,17 @@ QSize TForm::containerOuterSize(const QWidget *child)
     return container->size();
 }
 
+void TForm::setToolWindowOf(QWidget *owner)
+{
+    setParent(owner, Qt::Tool);
+}
+
 void TForm::setPlacedToolWindowOf(QWidget *owner)
 {
     if (owner && SubWindows::enabled())
         m_subWindow = std::make_unique<SubWindowFrame>(this, owner);
     else
-        setParent(owner, Qt::Tool);
+        setToolWindowOf(owner);
 }
 
 TTitleStrip *TForm::titleStrip() const
@@ -214,17 +218,17 @@ void TForm::activate()
     activateWindow();
 }
 
-QWidgetList TForm::allForms()
+void TForm::present(Activation how)
 {
-    QWidgetList forms;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        forms.append(window);
-        for (TForm *form : window->findChildren<TForm *>()) {
-            if (form->isSubWindow())
-                forms.append(form);
-        }
+    if (how == Activation::Activate) {
+        show();
+        activate();
+        return;
     }
-    return forms;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    raise();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void TForm::insertComponent(QObject *child)

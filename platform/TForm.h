@@ -89,11 +89,16 @@ public:
     // The widget that holds the form's controls.
     QWidget *clientArea() const { return centralWidget(); }
 
+    // Whether a form being shown takes the active window from the one that has it.
+    enum class Activation { Activate, Quiet };
+
     // Makes the form a tool window of owner's window: above it, minimised with it, not above other
-    // programs. Where the platform cannot place windows (SubWindows::enabled) it becomes a
-    // sub-window inside that window instead: a child of its client area with a title strip,
-    // movable, above the other controls, active while the focus is within it. Without an owner
-    // it is a tool window of its own.
+    // programs. Without an owner it is a tool window of its own.
+    void setToolWindowOf(QWidget *owner);
+    // As setToolWindowOf, for a form that must stand where it is put: where the platform cannot
+    // place windows (SubWindows::enabled) it becomes a sub-window inside owner's window instead, a
+    // child of its client area with a title strip, movable, above the other controls, active while
+    // the focus is within it.
     void setPlacedToolWindowOf(QWidget *owner);
     bool isSubWindow() const { return m_subWindow != nullptr; }
     // The sub-window's caption bar; null for a window.
@@ -103,8 +108,8 @@ public:
     // Brings the form to the front and activates it; a sub-window gets the focus back where it
     // last was, or on its first control.
     void activate();
-    // Every window of the application and every sub-window in them.
-    static QWidgetList allForms();
+    // Shows the form and brings it to the front; activates it unless `how` is Quiet.
+    void present(Activation how);
 
     // The outer size of the control that holds child: the whole window, frame and menu bar
     // included, when child sits in a form's client area; otherwise the container's own size.

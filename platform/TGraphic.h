@@ -4,8 +4,6 @@
 #include "PlatformExport.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QRgb>
 
 #include <memory>
 #include <stdexcept>
@@ -42,20 +40,9 @@ public:
 
     virtual std::unique_ptr<TGraphic> clone() const = 0;
 
-    // Metafiles and icons keep their own transparency; no graphic of this program is one.
-    virtual bool isMetafileOrIcon() const { return false; }
-
-    // The colour table the graphic needs on a display of 8 bits or fewer; empty elsewhere.
-    virtual QList<QRgb> palette() const { return {}; }
-
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent) { m_transparent = transparent; }
 
-    // Set when the graphic's palette changed and the change has not been announced yet.
-    bool paletteModified() const { return m_paletteModified; }
-    void setPaletteModified(bool modified) { m_paletteModified = modified; }
-
 private:
     bool m_transparent = false;
-    bool m_paletteModified = false;
 };

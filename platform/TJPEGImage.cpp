@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-#include <QtEndian>
 
 #include <algorithm>
 #include <csetjmp>
@@ -106,32 +105,15 @@ bool decompressInto(Decoder *d, unsigned char *bits, qsizetype bytesPerLine)
 
 [[noreturn]] void fail(const QString &message)
 {
-    throw EGraphicError(QStringLiteral("JPEG error: %1").arg(message).toStdString());
-}
-
-QString colourSpaceProblem(const jpeg_decompress_struct &cinfo)
-{
-    switch (cinfo.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        return cinfo.num_components == 1 ? QString() : QStringLiteral("malformed grayscale image");
-    case JCS_YCbCr:
-    case JCS_RGB:
-        return cinfo.num_components == 3 ? QString() : QStringLiteral("malformed colour image");
-    case JCS_CMYK:
-    case JCS_YCCK:
-        return QStringLiteral("CMYK images are not supported");
-    default:
-        return QStringLiteral("unsupported colour space with %1 components")
-            .arg(cinfo.num_components);
-    }
+    throw EGraphicError(PictureData::jpegError(message).toStdString());
 }
 
 } // namespace
 
 QImage TJPEGImage::decode(const QByteArray &jpegFile)
 {
-    if (jpegFile.isEmpty())
-        fail(QStringLiteral("no data"));
+    if (const QString problem = JpegFrame::problem(jpegFile); !problem.isEmpty())
+        fail(problem);
 
     Decoder d{};
     const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> guard(
@@ -140,9 +122,7 @@ QImage TJPEGImage::decode(const QByteArray &jpegFile)
                     static_cast<unsigned long>(jpegFile.size())))
         fail(QString::fromLocal8Bit(d.err.message));
 
-    const QString problem = colourSpaceProblem(d.cinfo);
-    if (!problem.isEmpty())
-        fail(problem);
+    // The frame passed the same bound; the image's allocation rests on the decoder's own reading.
     const qint64 width = d.cinfo.image_width;
     const qint64 height = d.cinfo.image_height;
     if (width <= 0 || height <= 0 || width * height > MaxPixels)
@@ -162,26 +142,19 @@ void TJPEGImage::loadFromFile(const QByteArray &jpegFile)
     QImage image = decode(jpegFile);
     m_jpeg = jpegFile;
     m_image = std::move(image);
-    setPaletteModified(true);
 }
 
 void TJPEGImage::readData(const QByteArray &data)
 {
-    if (data.size() < 4)
-        fail(QStringLiteral("stored data of %1 bytes has no byte count").arg(data.size()));
-    const qint32 count = qFromLittleEndian<qint32>(data.constData());
-    if (count < 0 || count > data.size() - 4)
-        fail(QStringLiteral("stored byte count %1 does not match the %2 bytes present")
-                 .arg(count)
-                 .arg(data.size() - 4));
-    loadFromFile(sharedSlice(data, 4, count));
+    const PictureData::JpegFile file = PictureData::jpegFileOf(data);
+    if (!file.problem.isEmpty())
+        fail(file.problem);
+    loadFromFile(sharedSlice(data, 4, file.count));
 }
 
 QByteArray TJPEGImage::writeData() const
 {
-    QByteArray data(4, Qt::Uninitialized);
-    qToLittleEndian<qint32>(qint32(m_jpeg.size()), data.data());
-    return data + m_jpeg;
+    return PictureData::jpegGraphicData(m_jpeg);
 }
 
 void TJPEGImage::draw(QPainter &painter, const QRect &dest) const

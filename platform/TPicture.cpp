@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TPicture.h"
 
+#include "PictureData.h"
 #include "SharedSlice.h"
 #include "TJPEGImage.h"
 
@@ -12,7 +13,7 @@ namespace {
 QHash<QByteArray, TPicture::GraphicFactory> &graphicClasses()
 {
     static QHash<QByteArray, TPicture::GraphicFactory> classes{
-        {QByteArrayLiteral("TJPEGImage"), [] { return std::make_unique<TJPEGImage>(); }},
+        {PictureData::JpegClass.toByteArray(), [] { return std::make_unique<TJPEGImage>(); }},
     };
     return classes;
 }
@@ -57,17 +58,14 @@ void TPicture::setData(const QByteArray &data)
         setGraphic(nullptr);
         return;
     }
-    const qsizetype nameLength = quint8(data.at(0));
-    if (data.size() < 1 + nameLength)
-        fail(QStringLiteral("Picture data of %1 bytes is too short for a class name of %2 bytes")
-                 .arg(data.size())
-                 .arg(nameLength));
-    const QByteArray className = data.mid(1, nameLength);
-    const auto factory = graphicClasses().constFind(className);
+    const PictureData::Graphic parts = PictureData::graphicOf(data);
+    if (!parts.problem.isEmpty())
+        fail(parts.problem);
+    const auto factory = graphicClasses().constFind(parts.className);
     if (factory == graphicClasses().constEnd())
-        fail(QStringLiteral("Unknown graphic class '%1'").arg(QString::fromLatin1(className)));
+        fail(PictureData::unknownClass(parts.className));
     std::unique_ptr<TGraphic> graphic = (*factory)();
-    graphic->readData(sharedSlice(data, 1 + nameLength));
+    graphic->readData(sharedSlice(data, parts.dataOffset));
     setGraphic(std::move(graphic));
 }
 
@@ -75,9 +73,7 @@ QByteArray TPicture::data() const
 {
     if (!m_graphic)
         return {};
-    const QByteArray className = m_graphic->className();
-    Q_ASSERT(className.size() <= 0xff);
-    return char(className.size()) + className + m_graphic->writeData();
+    return PictureData::write(m_graphic->className(), m_graphic->writeData());
 }
 
 void TPicture::registerGraphicClass(const QByteArray &className, GraphicFactory factory)

@@ -5,13 +5,13 @@
 #include "ComponentState.h"
 #include "ComponentTree.h"
 #include "FormError.h"
+#include "FormFile.h"
 #include "FormReader.h"
 #include "PublishedProperties.h"
 #include "TPreviewForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -101,13 +101,15 @@ void PreviewWindow::reload()
     }
     const QScopedValueRollback<bool> loading(m_loading, true);
     watch();
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(tr("Cannot read %1: %2").arg(m_path, file.errorString()));
+    QByteArray text;
+    try {
+        text = FormFile::read(m_path);
+    } catch (const FormFile::Error &error) {
+        showError(tr("Cannot read %1: %2").arg(m_path, error.reason()));
         return;
     }
     const PreviewText description =
-        PreviewText::prepare(file.readAll(), TPreviewForm::staticMetaObject.className(), isEvent);
+        PreviewText::prepare(text, TPreviewForm::staticMetaObject.className(), isEvent);
     auto *form = new TPreviewForm;
     ComponentState::setDesigning(form, m_design);
     try {

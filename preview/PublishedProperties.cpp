@@ -2,6 +2,7 @@
 #include "PublishedProperties.h"
 
 #include "ClassRegistry.h"
+#include "FormRegistry.h"
 
 #include <QMetaEnum>
 #include <QObject>
@@ -38,7 +39,7 @@ QList<QMetaProperty> of(const QMetaObject *meta)
 
 bool isEvent(const QMetaProperty &property)
 {
-    return QByteArray(property.typeName()).startsWith("std::function");
+    return FormRegistry::isEvent(property);
 }
 
 QString typeText(const QMetaProperty &property)

@@ -16,7 +16,7 @@ packages=(
 # The tests', the packages' checks', the benchmarks' and the fuzzing's own.
 [ "${1:-}" = --build ] || packages+=(
     clang libclang-rt-14-dev
-    wmctrl xclip locales-all
+    wmctrl xclip locales-all poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     weston xwayland
     hyperfine time jq valgrind

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtGlobal>
 
@@ -29,6 +30,17 @@ inline void chooseOffscreenPlatform(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// What a test's programs keep (QSettings) goes to a folder of the test's own, empty at its start
+// and gone at its end: never the user's, and nothing one run leaves for the next.
+class OwnSettings
+{
+public:
+    OwnSettings() { qputenv("XDG_CONFIG_HOME", m_folder.path().toLocal8Bit()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
 } // namespace TestMain
 
 // QTEST_MAIN on the offscreen platform.
@@ -36,6 +48,7 @@ inline void chooseOffscreenPlatform(int argc, char *argv[])
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TestMain::chooseOffscreenPlatform(argc, argv);                                             \
+        const TestMain::OwnSettings settings;                                                      \
         TestMain::Application app(argc, argv);                                                     \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc;                                                                             \

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation>Über %1</translation>
+        <translation>Über das %1</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -23,17 +23,145 @@
         <source>Released under the MIT License.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
+</context>
+<context>
+    <name>AddressEntry</name>
     <message>
-        <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation>Erstellt mit der Komponentenbibliothek %1 %2 und mit Qt %3.</translation>
+        <source>The card takes %1.</source>
+        <translation>Die Karte belegt %1.</translation>
+    </message>
+    <message>
+        <source>A PC usually has %1 there.</source>
+        <translation>Dort liegt bei einem PC üblicherweise: %1.</translation>
+    </message>
+    <message>
+        <source>This PC has %1 there.</source>
+        <translation>Dieser PC hat dort: %1.</translation>
+    </message>
+    <message>
+        <source>The nearest free addresses are %1 and %2.</source>
+        <translation>Die nächsten freien Adressen sind %1 und %2.</translation>
+    </message>
+    <message>
+        <source>The nearest free address is %1.</source>
+        <translation>Die nächste freie Adresse ist %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the switch drawing&apos;s name, then its positions</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a range&apos;s name, then its addresses</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two ranges</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Clashes with %1; free: %2</source>
+        <translation>Belegt: %1; frei: %2</translation>
+    </message>
+    <message>
+        <source>Clashes with %1</source>
+        <translation>Belegt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddressRanges</name>
+    <message>
+        <source>the second IDE controller</source>
+        <translation>zweiter IDE-Controller</translation>
+    </message>
+    <message>
+        <source>the first IDE controller</source>
+        <translation>erster IDE-Controller</translation>
+    </message>
+    <message>
+        <source>the game port</source>
+        <translation>Gameport</translation>
+    </message>
+    <message>
+        <source>a sound card</source>
+        <translation>Soundkarte</translation>
+    </message>
+    <message>
+        <source>LPT2</source>
+        <translation>LPT2</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>network and prototype cards</source>
+        <translation>Netzwerk- und Prototypkarten</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>FM synthesis</source>
+        <translation>FM-Synthese</translation>
+    </message>
+    <message>
+        <source>the video card</source>
+        <translation>Grafikkarte</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>the floppy controller</source>
+        <translation>Diskettencontroller</translation>
+    </message>
+    <message>
+        <source>%1h–%2h</source>
+        <comment>a range of I/O addresses</comment>
+        <translation>%1h–%2h</translation>
     </message>
 </context>
 <context>
     <name>BaseAddressEntry</name>
     <message>
-        <source>%1: %2</source>
-        <comment>the switch drawing&apos;s name, then its positions</comment>
-        <translation>%1: %2</translation>
+        <source>%1: the lowest address is %2.</source>
+        <translation>%1: Die niedrigste Adresse ist %2.</translation>
+    </message>
+    <message>
+        <source>%1: the highest address is %2.</source>
+        <translation>%1: Die höchste Adresse ist %2.</translation>
+    </message>
+    <message>
+        <source>%1: addresses are multiples of 8.</source>
+        <translation>%1: Adressen sind Vielfache von 8.</translation>
+    </message>
+</context>
+<context>
+    <name>FormFile</name>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>is larger than %1</source>
+        <translation>ist größer als %1</translation>
     </message>
 </context>
 <context>
@@ -72,10 +200,129 @@
         <source>&amp;Settings</source>
         <translation>&amp;Einstellungen</translation>
     </message>
+</context>
+<context>
+    <name>MenuText</name>
     <message>
         <source>&amp;Help</source>
-        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the type menus go before it and About into it.</extracomment>
+        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIdentity</name>
+    <message>
+        <source>Built on the %1 component library %2 and on Qt %3.</source>
+        <translation>Erstellt mit der Komponentenbibliothek %1 %2 und mit Qt %3.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>Base address %1h (%2)</source>
+        <translation>Basisadresse %1h (%2)</translation>
+    </message>
+    <message>
+        <source>Switch %1 (A%2): %3</source>
+        <translation>Schalter %1 (A%2): %3</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <comment>switch position</comment>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>switch position</comment>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Switch the PC off and unplug it.</source>
+        <translation>Schalten Sie den PC aus und ziehen Sie den Netzstecker.</translation>
+    </message>
+    <message>
+        <source>Set the address switch as drawn above.</source>
+        <translation>Stellen Sie den Adressschalter wie oben gezeichnet ein.</translation>
+    </message>
+    <message>
+        <source>Set the jumpers as the instructions say.</source>
+        <translation>Setzen Sie die Steckbrücken so, wie es die Anleitungen beschreiben.</translation>
+    </message>
+    <message>
+        <source>Insert the card and fasten it.</source>
+        <translation>Setzen Sie die Karte ein und schrauben Sie sie fest.</translation>
+    </message>
+    <message>
+        <source>Close the PC and switch it on.</source>
+        <translation>Schließen Sie den PC und schalten Sie ihn ein.</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Gewählt: %1</translation>
+    </message>
+    <message>
+        <source>Before and after fitting the card</source>
+        <translation>Vor und nach dem Einbau der Karte</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <extracomment>A file name: the card&apos;s model, then its base address</extracomment>
+        <translation>%1-Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, Version %2</translation>
+    </message>
+    <message>
+        <source>Settings sheet</source>
+        <translation>Einstellungsblatt</translation>
+    </message>
+    <message>
+        <source>Base address</source>
+        <translation>Basisadresse</translation>
+    </message>
+    <message>
+        <source>Set on %1.</source>
+        <translation>Eingestellt am %1.</translation>
+    </message>
+    <message>
+        <source>The address the program starts with; none set yet.</source>
+        <translation>Die Adresse, mit der das Programm startet; noch keine eingestellt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheetMenu</name>
+    <message>
+        <source>&amp;Print Settings…</source>
+        <translation>Einstellungen &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Save Settings as P&amp;DF…</source>
+        <translation>Einstellungen als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>Drucken ist nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Print Settings</source>
+        <translation>Einstellungen drucken</translation>
+    </message>
+    <message>
+        <source>Save Settings as PDF</source>
+        <translation>Einstellungen als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -210,11 +457,11 @@
     </message>
     <message>
         <source>setup circles</source>
-        <translation>Einrichtungskreise</translation>
+        <translation>Kreise zur Einrichtung</translation>
     </message>
     <message>
         <source>calibration circles</source>
-        <translation>Kalibrierkreise</translation>
+        <translation>Kreise zur Kalibrierung</translation>
     </message>
     <message>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen. You can have all or as many of these popups onscreen at the same time as you desire.</source>
@@ -260,6 +507,11 @@
     <message>
         <source>No Card Found</source>
         <translation>Keine Karte gefunden</translation>
+    </message>
+    <message>
+        <source>Driver fault: it reported %1 cards, and a PC holds 0 to %2.</source>
+        <extracomment>%1 is the number of cards the driver library reported, %2 the most a PC holds.</extracomment>
+        <translation>Fehler des Treibers: Er meldet %1 Karten, in einen PC passen aber nur 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -308,7 +560,9 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <extracomment>The caption of the File menu of a program&apos;s form, in this language: the installed-cards entry goes atop it.</extracomment>
+        <extracomment>The caption of the File menu of a program&apos;s form, in this language: the settings sheet&apos;s entries go there.
+----------
+The caption of the File menu of a program&apos;s form, in this language: the installed-cards entry goes atop it.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
@@ -366,6 +620,29 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VORDRV</name>
+    <message>
+        <source>card driver library VORDRV cannot be loaded: %1</source>
+        <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>
+        <translation>Kartentreiber-Bibliothek VORDRV kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: card driver library %2 crashed in %3 (signal %4)</source>
+        <extracomment>The last line of a program that dies in the card driver: %2 is the library&apos;s file, %3 the entry point, %4 the signal&apos;s number.</extracomment>
+        <translation>%1: Kartentreiber-Bibliothek %2 ist in %3 abgestürzt (Signal %4)</translation>
+    </message>
+    <message>
+        <source>card driver library %1 lacks %2: no card is asked through it</source>
+        <extracomment>%1 is the library&apos;s file, %2 the entry points it lacks.</extracomment>
+        <translation>Der Kartentreiber-Bibliothek %1 fehlt %2; über sie wird keine Karte abgefragt</translation>
+    </message>
+    <message>
+        <source>card driver library VORDRV loaded from %1</source>
+        <extracomment>%1 is the library&apos;s file.</extracomment>
+        <translation>Kartentreiber-Bibliothek VORDRV geladen aus %1</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
@@ -23,17 +23,145 @@
         <source>Released under the MIT License.</source>
         <translation>MIT ライセンスで公開されています。</translation>
     </message>
+</context>
+<context>
+    <name>AddressEntry</name>
     <message>
-        <source>Built on the %1 component library %2 and on Qt %3.</source>
-        <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
+        <source>The card takes %1.</source>
+        <translation>カードは %1 を使用します。</translation>
+    </message>
+    <message>
+        <source>A PC usually has %1 there.</source>
+        <translation>PC では通常ここに %1 があります。</translation>
+    </message>
+    <message>
+        <source>This PC has %1 there.</source>
+        <translation>この PC ではここに %1 があります。</translation>
+    </message>
+    <message>
+        <source>The nearest free addresses are %1 and %2.</source>
+        <translation>最も近い空きアドレスは %1 と %2 です。</translation>
+    </message>
+    <message>
+        <source>The nearest free address is %1.</source>
+        <translation>最も近い空きアドレスは %1 です。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the switch drawing&apos;s name, then its positions</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a range&apos;s name, then its addresses</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two ranges</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Clashes with %1; free: %2</source>
+        <translation>%1 と重なります。空き: %2</translation>
+    </message>
+    <message>
+        <source>Clashes with %1</source>
+        <translation>%1 と重なります</translation>
+    </message>
+</context>
+<context>
+    <name>AddressRanges</name>
+    <message>
+        <source>the second IDE controller</source>
+        <translation>セカンダリ IDE コントローラ</translation>
+    </message>
+    <message>
+        <source>the first IDE controller</source>
+        <translation>プライマリ IDE コントローラ</translation>
+    </message>
+    <message>
+        <source>the game port</source>
+        <translation>ゲームポート</translation>
+    </message>
+    <message>
+        <source>a sound card</source>
+        <translation>サウンドカード</translation>
+    </message>
+    <message>
+        <source>LPT2</source>
+        <translation>LPT2</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>network and prototype cards</source>
+        <translation>ネットワークカードやプロトタイプカード</translation>
+    </message>
+    <message>
+        <source>MIDI</source>
+        <translation>MIDI</translation>
+    </message>
+    <message>
+        <source>LPT1</source>
+        <translation>LPT1</translation>
+    </message>
+    <message>
+        <source>FM synthesis</source>
+        <translation>FM 音源</translation>
+    </message>
+    <message>
+        <source>the video card</source>
+        <translation>ビデオカード</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>the floppy controller</source>
+        <translation>フロッピーディスクコントローラ</translation>
+    </message>
+    <message>
+        <source>%1h–%2h</source>
+        <comment>a range of I/O addresses</comment>
+        <translation>%1h–%2h</translation>
     </message>
 </context>
 <context>
     <name>BaseAddressEntry</name>
     <message>
-        <source>%1: %2</source>
-        <comment>the switch drawing&apos;s name, then its positions</comment>
-        <translation>%1：%2</translation>
+        <source>%1: the lowest address is %2.</source>
+        <translation>%1: 最小のアドレスは %2 です。</translation>
+    </message>
+    <message>
+        <source>%1: the highest address is %2.</source>
+        <translation>%1: 最大のアドレスは %2 です。</translation>
+    </message>
+    <message>
+        <source>%1: addresses are multiples of 8.</source>
+        <translation>%1: アドレスは 8 の倍数です。</translation>
+    </message>
+</context>
+<context>
+    <name>FormFile</name>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>ファイルではなくフォルダです</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>is larger than %1</source>
+        <translation>%1 を超えています</translation>
     </message>
 </context>
 <context>
@@ -72,10 +200,129 @@
         <source>&amp;Settings</source>
         <translation>設定(&amp;S)</translation>
     </message>
+</context>
+<context>
+    <name>MenuText</name>
     <message>
         <source>&amp;Help</source>
-        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the type menus go before it and About into it.</extracomment>
+        <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramIdentity</name>
+    <message>
+        <source>Built on the %1 component library %2 and on Qt %3.</source>
+        <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>Base address %1h (%2)</source>
+        <translation>ベースアドレス %1h (%2)</translation>
+    </message>
+    <message>
+        <source>Switch %1 (A%2): %3</source>
+        <translation>スイッチ %1 (A%2): %3</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <comment>switch position</comment>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>switch position</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Switch the PC off and unplug it.</source>
+        <translation>PC の電源を切り、電源プラグを抜いてください。</translation>
+    </message>
+    <message>
+        <source>Set the address switch as drawn above.</source>
+        <translation>アドレススイッチを上の図のとおりに設定してください。</translation>
+    </message>
+    <message>
+        <source>Set the jumpers as the instructions say.</source>
+        <translation>ジャンパを説明のとおりに設定してください。</translation>
+    </message>
+    <message>
+        <source>Insert the card and fasten it.</source>
+        <translation>カードを差し込み、固定してください。</translation>
+    </message>
+    <message>
+        <source>Close the PC and switch it on.</source>
+        <translation>PC を閉じて電源を入れてください。</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>選択: %1</translation>
+    </message>
+    <message>
+        <source>Before and after fitting the card</source>
+        <translation>カードの取り付け前後に</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <extracomment>A file name: the card&apos;s model, then its base address</extracomment>
+        <translation>%1 の設定</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1、バージョン %2</translation>
+    </message>
+    <message>
+        <source>Settings sheet</source>
+        <translation>設定シート</translation>
+    </message>
+    <message>
+        <source>Base address</source>
+        <translation>ベースアドレス</translation>
+    </message>
+    <message>
+        <source>Set on %1.</source>
+        <translation>設定日時: %1</translation>
+    </message>
+    <message>
+        <source>The address the program starts with; none set yet.</source>
+        <translation>プログラム起動時のアドレスです。まだ設定されていません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written.</source>
+        <translation>ファイル %1 に書き込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheetMenu</name>
+    <message>
+        <source>&amp;Print Settings…</source>
+        <translation>設定を印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save Settings as P&amp;DF…</source>
+        <translation>設定を PDF で保存(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>%1 の設定</translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation>印刷できません: %1</translation>
+    </message>
+    <message>
+        <source>Print Settings</source>
+        <translation>設定の印刷</translation>
+    </message>
+    <message>
+        <source>Save Settings as PDF</source>
+        <translation>設定を PDF で保存</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -261,6 +508,11 @@
         <source>No Card Found</source>
         <translation>カードが見つかりません</translation>
     </message>
+    <message>
+        <source>Driver fault: it reported %1 cards, and a PC holds 0 to %2.</source>
+        <extracomment>%1 is the number of cards the driver library reported, %2 the most a PC holds.</extracomment>
+        <translation>ドライバの障害です。報告されたカードは %1 枚ですが、PC に装着できるのは 0～%2 枚です。</translation>
+    </message>
 </context>
 <context>
     <name>TPopupForm</name>
@@ -308,7 +560,9 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <extracomment>The caption of the File menu of a program&apos;s form, in this language: the installed-cards entry goes atop it.</extracomment>
+        <extracomment>The caption of the File menu of a program&apos;s form, in this language: the settings sheet&apos;s entries go there.
+----------
+The caption of the File menu of a program&apos;s form, in this language: the installed-cards entry goes atop it.</extracomment>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
@@ -366,6 +620,29 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>VORDRV</name>
+    <message>
+        <source>card driver library VORDRV cannot be loaded: %1</source>
+        <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1: card driver library %2 crashed in %3 (signal %4)</source>
+        <extracomment>The last line of a program that dies in the card driver: %2 is the library&apos;s file, %3 the entry point, %4 the signal&apos;s number.</extracomment>
+        <translation>%1: カードドライバライブラリ %2 が %3 の実行中にクラッシュしました (シグナル %4)</translation>
+    </message>
+    <message>
+        <source>card driver library %1 lacks %2: no card is asked through it</source>
+        <extracomment>%1 is the library&apos;s file, %2 the entry points it lacks.</extracomment>
+        <translation>カードドライバライブラリ %1 には %2 がありません。このライブラリではカードを照会しません</translation>
+    </message>
+    <message>
+        <source>card driver library VORDRV loaded from %1</source>
+        <extracomment>%1 is the library&apos;s file.</extracomment>
+        <translation>カードドライバライブラリ VORDRV を %1 から読み込みました</translation>
     </message>
 </context>
 </TS>

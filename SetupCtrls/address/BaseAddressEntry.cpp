@@ -2,6 +2,7 @@
 #include "address/BaseAddressEntry.h"
 
 #include "HexDigit.h"
+#include "address/AddressEntry.h"
 #include "address/TBaseAddress.h"
 
 #include <QCoreApplication>
@@ -15,26 +16,17 @@ namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
 
-// A screen reader speaks a changed description only of the control that has the focus, which
-// after Enter is the field, not the drawing: the field carries what the switch shows in front of
-// its own description, so that the positions reach a reader after Enter and whenever the field
-// gets the focus. An earlier Enter's line is replaced.
-void describeSwitch(QLineEdit &field, const TBaseAddress &drawing)
-{
-    const auto line = [&drawing](const QString &positions) {
-        return QCoreApplication::translate("BaseAddressEntry", "%1: %2",
-                                           "the switch drawing's name, then its positions")
-            .arg(drawing.accessibleName(), positions);
-    };
-    QString own = field.accessibleDescription();
-    if (own.startsWith(line(QString())))
-        own = own.section(u'\n', 1);
-    const QString shown = line(drawing.accessibleDescription());
-    field.setAccessibleDescription(own.isEmpty() ? shown : shown + u'\n' + own);
-}
 } // namespace
 
-QString normalised(const QString &text)
+namespace {
+struct Reading
+{
+    qint32 value = 0;   // what the text reads as
+    qint64 rounded = 0; // to the nearest multiple of 8
+    qint64 address = 0; // brought into range
+};
+
+Reading read(const QString &text)
 {
     // One pass gives what reading the text again and again, each time dropping the character
     // the reading refused (a non-digit, or a digit that would overflow 32 bits), ends with.
@@ -44,17 +36,48 @@ QString normalised(const QString &text)
         if (digit >= 0 && value <= 0x0FFFFFFF)
             value = value << 4 | quint32(digit);
     }
-    const auto signedValue = qint32(value);
-    qint64 eighths = signedValue >> 3;
-    const int remainder = signedValue & 7;
+    Reading r;
+    r.value = qint32(value);
+    qint64 eighths = r.value >> 3;
+    const int remainder = r.value & 7;
     if (remainder > 4 || (remainder == 4 && (eighths & 1)))
         ++eighths;
-    const qint64 address = std::clamp<qint64>(eighths * 8, MinAddress, MaxAddress);
-    return QString::number(address, 16).toUpper();
+    r.rounded = eighths * 8;
+    r.address = std::clamp<qint64>(r.rounded, MinAddress, MaxAddress);
+    return r;
+}
+
+QString hex(qint64 value)
+{
+    return QString::number(value, 16).toUpper();
+}
+} // namespace
+
+QString normalised(const QString &text)
+{
+    return hex(read(text).address);
+}
+
+QString correction(const QString &text)
+{
+    const Reading r = read(text);
+    if (r.value == r.address)
+        return {};
+    const QString change = text.trimmed() + QStringLiteral(" → ") + hex(r.address);
+    if (r.rounded < MinAddress)
+        return QCoreApplication::translate("BaseAddressEntry", "%1: the lowest address is %2.")
+            .arg(change, hex(MinAddress));
+    if (r.rounded > MaxAddress)
+        return QCoreApplication::translate("BaseAddressEntry", "%1: the highest address is %2.")
+            .arg(change, hex(MaxAddress));
+    return QCoreApplication::translate("BaseAddressEntry", "%1: addresses are multiples of 8.")
+        .arg(change);
 }
 
 void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key)
 {
+    // Made at the first key, so that leaving the field applies what was typed.
+    AddressEntry &entry = AddressEntry::of(field, drawing);
     const char16_t u = key.unicode();
     if (u == Backspace)
         return;
@@ -62,11 +85,8 @@ void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key)
         key = key.toUpper();
         return;
     }
-    if (u == Enter) {
-        field.setText(normalised(field.text()));
-        drawing.setBaseAddressStr(field.text());
-        describeSwitch(field, drawing);
-    }
+    if (u == Enter)
+        entry.apply();
     key = QChar();
 }
 

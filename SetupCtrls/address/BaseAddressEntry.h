@@ -24,11 +24,17 @@ constexpr int MaxAddress = 0x3F0;
 // brought into range. A text without any digit reads as 0, so it gives the lowest address.
 SETUPCTRLS_EXPORT QString normalised(const QString &text);
 
+// What reading `text` as a base address changed, with the reason ("2C3 → 2C0: addresses are
+// multiples of 8."); empty when the text already reads as the address it gives, leading zeros
+// aside.
+SETUPCTRLS_EXPORT QString correction(const QString &text);
+
 // The key filter of the field, for a key-press event: Backspace and 0-9, A-F pass, a-f pass in
-// upper case, everything else is swallowed (set to QChar()). Enter is swallowed after writing
-// the normalised address into `field`, giving the field's text to `drawing` and putting what the
-// drawing then shows, its name and its positions in words, in front of the field's accessible
-// description, where a screen reader announces it.
+// upper case, everything else is swallowed (set to QChar()). Enter is swallowed after applying
+// the field's address (AddressEntry::apply): the field shows the normalised address, `drawing`
+// is set to it, and the switch's positions and the words on the address go into the field's
+// accessible description. The first call makes the field's AddressEntry, so that leaving the
+// field after an edit applies it too.
 SETUPCTRLS_EXPORT void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key);
 
 } // namespace BaseAddressEntry

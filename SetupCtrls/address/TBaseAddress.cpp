@@ -4,6 +4,7 @@
 #include "HexDigit.h"
 #include "InstalledFonts.h"
 #include "ScreenAccess.h"
+#include "TStringList.h"
 #include "address/EConvertError.h"
 
 #include <QPainter>
@@ -35,7 +36,8 @@ void drawLabel(QPainter &painter, int x, int y, const QString &text)
 }
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : QWidget(parent), TControl(this)
+TBaseAddress::TBaseAddress(QWidget *parent)
+    : QWidget(parent), TControl(this), m_knownRanges(new TStringList(this))
 {
     resize(102, 61);
     setAccessibleName(tr("Address switch"));
@@ -113,6 +115,18 @@ void TBaseAddress::setBaseAddressStr(const QString &text)
     m_baseAddressStr = QString::number(quint32(bits), 16).toUpper();
     describe();
     update();
+}
+
+void TBaseAddress::setPortCount(int count)
+{
+    if (count < 1 || count > 1024)
+        throw std::out_of_range("PortCount must be from 1 to 1024");
+    m_portCount = count;
+}
+
+void TBaseAddress::setKnownRanges(TStringList *lines)
+{
+    m_knownRanges->assign(lines);
 }
 
 int TBaseAddress::labelHeight(int pixelsPerInch)
@@ -231,18 +245,24 @@ bool TBaseAddress::switchOn(qint32 addressBits, int i, int count, bool leftToRig
 
 QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
 {
+    // Drawn in logical pixels on device pixels, so text and edges are as sharp as the screen.
+    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paintUpright(painter, size);
+    return image;
+}
+
+void TBaseAddress::paintUpright(QPainter &painter, QSize size) const
+{
     const int w = size.width();
     const int h = size.height();
     const int l = labelHeight(ScreenAccess::pixelsPerInch());
     const Geometry g = uprightGeometry(size, m_numSwitches, l);
 
-    // Drawn in logical pixels on device pixels, so text and edges are as sharp as the screen.
-    QImage image((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(devicePixelRatio);
     // The body is black outline and black inside alike; filling the whole drawing with it also
     // leaves nothing undefined when the label strip would start above the top.
-    image.fill(Qt::black);
-    QPainter painter(&image);
+    painter.fillRect(0, 0, w, h, Qt::black);
     if (g.Y2 < h)
         painter.fillRect(0, g.Y2, w, h - g.Y2, LabelStrip);
 
@@ -271,7 +291,35 @@ QImage TBaseAddress::drawUpright(QSize size, qreal devicePixelRatio) const
         else
             framedRect(painter, x, g.YB - g.RockerHeight, x + g.SwitchWidth, g.YB, rocker);
     }
-    return image;
+}
+
+void TBaseAddress::paintPicture(QPainter &painter, const QRectF &target) const
+{
+    const QSize upright = uprightSize(size(), m_orientation);
+    if (upright.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / width(), target.height() / height());
+    // The turns of turned(), for surfaces without pixels.
+    switch (m_orientation) {
+    case otUp:
+        break;
+    case otDown:
+        painter.translate(width(), height());
+        painter.rotate(180);
+        break;
+    case otLeft:
+        painter.translate(0, upright.width());
+        painter.rotate(-90);
+        break;
+    case otRight:
+        painter.translate(upright.height(), 0);
+        painter.rotate(90);
+        break;
+    }
+    paintUpright(painter, upright);
+    painter.restore();
 }
 
 void TBaseAddress::applyPendingSwap()

@@ -4,10 +4,14 @@
 #include "SetupCtrlsExport.h"
 #include "TColor.h"
 #include "TControl.h"
+#include "TStringList.h"
 #include "address/AddressSwitch.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 // A picture of the card's I/O-address DIP switch set for one base address: a black body with
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
@@ -22,6 +26,8 @@ class SETUPCTRLS_EXPORT TBaseAddress : public QWidget, public TControl
     Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
+    Q_PROPERTY(int PortCount READ PortCount WRITE setPortCount)
+    Q_PROPERTY(TStringList *KnownRanges READ KnownRanges WRITE setKnownRanges)
     Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
     Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
@@ -80,15 +86,29 @@ public:
     // digits throw EConvertError and change nothing.
     void setBaseAddressStr(const QString &text);
 
+    // The number of I/O addresses the card takes from its base address, 1 to 1024. Defaults
+    // to 8.
+    int PortCount() const { return m_portCount; }
+    void setPortCount(int count);
+    // The card maker's own additions to the ranges a PC usually has, one a line: "first-last
+    // name" in hexadecimal ("300-307 Our other card"). Empty by default.
+    TStringList *KnownRanges() const { return m_knownRanges; }
+    void setKnownRanges(TStringList *lines);
+
     // The address as drawn: only the bits that the switches carry.
     qint32 AddressBits() const { return m_addressBits; }
     // False until the end of the first paint.
     bool Painted() const { return m_painted; }
+    // True while an exchange of Width and Height waits for the next paint.
+    bool SwapPending() const { return m_swapPending; }
 
     // The picture as the control shows it: the upright drawing turned to Orientation, sized
     // for the control's current width and height and drawn at `devicePixelRatio` (the image has
     // that many pixels per logical pixel and carries the ratio). Null for an empty control.
     QImage render(qreal devicePixelRatio = 1.0) const;
+    // The same picture drawn into `target` of any painter, scaled to it: as vectors and text
+    // where the device keeps them (a printer, a PDF file).
+    void paintPicture(QPainter &painter, const QRectF &target) const;
 
     // The pixel height of the 8-point label font at `pixelsPerInch`.
     static int labelHeight(int pixelsPerInch);
@@ -115,9 +135,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend struct TBaseAddressTestAccess;
-
     QImage drawUpright(QSize size, qreal devicePixelRatio) const;
+    void paintUpright(QPainter &painter, QSize size) const;
     void applyPendingSwap();
     // Keeps the tooltip and the accessible description in step with the picture.
     void describe();
@@ -129,6 +148,8 @@ private:
     TColor m_switchColor = TColors::clWhite;
     bool m_onIsOne = false;
     bool m_leftToRight = false;
+    int m_portCount = 8;
+    TStringList *m_knownRanges;
     bool m_swapPending = false;
     bool m_painted = false;
 };

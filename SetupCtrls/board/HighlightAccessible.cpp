@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "board/HighlightAccessible.h"
+#include "board/HighlightAccessible_p.h"
 
 #include "TStringList.h"
-#include "board/HighlightKeyboard.h"
-#include "board/MarkerGroup.h"
+#include "board/HighlightKeyboard_p.h"
+#include "board/MarkerGroup_p.h"
 #include "board/TBoardHighlight.h"
-#include "board/TPopupForm.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
-QAccessibleInterface *createFor(const QString &className, QObject *object)
+QAccessibleInterface *createFor(const QString &, QObject *object)
 {
-    if (className == QLatin1String("TBoardHighlight") && object && object->isWidgetType())
-        return new HighlightAccessible(static_cast<QWidget *>(object));
+    if (auto *marker = qobject_cast<TBoardHighlight *>(object))
+        return new HighlightAccessible(marker);
     return nullptr;
 }
 } // namespace
@@ -49,7 +46,7 @@ QAccessible::State HighlightAccessible::state() const
 {
     QAccessible::State result = QAccessibleWidget::state();
     result.checkable = true;
-    result.checked = groupPinned(*marker());
+    result.checked = marker()->group().shownPinned();
     return result;
 }
 
@@ -85,15 +82,6 @@ QString HighlightAccessible::spotWord(Highlight::THighlightType type)
         break;
     }
     return QCoreApplication::translate("HighlightAccessible", "Settings spot");
-}
-
-bool HighlightAccessible::groupPinned(const TBoardHighlight &marker)
-{
-    const QWidgetList group = MarkerGroup::of(marker);
-    return std::any_of(group.begin(), group.end(), [](const QWidget *widget) {
-        const auto *member = static_cast<const TBoardHighlight *>(widget);
-        return member->Pinned() && member->Popup() && member->Popup()->isVisible();
-    });
 }
 
 void HighlightAccessible::install()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "board/HighlightKeyboard.h"
+#include "board/HighlightKeyboard_p.h"
 
-#include "board/MarkerGroup.h"
-#include "board/TPopupForm.h"
 #include "board/TourStop.h"
 
 #include <QKeyEvent>
@@ -47,9 +45,8 @@ QList<int> readingOrder(const QList<QRect> &places)
     return order;
 }
 
-void orderTabs(QWidget &board)
+void orderTabs(const QWidgetList &markers)
 {
-    const QWidgetList markers = MarkerGroup::markersOn(board);
     QList<QRect> places;
     for (const QWidget *marker : markers)
         places << marker->geometry();
@@ -58,31 +55,9 @@ void orderTabs(QWidget &board)
         QWidget::setTabOrder(markers.at(order.at(i - 1)), markers.at(order.at(i)));
 }
 
-bool activationFocusesMarker(const QWidget &board)
-{
-    const QWidget *window = board.window();
-    if (window->focusWidget())
-        return false;
-    for (QWidget *stop = window->nextInFocusChain(); stop != window;
-         stop = stop->nextInFocusChain()) {
-        if ((stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() && stop->isVisibleTo(window))
-            return MarkerGroup::isMarker(stop) && board.isAncestorOf(stop);
-    }
-    return false;
-}
-
 bool actsAsMouse(Qt::FocusReason reason)
 {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-}
-
-void focusIn(TourStop &marker, Qt::FocusReason reason)
-{
-    if (!actsAsMouse(reason))
-        return;
-    // The popup opens beside the photograph; the keys stay with the marker.
-    const TPopupForm::QuietShow keepFocus;
-    marker.MouseEnter(false);
 }
 
 bool pressesMarker(const QKeyEvent &event)
@@ -95,7 +70,7 @@ bool pressesMarker(const QKeyEvent &event)
 
 void press(TourStop &marker)
 {
-    marker.MouseEnter(false);
+    marker.MouseEnter();
     marker.Click();
 }
 

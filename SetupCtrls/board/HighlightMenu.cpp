@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "board/HighlightMenu.h"
+#include "board/HighlightMenu_p.h"
 
 #include "MenuLookup.h"
+#include "MenuText.h"
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 
@@ -27,7 +28,7 @@ QStringList followers(THighlightType type)
     const auto *next = place == std::end(MenuOrder) ? std::begin(MenuOrder) + 1 : place + 1;
     for (; next != std::end(MenuOrder); ++next)
         captions << typeMenuCaption(*next);
-    captions << helpCaption() << QStringLiteral("&Help");
+    captions << MenuText::helpCaption() << QStringLiteral("&Help");
     return captions;
 }
 
@@ -55,13 +56,6 @@ QString typeMenuCaption(THighlightType type)
     return QCoreApplication::translate("HighlightMenu", "&Settings");
 }
 
-QString helpCaption()
-{
-    //: The caption of the Help menu of a program's form, in this language: the type menus go
-    //: before it and About into it.
-    return QCoreApplication::translate("HighlightMenu", "&Help");
-}
-
 TMenuItem *typeMenu(const TMainMenu &menu, THighlightType type)
 {
     return entryByCaption(menu, typeMenuCaption(type));
@@ -80,9 +74,9 @@ TMenuItem *ensureTypeMenu(TMainMenu &menu, THighlightType type)
             break;
         }
     }
-    QObject *menuOwner = owner(menu);
+    QObject *menuOwner = MenuText::owner(menu);
     auto *created = new TMenuItem(menuOwner);
-    created->setObjectName(freeName(*menuOwner, Highlight::typeWord(type)));
+    created->setObjectName(MenuText::freeName(*menuOwner, Highlight::typeWord(type)));
     created->setCaption(typeMenuCaption(type));
     menu.insert(place, created);
     return created;
@@ -92,7 +86,7 @@ TMenuItem *addEntry(const TMainMenu &menu, TMenuItem &typeMenu, const QString &t
                     const QString &ident)
 {
     auto *created = new TMenuItem(typeMenu.parent());
-    created->setObjectName(freeName(*owner(menu), ident));
+    created->setObjectName(MenuText::freeName(*MenuText::owner(menu), ident));
     created->setCaption(title);
     typeMenu.add(created);
     return created;
@@ -121,26 +115,6 @@ TMenuItem *neighbour(const TMainMenu &menu, THighlightType type, const QString &
         return nullptr;
     const int n = types->count();
     return types->item((index + step % n + n) % n);
-}
-
-QObject *owner(const TMainMenu &menu)
-{
-    return menu.parent() ? menu.parent() : const_cast<TMainMenu *>(&menu);
-}
-
-QString freeName(const QObject &owner, const QString &base)
-{
-    for (int n = 1;; ++n) {
-        const QString name = base + QString::number(n);
-        if (!owner.findChild<QObject *>(name))
-            return name;
-    }
-}
-
-QString StripAmpersands(const QString &text)
-{
-    QString result = text;
-    return result.remove(u'&');
 }
 
 QString MakeIdent(const QString &text)

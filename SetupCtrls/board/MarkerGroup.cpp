@@ -1,71 +1,196 @@
 // SPDX-License-Identifier: MIT
-#include "board/MarkerGroup.h"
+#include "board/MarkerGroup_p.h"
 
-#include <QVariant>
-#include <QWidget>
+#include "ExactCast.h"
+#include "MenuText.h"
+#include "TMainMenu.h"
+#include "TMenuItem.h"
+#include "board/HighlightMenu_p.h"
+#include "board/MarkerBoard.h"
+#include "board/TPopupForm.h"
+#include "board/TourStop.h"
 
-namespace MarkerGroup {
+#include <QAccessible>
 
-namespace {
-// By class name and published properties: the marker and the board image ask this helper, so it
-// cannot include them.
-bool isExactly(const QObject *object, const char *className)
+MarkerGroup::MarkerGroup(QWidget &host, MarkerBoard *board, const QString &title,
+                         Highlight::THighlightType type)
+    : m_host(host), m_board(board), m_title(title), m_type(type)
+{}
+
+MarkerGroup::~MarkerGroup()
 {
-    return object && qstrcmp(object->metaObject()->className(), className) == 0;
-}
-} // namespace
-
-bool isMarker(const QObject *object)
-{
-    return isExactly(object, "TBoardHighlight");
-}
-
-QWidget *boardOf(const QWidget &marker)
-{
-    QWidget *parent = marker.parentWidget();
-    return isExactly(parent, "TBoardImage") ? parent : nullptr;
-}
-
-QWidgetList markersOn(const QWidget &parent)
-{
-    QWidgetList markers;
-    for (QObject *child : parent.children()) {
-        if (isMarker(child))
-            markers.append(static_cast<QWidget *>(child));
+    // The popup reports its deactivation while it is destroyed; by then nobody must listen.
+    if (m_popup) {
+        disconnect(m_popup, nullptr, this, nullptr);
+        delete m_popup;
     }
-    return markers;
 }
 
-bool linked(const QWidget &a, const QWidget &b)
+QWidgetList MarkerGroup::members() const
 {
-    return isMarker(&a) && isMarker(&b) && boardOf(a) && a.parentWidget() == b.parentWidget() &&
-           a.property("Title") == b.property("Title") &&
-           a.property("HighlightType") == b.property("HighlightType");
+    return m_board ? m_board->members(*this) : QWidgetList{&m_host};
 }
 
-QWidgetList beneath(const QWidget &marker)
+TPopupForm *MarkerGroup::popup() const
 {
-    const QWidget *board = boardOf(marker);
-    QWidgetList below;
-    for (QWidget *other : board ? markersOn(*board) : QWidgetList()) {
-        if (other == &marker)
-            break;
-        if (!other->isHidden() && other->geometry().intersects(marker.geometry()))
-            below.append(other);
+    return m_popup;
+}
+
+bool MarkerGroup::shownPinned() const
+{
+    return m_pinned && m_popup && m_popup->isVisible();
+}
+
+void MarkerGroup::enter(QWidget *opener, TRadioPanel *panel, TForm::Activation how)
+{
+    if (m_hot)
+        return;
+    m_hot = true;
+    repaintMembers();
+    if (!opener)
+        return;
+    if (!m_popup) {
+        buildPopup(*opener, panel);
+        m_pinned = false;
+        m_popup->presentFocused(how);
+        return;
     }
-    return below;
+    if (m_popup->isHidden())
+        m_pinned = false;
+    m_popup->present(how);
 }
 
-QWidgetList of(const QWidget &marker)
+void MarkerGroup::buildPopup(QWidget &opener, TRadioPanel *panel)
 {
-    if (!boardOf(marker))
-        return {const_cast<QWidget *>(&marker)};
-    QWidgetList group;
-    for (QWidget *other : markersOn(*marker.parentWidget())) {
-        if (linked(marker, *other))
-            group.append(other);
-    }
-    return group;
+    m_opener = &opener;
+    // Owned by the board, the popup stays while markers come and go.
+    m_popup = new TPopupForm(&m_host);
+    connect(m_popup, &TPopupForm::previousRequested, this,
+            [this] { moveToNeighbour(-1, m_opener); });
+    connect(m_popup, &TPopupForm::nextRequested, this, [this] { moveToNeighbour(1, m_opener); });
+    connect(m_popup, &TPopupForm::activationChanged, this, &MarkerGroup::setActive);
+    connect(m_popup, &TPopupForm::closed, this, &MarkerGroup::popupClosed);
+    m_popup->build(MenuText::withoutAccelerator(m_title), m_type, panel);
+    // Beside what the markers lie on: the board, or the lone marker's parent.
+    const QWidget *host = m_board ? &m_host : m_host.parentWidget();
+    m_popup->moveBeside(host, m_board ? std::optional<QPoint>(m_board->home()) : std::nullopt);
 }
 
-} // namespace MarkerGroup
+void MarkerGroup::leave()
+{
+    if (!m_hot || !m_popup || m_pinned)
+        return;
+    if (m_popup->cursorInside()) {
+        m_popup->setCloseOnLeave(true);
+        pin();
+    } else {
+        m_popup->close();
+    }
+}
+
+void MarkerGroup::leaveByKeyboard()
+{
+    if (m_popup && !m_pinned && m_popup->isVisible())
+        m_popup->close();
+}
+
+void MarkerGroup::pin()
+{
+    if (m_popup) {
+        m_pinned = true;
+        setMenuChecked(true);
+        m_popup->activateFocused();
+    }
+    announcePinned();
+}
+
+void MarkerGroup::setActive(bool active)
+{
+    m_active = active;
+    // Raised to the front in the order the markers showed it before: the popup's opener first.
+    QWidgetList order = members();
+    if (m_opener && order.removeOne(m_opener))
+        order.prepend(m_opener);
+    for (QWidget *member : std::as_const(order)) {
+        member->raise();
+        member->update();
+    }
+}
+
+void MarkerGroup::popupClosed()
+{
+    setMenuChecked(false);
+    m_popup->setCloseOnLeave(false);
+    m_hot = false;
+    repaintMembers();
+    announcePinned();
+}
+
+void MarkerGroup::moveToNeighbour(int step, QObject *sender)
+{
+    const TMenuItem *target =
+        m_menu ? HighlightMenu::neighbour(*m_menu, m_type, m_title, step) : nullptr;
+    if (!target)
+        return;
+    if (m_popup)
+        m_popup->close();
+    if (const TNotifyEvent handler = target->OnClick())
+        handler(sender ? sender : this);
+}
+
+void MarkerGroup::joinMenu(QObject &member)
+{
+    m_menu = m_board ? m_board->Menu() : nullptr;
+    TMenuItem *entry = m_menu ? HighlightMenu::addGroupEntry(*m_menu, m_type, m_title,
+                                                             HighlightMenu::MakeIdent(m_title))
+                              : nullptr;
+    if (!entry)
+        return;
+    m_entryMember = &member;
+    const QPointer<MarkerGroup> self(this);
+    entry->setOnClick([self](QObject *sender) {
+        if (self)
+            self->menuClick(sender);
+    });
+}
+
+void MarkerGroup::menuClick(QObject *sender)
+{
+    const auto *entry = exactCast<TMenuItem>(sender);
+    if (entry && entry->Checked()) {
+        if (m_popup)
+            m_popup->close();
+        return;
+    }
+    // As the tour: the group lights and its popup opens, pinned, then stays as the mouse leaves.
+    auto *stop = dynamic_cast<TourStop *>(m_entryMember.data());
+    if (!stop)
+        return;
+    stop->MouseEnter();
+    pin();
+    stop->MouseLeave();
+}
+
+void MarkerGroup::setMenuChecked(bool checked)
+{
+    if (TMenuItem *entry = m_menu ? HighlightMenu::entry(*m_menu, m_type, m_title) : nullptr)
+        entry->setChecked(checked);
+}
+
+void MarkerGroup::repaintMembers()
+{
+    for (QWidget *member : members())
+        member->update();
+}
+
+void MarkerGroup::announcePinned() const
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    for (QWidget *member : members()) {
+        QAccessibleStateChangeEvent event(member, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}

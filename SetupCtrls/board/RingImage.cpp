@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace RingImage {
 
@@ -36,19 +37,21 @@ struct Channels
 
 constexpr Channels White{255.0f, 255.0f, 255.0f};
 
-// Squared distances from the centre, normalised so that the inscribed ellipse is 1.
+// Squared distances from the centre, normalised so that the inscribed ellipse is 1, for the pixels
+// of an image that holds `ring`, the ring's whole rectangle, at its own place.
 struct Geometry
 {
-    explicit Geometry(const QSize &size)
+    explicit Geometry(const QRectF &ring)
     {
         // A side of one pixel has no extent to normalise: that pixel lies on the ring's centre
         // line.
-        const int w = size.width();
-        const int h = size.height();
-        scaleX = w > 1 ? 2.0f / float(w - 1) : 0.0f;
-        scaleY = h > 1 ? 2.0f / float(h - 1) : 0.0f;
-        offsetX = w > 1 ? 1.0f : 0.0f;
-        offsetY = h > 1 ? 1.0f : 0.0f;
+        const float w = float(ring.width());
+        const float h = float(ring.height());
+        scaleX = w > 1 ? 2.0f / (w - 1) : 0.0f;
+        scaleY = h > 1 ? 2.0f / (h - 1) : 0.0f;
+        // Counted from the ring's own corner; for the whole ring, exactly 1.
+        offsetX = w > 1 ? 1.0f + float(ring.x()) * scaleX : 0.0f;
+        offsetY = h > 1 ? 1.0f + float(ring.y()) * scaleY : 0.0f;
     }
     float v(int y) const { return float(y) * scaleY - offsetY; }
     float distance(int x, float v) const
@@ -58,6 +61,12 @@ struct Geometry
     }
     float scaleX, scaleY, offsetX, offsetY;
 };
+
+// The whole image, unless a ring is given.
+QRectF ringIn(const QImage &image, const QRectF &ring)
+{
+    return ring.isNull() ? QRectF(QPointF(0, 0), QSizeF(image.size())) : ring;
+}
 
 constexpr float InnerRadiusSquared = 0.5929f; // 0.77 squared
 
@@ -93,17 +102,22 @@ struct BandInk
 // Bands of `base` tinted with each ink, stacked in one image, in one pass: each pixel's distance
 // and weight serve every band.
 template <int Bands>
-QImage tintBands(const QImage &base, const TRingStyle &style,
+QImage tintBands(const QImage &base, const TRingStyle &style, const QRectF &ring,
                  const std::array<BandInk, Bands> &inks)
 {
     const QImage rgb =
         base.format() == QImage::Format_RGB32 ? base : base.convertToFormat(QImage::Format_RGB32);
     const int w = rgb.width();
     const int h = rgb.height();
+    // Either may fail for a large marker: then nothing is written.
+    if (rgb.isNull() || qint64(h) * Bands > std::numeric_limits<int>::max())
+        return {};
     QImage bands(w, Bands * h, QImage::Format_RGB32);
+    if (bands.isNull())
+        return {};
     bands.setDevicePixelRatio(rgb.devicePixelRatio());
     const Channels ink = Channels::of(style.color);
-    const Geometry geometry(rgb.size());
+    const Geometry geometry(ringIn(rgb, ring));
     for (int y = 0; y < h; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         std::array<QRgb *, Bands> out;
@@ -177,30 +191,37 @@ TRingStyle styleOf(Highlight::THighlightType type)
     return {TColors::clYellow, 0.5f, 0.75f, 1.0f};
 }
 
-QImage canvas(const QSize &size, qreal ratio)
+QSize deviceSize(const QSize &size, qreal ratio)
 {
     // At fractional ratios the marker's edge falls within a device pixel, which it then covers.
-    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    return {qCeil(size.width() * ratio), qCeil(size.height() * ratio)};
+}
+
+QImage canvas(const QSize &size, qreal ratio)
+{
+    QImage image(deviceSize(size, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     return image;
 }
 
-QImage buildRest(const QImage &base, const TRingStyle &style)
+QImage buildRest(const QImage &base, const TRingStyle &style, const QRectF &ring)
 {
-    return tintBands<1>(base, style, {{{style.restAlpha, false}}});
+    return tintBands<1>(base, style, ring, {{{style.restAlpha, false}}});
 }
 
-QImage buildLit(const QImage &base, const TRingStyle &style)
+QImage buildLit(const QImage &base, const TRingStyle &style, const QRectF &ring)
 {
-    return tintBands<2>(base, style, {{{style.litAlpha, false}, {style.glowAlpha, true}}});
+    return tintBands<2>(base, style, ring, {{{style.litAlpha, false}, {style.glowAlpha, true}}});
 }
 
 void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
 {
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return;
     const Channels ink = Channels::of(color);
-    const Geometry geometry(image.size());
+    const Geometry geometry(ringIn(image, {}));
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const float v = geometry.v(y);

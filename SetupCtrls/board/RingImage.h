@@ -6,6 +6,7 @@
 #include "board/Highlight.h"
 
 #include <QImage>
+#include <QRectF>
 
 // The coloured rings of the highlight markers: the style of each marker type and the tinting of
 // the photograph beneath a marker into its three images.
@@ -44,16 +45,23 @@ struct SETUPCTRLS_EXPORT TRingImages
     QImage image(TBand band) const;
 };
 
+// The whole device pixels that cover a marker of `size` pixels on a screen of `ratio` device pixels
+// per pixel.
+SETUPCTRLS_EXPORT QSize deviceSize(const QSize &size, qreal ratio);
+
 // An empty image for a marker of `size` pixels on a screen of `ratio` device pixels per pixel:
 // the whole device pixels that cover it, carrying the ratio. At ratio 1 exactly `size`.
 SETUPCTRLS_EXPORT QImage canvas(const QSize &size, qreal ratio);
 
 // Tints `base` into the rest image of `style`, pixel by pixel of `base` (device pixels), as
-// TintRing does.
-SETUPCTRLS_EXPORT QImage buildRest(const QImage &base, const TRingStyle &style);
+// TintRing does. `ring` is where the whole ring lies in `base`'s pixels, when `base` holds only
+// part of it; by default all of `base`. Null when `base` is, or when the image cannot be made.
+SETUPCTRLS_EXPORT QImage buildRest(const QImage &base, const TRingStyle &style,
+                                   const QRectF &ring = {});
 
 // The same into the lit and glow bands, in one pass; only the glow gets a white core.
-SETUPCTRLS_EXPORT QImage buildLit(const QImage &base, const TRingStyle &style);
+SETUPCTRLS_EXPORT QImage buildLit(const QImage &base, const TRingStyle &style,
+                                  const QRectF &ring = {});
 
 // Blends an elliptical ring inscribed in the image over it, in place.
 SETUPCTRLS_EXPORT void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);

@@ -4,18 +4,33 @@
 #include "ComponentState.h"
 #include "ExactCast.h"
 #include "FormReader.h"
+#include "MenuText.h"
 #include "MessageBoxService.h"
-#include "TMainMenu.h"
-#include "TMenuItem.h"
-#include "board/HighlightKeyboard.h"
-#include "board/HighlightMenu.h"
-#include "board/MarkerGroup.h"
-#include "board/TBoardImage.h"
+#include "board/HighlightKeyboard_p.h"
+#include "board/MarkerBoard.h"
+#include "board/MarkerGroup_p.h"
 #include "board/TPopupForm.h"
 
-#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 
-#include <optional>
+namespace {
+// The markers on `marker`'s board image that act as one with it, itself included, in the board's
+// child order; off a board image, none. Asks no group, so that it serves while a form is read.
+QList<TBoardHighlight *> linkedTo(const TBoardHighlight &marker)
+{
+    QList<TBoardHighlight *> linked;
+    if (!MarkerBoard::of(marker))
+        return linked;
+    for (QObject *sibling : marker.parentWidget()->children()) {
+        auto *other = exactCast<TBoardHighlight>(sibling);
+        if (other && other->Title() == marker.Title() &&
+            other->HighlightType() == marker.HighlightType())
+            linked.append(other);
+    }
+    return linked;
+}
+} // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : THighlightRing(parent), TControl(this)
 {
@@ -23,14 +38,7 @@ TBoardHighlight::TBoardHighlight(QWidget *parent) : THighlightRing(parent), TCon
     resize(65, 65);
 }
 
-TBoardHighlight::~TBoardHighlight()
-{
-    // The popup reports its deactivation while it is destroyed; by then nobody must listen.
-    if (m_popup) {
-        disconnect(m_popup, nullptr, this, nullptr);
-        delete m_popup;
-    }
-}
+TBoardHighlight::~TBoardHighlight() = default;
 
 void TBoardHighlight::setHighlightType(Highlight::THighlightType type)
 {
@@ -45,8 +53,6 @@ void TBoardHighlight::setTitle(const QString &title)
     if (m_title == title)
         return;
     m_title = title;
-    m_popupCaption = HighlightMenu::StripAmpersands(title);
-    m_titleIdent = HighlightMenu::MakeIdent(title);
 }
 
 void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
@@ -58,9 +64,10 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
         return;
     }
     QWidget *host = parentWidget();
-    for (QWidget *sibling : host ? MarkerGroup::markersOn(*host) : QWidgetList()) {
-        const auto *other = static_cast<const TBoardHighlight *>(sibling);
-        if (other == this || other->m_radioPanel != panel || MarkerGroup::linked(*this, *other))
+    for (QObject *sibling : host ? host->children() : QObjectList()) {
+        const auto *other = exactCast<TBoardHighlight>(sibling);
+        if (!other || other == this || other->m_radioPanel != panel ||
+            linkedTo(*this).contains(other))
             continue;
         if (ComponentState::isDesigning(host)) {
             QString message = tr("%1 has already been assigned to %2.")
@@ -76,8 +83,7 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     m_radioPanel = panel;
     if (!ComponentState::isDesigning(this) || ComponentState::isLoading(this))
         return;
-    for (QWidget *member : MarkerGroup::of(*this)) {
-        auto *other = static_cast<TBoardHighlight *>(member);
+    for (TBoardHighlight *other : linkedTo(*this)) {
         if (other == this || other->m_radioPanel == panel)
             continue;
         const int answer = MessageBoxService::show(
@@ -89,21 +95,43 @@ void TBoardHighlight::setRadioPanel(TRadioPanel *panel)
     }
 }
 
-TBoardImage *TBoardHighlight::boardImage() const
+QString TBoardHighlight::PopupCaption() const
 {
-    return static_cast<TBoardImage *>(MarkerGroup::boardOf(*this));
+    return MenuText::withoutAccelerator(m_title);
 }
 
-void TBoardHighlight::forEachLinked(const std::function<void(TBoardHighlight &)> &act) const
+MarkerGroup &TBoardHighlight::group() const
 {
-    // Guarded: an action may delete a marker.
-    QList<QPointer<TBoardHighlight>> group;
-    for (QWidget *member : MarkerGroup::of(*this))
-        group.append(static_cast<TBoardHighlight *>(member));
-    for (const QPointer<TBoardHighlight> &marker : std::as_const(group)) {
-        if (marker)
-            act(*marker);
+    if (MarkerBoard *board = MarkerBoard::of(*this))
+        return board->group(m_title, m_highlightType);
+    // Made anew for a changed Title or type, unless it has built its popup, which keeps its own.
+    const bool stale = m_ownGroup && !m_ownGroup->popup() &&
+                       (m_ownGroup->title() != m_title || m_ownGroup->type() != m_highlightType);
+    if (!m_ownGroup || stale) {
+        auto *self = const_cast<TBoardHighlight *>(this);
+        m_ownGroup = std::make_unique<MarkerGroup>(*self, nullptr, m_title, m_highlightType);
     }
+    return *m_ownGroup;
+}
+
+bool TBoardHighlight::Hot() const
+{
+    return group().hot();
+}
+
+bool TBoardHighlight::Pinned() const
+{
+    return group().pinned();
+}
+
+bool TBoardHighlight::PopupActive() const
+{
+    return group().active();
+}
+
+TPopupForm *TBoardHighlight::Popup() const
+{
+    return group().popup();
 }
 
 RingImage::TRingStyle TBoardHighlight::ringStyle() const
@@ -113,34 +141,32 @@ RingImage::TRingStyle TBoardHighlight::ringStyle() const
 
 RingImage::TRingImages::TBand TBoardHighlight::shownBand() const
 {
-    return RingImage::TRingImages::bandFor(m_hot, m_popupActive);
+    const MarkerGroup &shared = group();
+    return RingImage::TRingImages::bandFor(shared.hot(), shared.active());
 }
 
 void TBoardHighlight::Prepare()
 {
     THighlightRing::Prepare();
-    if (TBoardImage *board = boardImage()) {
-        m_boardMenu = board->Menu();
-        AddToMenu();
-    } else {
-        m_boardMenu = nullptr;
-    }
+    group().joinMenu(*this);
 }
 
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
-    MouseEnter(false);
+    MouseEnter();
 }
 
 void TBoardHighlight::leaveEvent(QEvent *)
 {
-    MouseLeave(false);
+    MouseLeave();
 }
 
 void TBoardHighlight::focusInEvent(QFocusEvent *event)
 {
     update();
-    HighlightKeyboard::focusIn(*this, event->reason());
+    // The popup opens beside the photograph; the keys stay with the marker.
+    if (HighlightKeyboard::actsAsMouse(event->reason()))
+        enter(TForm::Activation::Quiet);
 }
 
 void TBoardHighlight::focusOutEvent(QFocusEvent *event)
@@ -149,12 +175,7 @@ void TBoardHighlight::focusOutEvent(QFocusEvent *event)
     if (!HighlightKeyboard::actsAsMouse(event->reason()))
         return;
     // As the mouse leaving, but wherever the cursor is: the popup stays only when pinned.
-    const auto closeUnpinned = [](TBoardHighlight &marker) {
-        if (marker.m_popup && !marker.m_pinned && marker.m_popup->isVisible())
-            marker.m_popup->close();
-    };
-    closeUnpinned(*this);
-    forEachLinked(closeUnpinned);
+    group().leaveByKeyboard();
 }
 
 void TBoardHighlight::keyPressEvent(QKeyEvent *event)
@@ -165,187 +186,45 @@ void TBoardHighlight::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-void TBoardHighlight::MouseEnter(bool relayed)
+void TBoardHighlight::MouseEnter()
 {
-    if (m_hot)
-        return;
-    m_hot = true;
-    update();
-    if (m_createPopup)
-        ShowPopup();
-    if (!relayed)
-        forEachLinked([](TBoardHighlight &marker) { marker.MouseEnter(true); });
+    enter(TForm::Activation::Activate);
 }
 
-void TBoardHighlight::MouseLeave(bool relayed)
+void TBoardHighlight::enter(TForm::Activation how)
 {
-    if (!m_hot)
-        return;
-    if (m_popup && !m_pinned) {
-        if (m_popup->cursorInside()) {
-            m_popup->setCloseOnLeave(true);
-            PinPopup();
-        } else {
-            m_popup->close();
-        }
+    TBoardHighlight *from = opener();
+    group().enter(from, from ? from->m_radioPanel.data() : nullptr, how);
+}
+
+TBoardHighlight *TBoardHighlight::opener() const
+{
+    if (m_createPopup)
+        return const_cast<TBoardHighlight *>(this);
+    for (TBoardHighlight *other : linkedTo(*this)) {
+        if (other->m_createPopup)
+            return other;
     }
-    if (!relayed)
-        forEachLinked([](TBoardHighlight &marker) { marker.MouseLeave(true); });
+    return nullptr;
+}
+
+void TBoardHighlight::MouseLeave()
+{
+    group().leave();
 }
 
 void TBoardHighlight::Click()
 {
     TControl::Click();
-    PinPopup();
-}
-
-void TBoardHighlight::ShowPopup()
-{
-    if (m_popup) {
-        if (m_popup->isHidden())
-            m_pinned = false;
-        m_popup->present();
-        return;
-    }
-    // A linked marker's popup, shown or hidden, is brought up by the relay instead.
-    if (TPopupForm::formCarries(m_popupCaption, m_highlightType))
-        return;
-    m_popup = new TPopupForm(this);
-    m_pinned = false;
-    connect(m_popup, &TPopupForm::previousRequested, this, &TBoardHighlight::PreviousButtonClick);
-    connect(m_popup, &TPopupForm::nextRequested, this, &TBoardHighlight::NextButtonClick);
-    connect(m_popup, &TPopupForm::activationChanged, this,
-            [this](bool active) { SetPopupActive(active, true); });
-    connect(m_popup, &TPopupForm::closed, this, &TBoardHighlight::PopupClose);
-    m_popup->build(m_popupCaption, m_highlightType, m_radioPanel);
-    std::optional<QPoint> home;
-    if (const TBoardImage *board = boardImage())
-        home = QPoint(board->HomeLeft(), board->HomeTop());
-    m_popup->moveBeside(parentWidget(), home);
-    m_popup->presentFocused();
-}
-
-void TBoardHighlight::PinPopup()
-{
-    if (m_popup) {
-        m_pinned = true;
-        SetMenuChecked(true);
-    }
-    forEachLinked([](TBoardHighlight &marker) { marker.PinAndFocus(); });
-    announcePinned();
-}
-
-void TBoardHighlight::PinAndFocus()
-{
-    if (!m_popup)
-        return;
-    m_pinned = true;
-    SetMenuChecked(true);
-    m_popup->activateFocused();
-}
-
-void TBoardHighlight::SetPopupActive(bool value, bool propagate)
-{
-    m_popupActive = value;
-    raise();
-    update();
-    if (!propagate)
-        return;
-    // The group is taken before any is raised, so that each is visited once.
-    forEachLinked([this, value](TBoardHighlight &marker) {
-        if (&marker != this)
-            marker.SetPopupActive(value, false);
-    });
-}
-
-void TBoardHighlight::ClearHot()
-{
-    m_hot = false;
-    update();
-}
-
-void TBoardHighlight::PopupClose()
-{
-    SetMenuChecked(false);
-    if (m_popup)
-        m_popup->setCloseOnLeave(false);
-    ClearHot();
-    forEachLinked([](TBoardHighlight &marker) { marker.ClearHot(); });
-    announcePinned();
-}
-
-void TBoardHighlight::announcePinned() const
-{
-    if (!QAccessible::isActive())
-        return;
-    // A marker reads as checked while its group's popup is pinned: each of the group may change.
-    QAccessible::State changed;
-    changed.checked = true;
-    for (QWidget *member : MarkerGroup::of(*this)) {
-        QAccessibleStateChangeEvent event(member, changed);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void TBoardHighlight::AddToMenu()
-{
-    TMenuItem *entry = m_boardMenu ? HighlightMenu::addGroupEntry(*m_boardMenu, m_highlightType,
-                                                                  m_title, m_titleIdent)
-                                   : nullptr;
-    if (!entry)
-        return;
-    const QPointer<TBoardHighlight> self(this);
-    entry->setOnClick([self](QObject *sender) {
-        if (self)
-            self->MenuItemClick(sender);
-    });
-}
-
-void TBoardHighlight::SetMenuChecked(bool value)
-{
-    if (TMenuItem *entry =
-            m_boardMenu ? HighlightMenu::entry(*m_boardMenu, m_highlightType, m_title) : nullptr)
-        entry->setChecked(value);
-}
-
-void TBoardHighlight::MenuItemClick(QObject *sender)
-{
-    const auto *entry = exactCast<TMenuItem>(sender);
-    if (entry && entry->Checked()) {
-        if (m_popup) {
-            m_popup->close();
-            return;
-        }
-        forEachLinked([sender](TBoardHighlight &marker) {
-            if (marker.m_popup)
-                marker.MenuItemClick(sender);
-        });
-        return;
-    }
-    MouseEnter(false);
-    PinPopup();
-    MouseLeave(false);
-}
-
-void TBoardHighlight::moveToNeighbour(int step)
-{
-    const TMenuItem *target =
-        m_boardMenu ? HighlightMenu::neighbour(*m_boardMenu, m_highlightType, m_title, step)
-                    : nullptr;
-    if (!target)
-        return;
-    if (m_popup)
-        m_popup->close();
-    if (const TNotifyEvent handler = target->OnClick())
-        handler(this);
+    group().pin();
 }
 
 void TBoardHighlight::PreviousButtonClick()
 {
-    moveToNeighbour(-1);
+    group().moveToNeighbour(-1, this);
 }
 
 void TBoardHighlight::NextButtonClick()
 {
-    moveToNeighbour(1);
+    group().moveToNeighbour(1, this);
 }

@@ -5,6 +5,7 @@
 #include "Events.h"
 #include "SetupCtrlsExport.h"
 #include "TControl.h"
+#include "TForm.h"
 #include "board/Highlight.h"
 #include "board/THighlightRing.h"
 #include "board/TRadioPanel.h"
@@ -12,15 +13,15 @@
 
 #include <QPointer>
 
-#include <functional>
+#include <memory>
 
-class TBoardImage;
-class TMainMenu;
+class MarkerGroup;
 class TPopupForm;
 
 // A coloured ring over one spot of the card photograph. Hovering it lights it and opens its popup
 // with the instructions of its radio panel; clicking it keeps the popup open. Markers on the same
-// board image with an equal Title and HighlightType are linked and act as one.
+// board image with an equal Title and HighlightType are linked and act as one: their group holds
+// what they share, and a marker passes its mouse, keyboard and clicks on to it.
 class SETUPCTRLS_EXPORT TBoardHighlight : public THighlightRing, public TControl, public TourStop
 {
     Q_OBJECT
@@ -55,19 +56,20 @@ public:
     QString Title() const { return m_title; }
     void setTitle(const QString &title);
 
-    // Title without ampersands: the popup's caption.
-    QString PopupCaption() const { return m_popupCaption; }
-    bool Hot() const { return m_hot; }
-    bool Pinned() const { return m_pinned; }
-    bool PopupActive() const { return m_popupActive; }
-    TPopupForm *Popup() const { return m_popup; }
+    // Title as it reads without its accelerator mark: the popup's caption.
+    QString PopupCaption() const;
+    // The group's state: lit, pinned, its popup the active window; its popup, null until needed.
+    bool Hot() const;
+    bool Pinned() const;
+    bool PopupActive() const;
+    TPopupForm *Popup() const;
+    // The markers this one acts as one with; made on first need.
+    MarkerGroup &group() const;
 
-    void MouseEnter(bool relayed) override;
-    void MouseLeave(bool relayed) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
     // Runs OnClick, then pins the popup.
     void Click() override;
-    // Lights the marker while its popup is active; `propagate` passes it on to the linked markers.
-    void SetPopupActive(bool value, bool propagate);
     // Closes the popup and brings up the group before or after this one in its type menu.
     void PreviousButtonClick();
     void NextButtonClick();
@@ -85,33 +87,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend struct TBoardHighlightTestAccess;
-
-    TBoardImage *boardImage() const;
-    // Runs `act` on the markers that act as one with this one, this one included, in the
-    // parent's child order.
-    void forEachLinked(const std::function<void(TBoardHighlight &)> &act) const;
-    // Tells a screen reader that the check state of the group may have changed.
-    void announcePinned() const;
-    void ShowPopup();
-    void PinPopup();
-    void PinAndFocus();
-    void ClearHot();
-    void PopupClose();
-    void AddToMenu();
-    void SetMenuChecked(bool value);
-    void MenuItemClick(QObject *sender);
-    void moveToNeighbour(int step);
+    void enter(TForm::Activation how);
+    // The marker whose panel the group's popup is built with: this one when it opens popups, else
+    // the first linked marker that does; null when none does.
+    TBoardHighlight *opener() const;
 
     Highlight::THighlightType m_highlightType = Highlight::htSettings;
-    bool m_hot = false;
-    TPopupForm *m_popup = nullptr;
     QString m_title;
-    QString m_popupCaption;
-    QString m_titleIdent;
-    QPointer<TMainMenu> m_boardMenu;
     bool m_createPopup = true;
-    bool m_pinned = false;
     QPointer<TRadioPanel> m_radioPanel;
-    bool m_popupActive = false;
+    // The group of a marker off a board image, which has no board to own it.
+    mutable std::unique_ptr<MarkerGroup> m_ownGroup;
 };

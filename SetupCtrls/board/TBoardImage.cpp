@@ -3,13 +3,14 @@
 
 #include "Centring.h"
 #include "ComponentState.h"
+#include "ExactCast.h"
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
-#include "board/HighlightKeyboard.h"
-#include "board/MarkerGroup.h"
+#include "TabStops.h"
+#include "board/HighlightKeyboard_p.h"
+#include "board/MarkerGroup_p.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -105,28 +106,6 @@ bool TBoardImage::CanAutoSize(int &newWidth, int &newHeight) const
     return true;
 }
 
-bool TBoardImage::NotifyPaletteChange()
-{
-    TGraphic *graphic = m_picture->graphic();
-    if (isHidden() || ComponentState::isLoading(this) || !graphic || !graphic->paletteModified())
-        return false;
-    if (graphic->palette().isEmpty()) {
-        graphic->setPaletteModified(false);
-        return false;
-    }
-    QWidget *form = window();
-    if (form == this || !form->isActiveWindow() || !form->testAttribute(Qt::WA_WState_Created))
-        return false;
-    if (m_painting) {
-        TMessage message(TMessage::WM_QUERYNEWPALETTE);
-        QCoreApplication::sendEvent(form, &message);
-    } else {
-        QCoreApplication::postEvent(form, new TMessage(TMessage::WM_QUERYNEWPALETTE));
-    }
-    graphic->setPaletteModified(false);
-    return true;
-}
-
 int TBoardImage::scaledHeight(int width, double aspectRatio)
 {
     // The default rounding mode takes exact halves to the even neighbour.
@@ -151,52 +130,83 @@ void TBoardImage::UpdateFromPicture()
             setGeometry(x(), y(), pw, ph);
     }
     if (TGraphic *graphic = m_picture->graphic()) {
-        if (!graphic->isMetafileOrIcon())
-            graphic->setTransparent(m_transparent);
+        graphic->setTransparent(m_transparent);
         const bool opaque =
             !graphic->transparent() &&
             (m_stretch || (graphic->width() >= width() && graphic->height() >= height()));
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-        // A paint cannot be nested in Qt, so the immediate repaint becomes a scheduled one.
-        if (NotifyPaletteChange() && m_painting)
-            update();
     } else {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
-    if (!m_painting)
-        update();
+    update();
 }
 
 bool TBoardImage::event(QEvent *event)
 {
     // Markers placed or added on the photograph join the tab chain in reading order.
     if (event->type() == QEvent::ChildPolished &&
-        MarkerGroup::isMarker(static_cast<QChildEvent *>(event)->child()))
-        HighlightKeyboard::orderTabs(*this);
+        exactCast<TBoardHighlight>(static_cast<QChildEvent *>(event)->child())) {
+        const QList<TBoardHighlight *> all = markers();
+        HighlightKeyboard::orderTabs(QWidgetList(all.begin(), all.end()));
+    }
     // Activation comes to the children before the focus is given. Qt would give it to the first
-    // marker, where Space or Return presses a marker that shows neither frame nor light: the
+    // Tab stop, where Space or Return presses a marker that shows neither frame nor light: the
     // photograph holds it instead, until a key moves it on to the markers.
-    if (event->type() == QEvent::WindowActivate &&
-        HighlightKeyboard::activationFocusesMarker(*this))
-        setFocus(Qt::ActiveWindowFocusReason);
+    if (event->type() == QEvent::WindowActivate && !window()->focusWidget()) {
+        QWidget *first = firstTabStop(*window());
+        if (exactCast<TBoardHighlight>(first) && isAncestorOf(first))
+            setFocus(Qt::ActiveWindowFocusReason);
+    }
     if (event->type() == TMessage::WM_STARTTOUR) {
-        const auto *message = static_cast<TMessage *>(event);
-        startTour(message->wParam() == 1);
+        startTour();
         return true;
     }
     return QWidget::event(event);
 }
 
-void TBoardImage::startTour(bool relayed)
+void TBoardImage::startTour()
 {
     // Each step may change what First names, so it is read again before every one.
-    const auto stop = [this] { return dynamic_cast<TourStop *>(m_first.data()); };
-    if (TourStop *first = stop())
-        first->MouseEnter(relayed);
-    if (TourStop *first = stop())
+    if (TourStop *first = m_first)
+        first->MouseEnter();
+    if (TourStop *first = m_first)
         first->Click();
-    if (TourStop *first = stop())
-        first->MouseLeave(relayed);
+    if (TourStop *first = m_first)
+        first->MouseLeave();
+}
+
+QList<TBoardHighlight *> TBoardImage::markers() const
+{
+    QList<TBoardHighlight *> found;
+    for (QObject *child : children()) {
+        if (auto *marker = exactCast<TBoardHighlight>(child))
+            found.append(marker);
+    }
+    return found;
+}
+
+MarkerGroup &TBoardImage::group(const QString &title, Highlight::THighlightType type)
+{
+    for (const std::unique_ptr<MarkerGroup> &existing : m_groups) {
+        if (existing->title() == title && existing->type() == type)
+            return *existing;
+    }
+    return *m_groups.emplace_back(std::make_unique<MarkerGroup>(*this, this, title, type));
+}
+
+QWidgetList TBoardImage::members(const MarkerGroup &group) const
+{
+    QWidgetList found;
+    for (TBoardHighlight *marker : markers()) {
+        if (marker->Title() == group.title() && marker->HighlightType() == group.type())
+            found.append(marker);
+    }
+    return found;
+}
+
+MarkerBoard *MarkerBoard::of(const QWidget &marker)
+{
+    return exactCast<TBoardImage>(marker.parentWidget());
 }
 
 bool TBoardImage::rememberHomeAndCentre()
@@ -237,13 +247,6 @@ void TBoardImage::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRect(0, 0, width(), height()).adjusted(0, 0, -1, -1));
     }
-    struct PaintingScope
-    {
-        bool &flag;
-        bool saved;
-        explicit PaintingScope(bool &f) : flag(f), saved(f) { flag = true; }
-        ~PaintingScope() { flag = saved; }
-    } scope(m_painting);
     drawPicture(painter, devicePixelRatioF());
 }
 
@@ -260,13 +263,22 @@ void TBoardImage::drawPicture(QPainter &painter, qreal ratio)
     graphic->draw(painter, dest);
 }
 
-void TBoardImage::drawBeneath(QImage &image, const QRect &area, const QList<Layer> &below)
+void TBoardImage::drawBeneath(QImage &image, const QWidget &marker, const QRect &area)
 {
+    const QRect onBoard = area.translated(marker.pos());
     QPainter painter(&image);
-    painter.translate(-area.topLeft());
+    painter.translate(-onBoard.topLeft());
     drawPicture(painter, image.devicePixelRatio());
-    for (const Layer &layer : below)
-        painter.drawImage(layer.place, layer.image);
+    // The rings below paint before this one: in this capture too, at rest, as at start.
+    for (TBoardHighlight *below : markers()) {
+        if (below == &marker)
+            break;
+        if (below->isHidden() || !below->geometry().intersects(marker.geometry()))
+            continue;
+        // Prepared first: that sets where its image lies.
+        const QImage rest = below->RestImage();
+        painter.drawImage(below->pos() + below->ImageRect().topLeft(), rest);
+    }
 }
 
 void TBoardImage::resizeEvent(QResizeEvent *event)

@@ -7,28 +7,27 @@
 #include "TControl.h"
 #include "TMainMenu.h"
 #include "TPicture.h"
+#include "board/MarkerBoard.h"
+#include "board/TBoardHighlight.h"
 #include "board/TLazyPicture.h"
-#include "board/TourStop.h"
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-#include <concepts>
+#include <memory>
+#include <vector>
 
 class QPainter;
-class TBoardHighlight;
 
-// The photograph of the card, carrying the highlight markers as child controls. It centres itself
-// on its parent at every paint, remembers where it stood before the first centring (the markers'
-// popups are placed from there), and starts the guided tour on WM_STARTTOUR.
-class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl
+// The photograph of the card, carrying the highlight markers as child controls and their groups.
+// It centres itself on its parent at every paint, remembers where it stood before the first
+// centring (the markers' popups are placed from there), and starts the guided tour on
+// WM_STARTTOUR.
+class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl, public MarkerBoard
 {
     Q_OBJECT
     // The help window's Start finds the board image by this, without knowing its class.
     Q_CLASSINFO("WM_STARTTOUR", "startTour")
-    // The form reader refuses a reference of a class other than the property's.
-    Q_MOC_INCLUDE("board/TBoardHighlight.h")
     Q_PROPERTY(TBoardHighlight *First READ First WRITE setFirst)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
@@ -56,15 +55,10 @@ public:
     ~TBoardImage() override;
 
     // The marker at which the guided tour starts. Not owned; cleared when the marker goes away.
-    // Templates, so that only the code that reads or sets it needs the marker's class: the board
-    // image itself knows the marker as a TourStop.
-    template <class Marker = TBoardHighlight> Marker *First() const
-    {
-        return qobject_cast<Marker *>(m_first.data());
-    }
-    template <std::derived_from<TourStop> Marker> void setFirst(Marker *first) { m_first = first; }
+    TBoardHighlight *First() const { return m_first; }
+    void setFirst(TBoardHighlight *first) { m_first = first; }
     // The main menu into which the markers put their entries. Not owned.
-    TMainMenu *Menu() const { return m_menu; }
+    TMainMenu *Menu() const override { return m_menu; }
     void setMenu(TMainMenu *menu) { m_menu = menu; }
     // Defaults to true; takes effect at the next paint.
     bool CenterOnForm() const { return m_centerOnForm; }
@@ -94,6 +88,8 @@ public:
     // Left and Top at the first paint, before any centring.
     int HomeLeft() const { return m_homeLeft; }
     int HomeTop() const { return m_homeTop; }
+    // False until the first paint, then true for good.
+    bool HomeRemembered() const { return m_homeRemembered; }
     // Picture height divided by picture width; 1.0 until the first non-empty picture.
     double AspectRatio() const { return m_aspectRatio; }
 
@@ -102,19 +98,13 @@ public:
     // Draws the picture into PictureRect as the control paints it on a screen of `ratio` device
     // pixels per pixel: from the high-resolution picture above 1 when there is one.
     void drawPicture(QPainter &painter, qreal ratio);
-    // A child's image at rest, at its place on the control.
-    struct Layer
-    {
-        QPoint place;
-        QImage image;
-    };
-    // Draws into `image` what the control shows at rest beneath `area`: the picture as drawPicture
-    // draws it at the image's device pixels per pixel, and over it `below`, in order.
-    void drawBeneath(QImage &image, const QRect &area, const QList<Layer> &below);
     // The size the control takes when auto-sizing; always answers true.
     bool CanAutoSize(int &newWidth, int &newHeight) const;
-    // Announces a changed picture palette to the form; true when it was announced.
-    bool NotifyPaletteChange();
+
+    void drawBeneath(QImage &image, const QWidget &marker, const QRect &area) override;
+    QPoint home() const override { return {m_homeLeft, m_homeTop}; }
+    MarkerGroup &group(const QString &title, Highlight::THighlightType type) override;
+    QWidgetList members(const MarkerGroup &group) const override;
 
     // The design-mode height for a width, to the nearest integer with ties to even.
     static int scaledHeight(int width, double aspectRatio);
@@ -128,12 +118,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend struct TBoardImageTestAccess;
-
     void UpdateFromPicture();
     // True when the control moved.
     bool rememberHomeAndCentre();
-    void startTour(bool relayed);
+    void startTour();
+    // The markers on the control, in its child order: from the bottom of the z-order up.
+    QList<TBoardHighlight *> markers() const;
     void repaintWithChildren();
 
     TPicture *m_picture;
@@ -141,14 +131,14 @@ private:
     bool m_stretch = false;
     bool m_center = false;
     bool m_transparent = false;
-    bool m_painting = false;
     double m_aspectRatio = 1.0;
     bool m_scale = true;
     QPointer<TMainMenu> m_menu;
     bool m_centerOnForm = true;
     bool m_homeRemembered = false;
-    QPointer<QObject> m_first;
+    QPointer<TBoardHighlight> m_first;
     int m_homeLeft = 0;
     int m_homeTop = 0;
     bool m_autoSize = false;
+    std::vector<std::unique_ptr<MarkerGroup>> m_groups;
 };

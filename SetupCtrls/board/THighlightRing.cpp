@@ -2,9 +2,8 @@
 #include "board/THighlightRing.h"
 
 #include "ComponentState.h"
-#include "board/HighlightKeyboard.h"
-#include "board/MarkerGroup.h"
-#include "board/TBoardImage.h"
+#include "board/HighlightKeyboard_p.h"
+#include "board/MarkerBoard.h"
 
 #include <QPainter>
 
@@ -21,6 +20,14 @@ QImage THighlightRing::RestImage()
     return m_images.image(RingImage::TRingImages::Rest);
 }
 
+QRect THighlightRing::onParent(const QRect &geometry, const QSize &parentSize)
+{
+    const QRect whole(QPoint(0, 0), geometry.size());
+    if (!parentSize.isValid())
+        return whole;
+    return QRect(QPoint(0, 0), parentSize).translated(-geometry.topLeft()).intersected(whole);
+}
+
 void THighlightRing::Prepare()
 {
     m_prepared = true;
@@ -29,23 +36,33 @@ void THighlightRing::Prepare()
 
 void THighlightRing::BuildImages()
 {
-    m_images = {RingImage::buildRest(underneath(), ringStyle()), {}};
+    const QWidget *parent = parentWidget();
+    m_imageRect = onParent(geometry(), parent ? parent->size() : QSize());
+    m_images = {RingImage::buildRest(underneath(), ringStyle(), ringInImage()), {}};
+}
+
+QRectF THighlightRing::ringInImage() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return QRectF(QPointF(-m_imageRect.topLeft()) * ratio,
+                  QSizeF(RingImage::deviceSize(size(), ratio)));
 }
 
 QImage THighlightRing::underneath()
 {
+    if (m_imageRect.isEmpty())
+        return {};
     // At device resolution, so that the ring is computed for every pixel the screen shows.
-    QImage image = RingImage::canvas(size(), devicePixelRatioF());
+    QImage image = RingImage::canvas(m_imageRect.size(), devicePixelRatioF());
+    if (image.isNull())
+        return {};
     image.fill(palette().color(QPalette::Window));
-    if (auto *board = static_cast<TBoardImage *>(MarkerGroup::boardOf(*this))) {
-        // The rings below paint before this one: in this capture too, at rest, as at start.
-        QList<TBoardImage::Layer> below;
-        for (QWidget *ring : MarkerGroup::beneath(*this))
-            below.append({ring->pos(), static_cast<THighlightRing *>(ring)->RestImage()});
-        board->drawBeneath(image, geometry(), below);
+    if (MarkerBoard *board = MarkerBoard::of(*this)) {
+        board->drawBeneath(image, *this, m_imageRect);
     } else if (QWidget *parent = parentWidget()) {
         QPainter painter(&image);
-        parent->render(&painter, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+        parent->render(&painter, QPoint(), QRegion(m_imageRect.translated(pos())),
+                       QWidget::DrawWindowBackground);
     }
     return image;
 }
@@ -61,10 +78,11 @@ void THighlightRing::paintEvent(QPaintEvent *)
     }
     const RingImage::TRingImages::TBand band = shownBand();
     // Most markers are never lit in a session, so their lit images wait for the first time.
-    if (!m_images.has(band))
-        m_images.lit = RingImage::buildLit(underneath(), ringStyle());
+    if (!m_images.has(band) && !m_imageRect.isEmpty())
+        m_images.lit = RingImage::buildLit(underneath(), ringStyle(), ringInImage());
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_images.source(band), m_images.sourceRect(band));
+    if (m_images.has(band))
+        painter.drawImage(m_imageRect.topLeft(), m_images.source(band), m_images.sourceRect(band));
     if (HighlightKeyboard::showsIndicator(*this))
         HighlightKeyboard::paintIndicator(painter, rect());
 }

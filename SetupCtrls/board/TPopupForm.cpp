@@ -5,6 +5,8 @@
 #include "Centring.h"
 #include "ScreenAccess.h"
 #include "TButton.h"
+#include "TabStops.h"
+#include "board/PopupPlacement_p.h"
 #include "board/TRadioPanel.h"
 
 #include <QCloseEvent>
@@ -12,9 +14,10 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 
-#include <algorithm>
+using namespace PopupPlacement;
 
 namespace {
 TButton *createButton(QWidget *parent, const char *name, const QString &caption,
@@ -28,64 +31,6 @@ TButton *createButton(QWidget *parent, const char *name, const QString &caption,
     return button;
 }
 } // namespace
-
-TPopupForm::Layout TPopupForm::layout(const QSize &client, int memoHeight)
-{
-    const int cw = client.width();
-    const int ch = client.height();
-    const int buttonTop = ch - ButtonRowOffset;
-    Layout result;
-    result.status = QRect(0, ch - StatusHeight, cw, StatusHeight);
-    result.previous = QRect(Margin, buttonTop, ButtonWidth, ButtonHeight);
-    result.next = QRect(centredOffset(cw, ButtonWidth), buttonTop, ButtonWidth, ButtonHeight);
-    result.done = QRect(cw - DoneButtonOffset, buttonTop, ButtonWidth, ButtonHeight);
-    result.memo = QRect(Margin, buttonTop - Margin - memoHeight, cw - 2 * Margin, memoHeight);
-    return result;
-}
-
-QPoint TPopupForm::clampToScreen(const QRect &outer, const QRect &screen)
-{
-    QPoint place = outer.topLeft();
-    if (place.x() < screen.left())
-        place.setX(screen.left());
-    else if (place.x() + outer.width() > screen.left() + screen.width())
-        place.setX(screen.left() + screen.width() - outer.width());
-    if (place.y() < screen.top())
-        place.setY(screen.top());
-    else if (place.y() + outer.height() > screen.top() + screen.height())
-        place.setY(screen.top() + screen.height() - outer.height());
-    return place;
-}
-
-QPoint TPopupForm::popupPlace(const QRect &parent, std::optional<QPoint> shift)
-{
-    if (!shift)
-        return QPoint(parent.left(), parent.top() + parent.height() + DropBelowParent);
-    return parent.topLeft() - *shift;
-}
-
-QSize TPopupForm::clientFor(const QSize &content, const QSize &minimumOuter, const QMargins &frame)
-{
-    return content.expandedTo(minimumOuter.shrunkBy(frame));
-}
-
-TPopupForm::LeaveState TPopupForm::leaveState(const QRect &outer, const QRect &client,
-                                              const QPoint &cursor)
-{
-    if (!outer.contains(cursor))
-        return LeaveState::Left;
-    return client.contains(cursor) ? LeaveState::Inside : LeaveState::OnFrame;
-}
-
-bool TPopupForm::formCarries(const QString &caption, Highlight::THighlightType type)
-{
-    const int tag = int(type);
-    const QWidgetList forms = TForm::allForms();
-    return std::any_of(forms.begin(), forms.end(), [&](QWidget *window) {
-        const auto *form = qobject_cast<const TForm *>(window);
-        return form && form->Caption() == caption && form->Tag() == tag;
-    });
-}
 
 TPopupForm::TPopupForm(QWidget *owner) : m_leaveWatch(new QTimer(this))
 {
@@ -144,36 +89,25 @@ void TPopupForm::moveOnScreen(const QPoint &place)
     // A sub-window stands within its main window as a window stands on the screen.
     const QPoint kept =
         isSubWindow()
-            ? clampToScreen(QRect(parentWidget()->mapFromGlobal(place), QSize(Width(), Height())),
-                            parentWidget()->rect())
-            : clampToScreen(QRect(place, clientArea()->size().grownBy(m_frame)),
-                            ScreenAccess::screenRect());
+            ? keptWithin(QRect(parentWidget()->mapFromGlobal(place), QSize(Width(), Height())),
+                         parentWidget()->rect())
+            : keptWithin(QRect(place, clientArea()->size().grownBy(m_frame)),
+                         ScreenAccess::screenRect());
     setLeft(kept.x());
     setTop(kept.y());
 }
 
 void TPopupForm::moveBeside(const QWidget *host, std::optional<QPoint> home)
 {
-    std::optional<QPoint> shift;
-    if (m_panel)
-        shift = home ? *home - m_panelPlace : QPoint();
     QPoint place;
     if (host) {
-        place = popupPlace(host->geometry(), shift);
+        place = besideHost(host->geometry(), home,
+                           m_panel ? std::optional<QPoint>(m_panelPlace) : std::nullopt);
         // The place is in the main window's client coordinates; the popup is a window.
         if (const QWidget *window = host->parentWidget())
             place = window->mapToGlobal(place);
     }
     moveOnScreen(place);
-}
-
-QMargins TPopupForm::frameAround(const QRect &outer, const QRect &inner)
-{
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    const bool encloses =
-        frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-    return encloses ? frame : QMargins();
 }
 
 QMargins TPopupForm::frameExtents() const
@@ -217,7 +151,7 @@ void TPopupForm::createControls(const QStringList &lines)
 {
     using namespace Controls;
     QWidget *client = clientArea();
-    const Layout places = layout(client->size(), m_memoHeight);
+    const Layout places = PopupPlacement::layout(client->size(), m_memoHeight);
 
     m_popupStatus = new QStatusBar(client);
     m_popupStatus->setObjectName(QStringLiteral("PopupStatus"));
@@ -260,7 +194,7 @@ void TPopupForm::placeControls()
         place(m_panel,
               QRect(0, 0, m_content.width(), m_content.height() - m_memoHeight - HeightBelowPanel));
     }
-    const Layout places = layout(client, m_memoHeight);
+    const Layout places = PopupPlacement::layout(client, m_memoHeight);
     place(m_popupStatus, places.status);
     place(m_previousButton, places.previous);
     place(m_nextButton, places.next);
@@ -268,25 +202,12 @@ void TPopupForm::placeControls()
     place(m_statusMemo, places.memo);
 }
 
-void TPopupForm::present()
+void TPopupForm::presentFocused(Activation how)
 {
-    if (s_quiet > 0) {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        show();
-        raise();
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
-        return;
-    }
-    show();
-    activate();
-}
-
-void TPopupForm::presentFocused()
-{
-    present();
+    present(how);
     // A window shown quietly keeps its focus until it is activated; a sub-window's focus would be
     // the keyboard's, so it gets its first control only when activated.
-    if (s_quiet == 0 || !isSubWindow())
+    if (how == Activation::Activate || !isSubWindow())
         focusFirstControl();
 }
 
@@ -307,14 +228,8 @@ void TPopupForm::focusFirstControl()
 
 QWidget *TPopupForm::firstControl() const
 {
-    if (m_panel) {
-        for (QWidget *w = m_panel->nextInFocusChain(); w && m_panel->isAncestorOf(w);
-             w = w->nextInFocusChain()) {
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_panel))
-                return w;
-        }
-    }
-    return m_doneButton;
+    QWidget *first = m_panel ? firstTabStop(*m_panel) : nullptr;
+    return first ? first : m_doneButton;
 }
 
 bool TPopupForm::cursorInside() const
@@ -342,6 +257,11 @@ void TPopupForm::DoneButtonClick()
 
 bool TPopupForm::event(QEvent *event)
 {
+    // A panel's control tells its words as a status tip, as a main window's would be shown.
+    if (event->type() == QEvent::StatusTip && m_popupStatus) {
+        m_popupStatus->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/AboutDialog.h"
 
+#include "ProgramIdentity.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -48,10 +50,13 @@ AboutDialog::AboutDialog(QWidget *mainWindow, const QString &title, const QStrin
 
 QString AboutDialog::details(const QString &companyName)
 {
-    return tr("Version %1").arg(QCoreApplication::applicationVersion()) + QLatin1Char('\n') +
-           tr("Copyright © %1").arg(companyName) + QLatin1Char('\n') +
+    const QString version =
+        tr("Version %1").arg(QCoreApplication::applicationVersion()) + QLatin1Char('\n');
+    if (const ProgramIdentity *identity = ProgramIdentity::current()) {
+        return version + tr("Copyright © %1").arg(identity->copyright) + QLatin1Char('\n') +
+               identity->translatedLicence() + QLatin1String("\n\n") + ProgramIdentity::builtOn();
+    }
+    return version + tr("Copyright © %1").arg(companyName) + QLatin1Char('\n') +
            tr("Released under the MIT License.") + QLatin1String("\n\n") +
-           tr("Built on the %1 component library %2 and on Qt %3.")
-               .arg(QStringLiteral("SetupCtrls"), QStringLiteral(SETUPCTRLS_VERSION),
-                    QString::fromLatin1(qVersion()));
+           ProgramIdentity::builtOn();
 }

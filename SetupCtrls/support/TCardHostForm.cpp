@@ -30,9 +30,18 @@ TCardHostForm::TCardHostForm(QWidget *parent) : TSetupMainForm(parent) {}
 
 void TCardHostForm::addCalibRow(const char *memo, const char *button, const char *hidden)
 {
-    SetSup->AddCalibRow({follower(formComponent<TMemo>(this, memo)),
-                         follower(formComponent<TButton>(this, button)),
-                         follower(formComponent<QWidget>(this, hidden))});
+    auto *resultLines = formComponent<TMemo>(this, memo);
+    auto *rowButton = formComponent<TButton>(this, button);
+    auto *hiddenControl = formComponent<QWidget>(this, hidden);
+    // The caption as the card's description has it, in the card's words for the user's language.
+    SetSup->AddCalibRow({follower(resultLines), follower(rowButton), follower(hiddenControl),
+                         rowButton->Caption()});
+    // What a pass hides explains the run, and stands again once it has ended.
+    connect(SetSup, &TSetupSupporter::calibratingChanged, hiddenControl,
+            [hiddenControl](bool calibrating) {
+                if (!calibrating)
+                    hiddenControl->show();
+            });
 }
 
 QString TCardHostForm::SetSupGetCardString(QObject *, int CardIndex)

@@ -51,8 +51,9 @@ protected:
     explicit TCardHostForm(QWidget *parent = nullptr);
 
     // Adds a calibration row of three components of the description, by name: the memo whose
-    // line n shows channel n, the button, and a control the first pass hides. Throws when the
-    // description lacks one of them.
+    // line n shows channel n, the button, and a control the first pass hides and the end of the
+    // run shows again. When the run ends the button gets back the caption it has now. Throws
+    // when the description lacks one of them.
     void addCalibRow(const char *memo, const char *button, const char *hidden);
 
     // The line of a card that answered. By default the model name, " #", the index, " at ", the

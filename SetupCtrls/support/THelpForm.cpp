@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
@@ -202,10 +203,14 @@ void THelpForm::prepareFirstShow()
     // Not while the main window opens: the rich-text machinery and the label's bold font then
     // cost nothing before the main window's first paint.
     HelpLabel->resize(HelpLabel->width(), HelpLabel->sizeHint().height());
-    RtfReader::read(m_pendingDocument, HelpRich->document());
+    // Built apart and handed over whole: the edit lays out a document it shows again at every
+    // insertion, which makes a long document take minutes.
+    auto *document = new QTextDocument(HelpRich);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(HelpRich->font());
+    RtfReader::read(m_pendingDocument, document);
     m_pendingDocument = QByteArray();
-    // Loading moved the edit's cursor to the end; the reader starts at the top.
-    HelpRich->moveCursor(QTextCursor::Start);
+    HelpRich->setDocument(document);
 }
 
 void THelpForm::StartButtonClick(QObject *)

@@ -7,14 +7,15 @@
 #include "TFont.h"
 #include "TMemo.h"
 
+#include <QWindow>
+
 TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent closeClick)
     : TForm(mainWindow)
 {
     setObjectName(QStringLiteral("PCIForm"));
     setCaption(tr("%1 Cards installed").arg(modelName));
-    // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
+    // A window of its own on every platform: it stands wherever the window system puts it.
+    setToolWindowOf(mainWindow);
     setPosition(Controls::poDefaultPosOnly);
     // Opens at start-up, before its controls exist; they are shown one by one as they come.
     show();
@@ -50,6 +51,8 @@ TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent c
 QStringList TPCIForm::cardLines(int count, const std::function<QString(int CardIndex)> &cardString)
 {
     QStringList lines;
+    if (!countFault(count).isEmpty())
+        return lines;
     for (int card = 0; card < count; ++card) {
         const QString line = cardString(card);
         if (!line.isEmpty())
@@ -58,7 +61,35 @@ QStringList TPCIForm::cardLines(int count, const std::function<QString(int CardI
     return lines;
 }
 
-void TPCIForm::listCards(const QStringList &lines)
+QString TPCIForm::countFault(int count)
 {
-    PCIMemo->Lines()->setStrings(lines.isEmpty() ? QStringList{tr("No Card Found")} : lines);
+    if (count >= 0 && count <= MaxCards)
+        return {};
+    //: %1 is the number of cards the driver library reported, %2 the most a PC holds.
+    return tr("Driver fault: it reported %1 cards, and a PC holds 0 to %2.")
+        .arg(count)
+        .arg(MaxCards);
+}
+
+void TPCIForm::listCards(const QStringList &lines, const QString &fault)
+{
+    if (!lines.isEmpty())
+        PCIMemo->Lines()->setStrings(lines);
+    else if (fault.isEmpty())
+        PCIMemo->Lines()->setStrings({tr("No Card Found")});
+    else
+        PCIMemo->Lines()->setStrings({tr("No Card Found"), fault});
+}
+
+void TPCIForm::setVisible(bool visible)
+{
+    // A window the window manager placed is placed anew at every show, unless the window asks
+    // for a place of its own. Moving the widget to where it already is asks for none.
+    if (!visible && isVisible()) {
+        m_place = geometry().topLeft();
+    } else if (visible && isHidden() && m_place) {
+        if (QWindow *window = windowHandle())
+            window->setPosition(*m_place);
+    }
+    TForm::setVisible(visible);
 }

@@ -8,13 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TButton;
 class TMemo;
 
 // The installed-cards window: one line per card that the driver reports and the host describes,
-// and a Close button. Built in code, a tool window of the main window (above it), opens at once;
-// closing it only hides it.
+// and a Close button. Built in code, a tool window of the main window (above it), opens at once
+// where the window manager places it and keeps that place; closing it only hides it.
 class SETUPCTRLS_EXPORT TPCIForm : public TForm
 {
     Q_OBJECT
@@ -26,9 +27,22 @@ public:
     TMemo *PCIMemo;
     TButton *CloseButton;
 
-    // The lines listed for count cards: the non-empty answers of cardString, in card order.
+    // More cards than the slots of a PC, even with an expansion chassis: a driver that counts
+    // more, or fewer than none, is at fault.
+    static constexpr int MaxCards = 16;
+
+    // The lines listed for count cards: the non-empty answers of cardString, in card order; none,
+    // and nothing asked, for a count outside 0 to MaxCards.
     static QStringList cardLines(int count,
                                  const std::function<QString(int CardIndex)> &cardString);
-    // Shows the lines, or "No Card Found" when there are none.
-    void listCards(const QStringList &lines);
+    // What is wrong with a count the driver gave: empty from 0 to MaxCards.
+    static QString countFault(int count);
+    // Shows the lines, or "No Card Found" and the driver's fault, if any, when there are none.
+    void listCards(const QStringList &lines, const QString &fault = QString());
+
+    // Shown again, the window stands where it was when it was hidden.
+    void setVisible(bool visible) override;
+
+private:
+    std::optional<QPoint> m_place;
 };

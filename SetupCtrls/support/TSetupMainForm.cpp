@@ -5,8 +5,8 @@
 #include "FormComponent.h"
 #include "FormReader.h"
 #include "MenuLookup.h"
+#include "MenuText.h"
 #include "TMainMenu.h"
-#include "board/HighlightMenu.h"
 #include "support/AboutDialog.h"
 #include "support/THelpForm.h"
 #include "support/TSetupSupporter.h"
@@ -36,6 +36,17 @@ void showForKeys(TForm &window)
 } // namespace
 
 TSetupMainForm::TSetupMainForm(QWidget *parent) : TForm(parent) {}
+
+TSetupMainForm::Extension &TSetupMainForm::firstActivationExtension()
+{
+    static Extension extension;
+    return extension;
+}
+
+void TSetupMainForm::setFirstActivationExtension(Extension extension)
+{
+    firstActivationExtension() = std::move(extension);
+}
 
 int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow)
 {
@@ -86,6 +97,8 @@ void TSetupMainForm::FormActivate(QObject *)
         ExceptionReport::show(error);
     }
     addAboutEntry();
+    if (const Extension &extension = firstActivationExtension())
+        extension(*this);
     setOnActivate(nullptr);
 }
 
@@ -106,7 +119,7 @@ void TSetupMainForm::addAboutEntry()
     // Added at the first activation rather than read from the description: the menu a card's
     // description declares stays as declared until the window is in use.
     TMenuItem *help =
-        Menu() ? entryByCaption(*Menu(), HighlightMenu::helpCaption(), QStringLiteral("&Help"))
+        Menu() ? entryByCaption(*Menu(), MenuText::helpCaption(), QStringLiteral("&Help"))
                : nullptr;
     if (!help || captionIndex(*help, tr("&About")) >= 0)
         return;

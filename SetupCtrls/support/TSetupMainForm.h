@@ -37,6 +37,12 @@ public:
     }
     static int run(const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow);
 
+    // What the kit adds to every setup program's window at its first activation, after the
+    // supporter's Startup, from the rooms this one does not know (the settings sheet, the
+    // addresses kept): set by SetupCtrls::registerClasses.
+    using Extension = std::function<void(TSetupMainForm &window)>;
+    static void setFirstActivationExtension(Extension extension);
+
 public slots:
     // Make the supporter's help or support window visible and give it the keys; one already
     // visible stays as it is, neither brought to the front nor changed.
@@ -59,6 +65,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static Extension &firstActivationExtension();
     void addAboutEntry();
 
     QPointer<AboutDialog> m_about;

@@ -9,13 +9,12 @@
 #include "support/TTechForm.h"
 
 #include <QLabel>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 // Host events of the setup supporter: the line to list for one installed card, and one
@@ -26,6 +25,8 @@ using TCalibEvent = std::function<QString(QObject *Sender, quint8 Channel, bool 
 Q_DECLARE_METATYPE(TPCIEvent)
 Q_DECLARE_METATYPE(TCalibEvent)
 
+class CalibrationRun;
+class StartupWindows;
 class TButton;
 class TMemo;
 
@@ -40,6 +41,9 @@ struct SETUPCTRLS_EXPORT TCalibRow
     std::function<TButton *()> RowButton;
     // Hidden at the start of every pass; the supporter never shows it again.
     std::function<QWidget *()> HiddenControl;
+    // The caption RestoreButtons gives the button, such as the one it has in the host's form
+    // description; when empty, "Start" in the user's language.
+    QString StartCaption;
 };
 
 // Raised when no timer can be had.
@@ -56,10 +60,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The non-visual component that a settings program drops on its main window. At the main
-// window's first activation the host calls Startup, which adds the header label and builds the
-// help and support windows; 100 ms later the help window shows. The supporter must be owned by
-// the main window: the label and the windows are owned by that window, not by the supporter.
+// The non-visual component that a settings program drops on its main window: the card's words
+// (the maker's and model names, the support phrase, its own texts). At the main window's first
+// activation the host calls Startup, which adds the header label and builds the help and support
+// windows; 100 ms later the help window shows. The supporter must be owned by the main window: the
+// label and the windows are owned by that window, not by the supporter.
 //
 // Calibration: a host adds its rows with AddCalibRow and starts a run with SetCalibrating(true);
 // while it runs, every 100 ms tick is one pass over Channels channels through OnBeginCalib and
@@ -82,6 +87,8 @@ class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
     Q_PROPERTY(TStringList *SupportText READ SupportText WRITE setSupportText)
     Q_PROPERTY(QString CalibFailureCaption READ CalibFailureCaption WRITE setCalibFailureCaption)
     Q_PROPERTY(QString CalibFailureText READ CalibFailureText WRITE setCalibFailureText)
+    Q_PROPERTY(bool SettingsSheet READ SettingsSheet WRITE setSettingsSheet)
+    Q_PROPERTY(TStringList *SheetChecklist READ SheetChecklist WRITE setSheetChecklist)
     Q_PROPERTY(TNotifyEvent OnBeginCalib READ OnBeginCalib WRITE setOnBeginCalib)
     Q_PROPERTY(TPCIEvent OnGetCardString READ OnGetCardString WRITE setOnGetCardString)
     Q_PROPERTY(TCalibEvent OnGetCalibString READ OnGetCalibString WRITE setOnGetCalibString)
@@ -135,6 +142,14 @@ public:
     QString CalibFailureText() const { return m_calibFailureText; }
     void setCalibFailureText(const QString &text) { m_calibFailureText = text; }
 
+    // Declared default true: the File menu gets "Print Settings…" and "Save Settings as PDF…",
+    // the settings sheet.
+    bool SettingsSheet() const { return m_settingsSheet; }
+    void setSettingsSheet(bool sheet) { m_settingsSheet = sheet; }
+    // The card's own steps, after the sheet's checklist for fitting the card. Empty by default.
+    TStringList *SheetChecklist() const { return m_sheetChecklist; }
+    void setSheetChecklist(TStringList *lines) { m_sheetChecklist->assign(lines); }
+
     // Called at the start of each calibration pass. Setting it runs UpdateTimer, which restarts
     // a running timer's interval.
     TNotifyEvent OnBeginCalib() const { return m_onBeginCalib; }
@@ -157,7 +172,8 @@ public:
     // it cannot be bound). Does nothing in design mode. Throws EOutOfResources when no timer can
     // be had; everything else is built by then.
     void Startup();
-    // Stops the timer, then starts it again for 100 ms while help is pending or calibration runs.
+    // Stops the timers, then starts them again for 100 ms: the help window's while it is pending,
+    // the passes' while calibration runs.
     void UpdateTimer();
     // Hides the window of the control that sent it; a sender that is not a control throws
     // EInvalidCast.
@@ -167,14 +183,14 @@ public:
 
     // Starts (true) or ends (false) the calibration passes; the same value changes nothing.
     void SetCalibrating(bool Value);
-    // With ChangeButtons, gives every row's button the caption "Start" and OnStartButtonClick as
-    // its click handler (also when unassigned); then ends the run.
+    // With ChangeButtons, gives every row's button its StartCaption ("Start" when it has none)
+    // and OnStartButtonClick as its click handler (also when unassigned); then ends the run.
     void RestoreButtons();
     // Writes "Channel <n>", a tab and Text into line n of every row; missing lines are added
     // empty first.
     void ShowChannelResult(quint8 Channel, const QString &Text);
     // Adds a row for the passes to write to.
-    void AddCalibRow(TCalibRow row) { m_calibRows.append(std::move(row)); }
+    void AddCalibRow(TCalibRow row);
     // Adds a row of the host's variables, which may be of any class derived from the one the row
     // needs (a TLabel * for the hidden control); a null argument or variable is passed over.
     template <typename Memo, typename Button, typename Hidden>
@@ -183,17 +199,19 @@ public:
     void AddCalibRow(Memo **ResultLines, Button **RowButton, Hidden **HiddenControl)
     {
         AddCalibRow({variable<TMemo>(ResultLines), variable<TButton>(RowButton),
-                     variable<QWidget>(HiddenControl)});
+                     variable<QWidget>(HiddenControl), QString()});
     }
 
-    QLabel *HeaderLabel() const { return m_headerLabel; }
-    THelpForm *HelpForm() const { return m_helpForm; }
-    TTechForm *TechForm() const { return m_techForm; }
+    // What Startup built; none before it.
+    QLabel *HeaderLabel() const;
+    THelpForm *HelpForm() const;
+    TTechForm *TechForm() const;
     // None when OnGetCardString was not assigned at Startup.
-    TPCIForm *PCIForm() const { return m_pciForm; }
-    bool HelpPending() const { return m_helpPending; }
-    bool Calibrating() const { return m_calibrating; }
-    bool TimerRunning() const { return m_timerId != 0; }
+    TPCIForm *PCIForm() const;
+    bool HelpPending() const;
+    bool Calibrating() const;
+    // Whether a tick is to come: the help window's or a pass's.
+    bool TimerRunning() const;
 
     // CardNameB when UseCardNameB is true, else CardNameA.
     QString ModelName() const;
@@ -203,15 +221,15 @@ public:
     QString supportTextShown() const;
     static QString headerCaption(const QString &modelName, bool bSeries, bool cardFound);
 
+signals:
+    // A run starts (true) or ends (false).
+    void calibratingChanged(bool calibrating);
+
 private:
     template <typename Base, typename T> static std::function<Base *()> variable(T **pointer)
     {
         return [pointer]() -> Base * { return pointer ? *pointer : nullptr; };
     }
-    void TimerTick();
-    void CalibrationPass();
-    // Returns whether a card was listed.
-    bool BuildCardsWindow(TForm *mainWindow, const QString &modelName);
 
     QString m_companyName;
     QString m_cardNameA;
@@ -226,18 +244,13 @@ private:
     TStringList *m_supportText;
     QString m_calibFailureCaption;
     QString m_calibFailureText;
+    bool m_settingsSheet = true;
+    TStringList *m_sheetChecklist;
     TPCIEvent m_onGetCardString;
     TCalibEvent m_onGetCalibString;
     TNotifyEvent m_onStopButtonClick;
     TNotifyEvent m_onStartButtonClick;
-    bool m_helpPending = false;
-    bool m_calibrating = false;
-    QObject *m_timerWindow;
-    int m_timerId = 0;
     TNotifyEvent m_onBeginCalib;
-    QPointer<QLabel> m_headerLabel;
-    QPointer<THelpForm> m_helpForm;
-    QPointer<TTechForm> m_techForm;
-    QPointer<TPCIForm> m_pciForm;
-    QList<TCalibRow> m_calibRows;
+    std::unique_ptr<StartupWindows> m_windows;
+    std::unique_ptr<CalibrationRun> m_run;
 };

@@ -5,30 +5,39 @@
 #include "Centring.h"
 #include "TButton.h"
 
+#include "ScreenAccess.h"
+
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEvent closeClick)
     : TForm(mainWindow)
 {
     setObjectName(QStringLiteral("TechForm"));
     setCaption(tr("Technical Support"));
-    // A tool window of the main window stays above it and goes with it when it is minimised,
-    // without standing above other programs.
-    setWindowFlag(Qt::Tool);
-    setPosition(Controls::poDefaultPosOnly);
+    // A window of its own on every platform, centred over the main window as the help window
+    // is: the window manager's place may lie over the main window's menu.
+    setToolWindowOf(mainWindow);
+    setPosition(Controls::poMainFormCenter);
 
     TechMemo = new QPlainTextEdit(clientArea());
     TechMemo->setObjectName(QStringLiteral("TechMemo"));
-    TechMemo->setGeometry(8, 8, 305, 89);
     TechMemo->setReadOnly(true);
     TechMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The memo keeps its lines apart by line feeds alone.
     m_pendingText = QString(supportText).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QSize memo = memoSize(QSize(305, 89), roomFor(ScreenAccess::screenRect().size()),
+                                [this](int width) { return memoHeightFor(width); });
+    TechMemo->setGeometry(8, 8, memo.width(), memo.height());
 
     CloseButton = new TButton(clientArea());
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setCancel(true);
-    CloseButton->setGeometry(165, 105, 73, 25);
+    CloseButton->setGeometry(165, TechMemo->geometry().bottom() + 1 + 8, 73, 25);
     CloseButton->setCaption(tr("Close"));
     // First in the tab order: the button has the focus when the window opens.
     CloseButton->setFocus();
@@ -39,6 +48,49 @@ TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEve
                  Controls::akLeft | Controls::akTop | Controls::akRight | Controls::akBottom);
     CloseButton->move(centredOffset(ClientWidth(), CloseButton->width()), CloseButton->y());
     Anchors::set(CloseButton, Controls::akBottom);
+}
+
+QSize TTechForm::roomFor(const QSize &screen)
+{
+    // Centred over a main window that fills the screen, a window of this height or less stays
+    // below its title and menu bars, with the button row and the frame around the memo.
+    return {screen.width() * 9 / 10, screen.height() * 45 / 100};
+}
+
+QSize TTechForm::memoSize(const QSize &designed, const QSize &room,
+                          const std::function<int(int width)> &heightFor)
+{
+    int width = designed.width();
+    int height = heightFor(width);
+    while (height > room.height() && width < room.width()) {
+        width = std::min(room.width(), width + designed.width() / 4);
+        height = heightFor(width);
+    }
+    return {width,
+            std::clamp(height, designed.height(), std::max(designed.height(), room.height()))};
+}
+
+int TTechForm::memoHeightFor(int width) const
+{
+    const int frame = TechMemo->frameWidth();
+    const qreal margin = TechMemo->document()->documentMargin();
+    const qreal textWidth =
+        width - 2 * frame - TechMemo->verticalScrollBar()->sizeHint().width() - 2 * margin;
+    QTextOption option;
+    option.setWrapMode(TechMemo->wordWrapMode());
+    qreal height = 0;
+    for (const QString &paragraph : m_pendingText.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, TechMemo->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(textWidth);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    // The edit scrolls by a line unless the last one has a pixel to spare.
+    return int(std::ceil(height + 2 * margin)) + 2 * frame + 1;
 }
 
 void TTechForm::prepareFirstShow()

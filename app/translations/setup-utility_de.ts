@@ -16,7 +16,7 @@
     <message>
         <source>Coloured rings mark the spots to set or to read about. Tab moves from ring to ring; Space or Return keeps a ring&apos;s instructions open.</source>
         <comment>BoardImage1.accessibleDescription</comment>
-        <translation>Farbige Ringe markieren die Stellen, die Sie einstellen oder über die Sie sich informieren können. Die Tabulatortaste geht von Ring zu Ring; die Leertaste oder die Eingabetaste hält die Anleitung eines Rings geöffnet.</translation>
+        <translation>Farbige Ringe markieren die Stellen, die Sie einstellen oder über die Sie sich informieren können. Die Tabulatortaste geht von Ring zu Ring; die Leertaste oder die Eingabetaste halten die Anleitung eines Rings geöffnet.</translation>
     </message>
     <message>
         <source>Enter the base address(in hex, from 100 to 3F0) on the top and hit Enter; then set the card&apos;s address switch to match the one on the bottom.</source>

@@ -2,18 +2,26 @@
 // A stand-in for the maker's card driver library, for tests, the demonstration host and a card
 // maker's program while no card is at hand. Its cards are plain memory: a port space that reads
 // back what was written, and a watchdog that counts. Card n lies at 300h + 20h * n, with IRQ 5 + n
-// and device ID 0036h. Two environment variables, read at every call, set it up:
-//   VORDRV_SIM_CARDS    the number of cards, 0 to 16 (default 2)
-//   VORDRV_SIM_FAILING  the cards that are counted but do not answer, by index, separated by
-//                       commas ("0", "1,2"): their calls return NoResponse, and their ports read
-//                       all ones, as a bus that nothing drives, and take no writes
+// and device ID 0036h. Environment variables, read at every call, set it up:
+//   VORDRV_SIM_CARDS     the number of cards, 0 to 16 (default 2)
+//   VORDRV_SIM_FAILING   the cards that are counted but do not answer, by index, separated by
+//                        commas ("0", "1,2"): their calls return NoResponse, and their ports read
+//                        all ones, as a bus that nothing drives, and take no writes
+// and, for tests of a program's care, two faults of a driver:
+//   VORDRV_SIM_REPORTED  what GetNumCards answers in place of the number of cards, whatever it
+//                        is ("2147483647", "-1")
+//   VORDRV_SIM_CRASH     the entry point that crashes, by name ("GetNumCards", "RelInPort"): it
+//                        writes into memory it may not write
 
 #include "EntryPoints.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 #define VORDRV_SIM_EXPORT __attribute__((visibility("default")))
 #define VORDRV_SIM_DECLARE(name, result, parameters)                                               \
@@ -40,6 +48,18 @@ struct Watchdog
 
 std::array<uint8_t, 0x10000> ports{};
 std::array<Watchdog, MaxCards> watchdogs{};
+
+// Crashes when the entry point is the one VORDRV_SIM_CRASH names: a store into a page that takes
+// none, a fault of the processor's that no sanitizer takes for a fault of the code.
+void crashIfNamed(const char *entryPoint)
+{
+    const char *named = std::getenv("VORDRV_SIM_CRASH");
+    if (!named || std::strcmp(named, entryPoint) != 0)
+        return;
+    void *page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page != MAP_FAILED)
+        *static_cast<volatile int *>(page) = 1;
+}
 
 int32_t cardCount()
 {
@@ -121,11 +141,16 @@ template <typename T> void writeCard(int32_t card, uint32_t offset, T value)
 
 int32_t GetNumCards()
 {
+    crashIfNamed(__func__);
+    if (const char *reported = std::getenv("VORDRV_SIM_REPORTED"))
+        return int32_t(
+            std::clamp<long long>(std::strtoll(reported, nullptr, 10), INT32_MIN, INT32_MAX));
     return cardCount();
 }
 
 int32_t QueryCardInfo(int32_t card, uint32_t *deviceId, uint32_t *baseAddress, uint32_t *irq)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (deviceId)
@@ -139,6 +164,7 @@ int32_t QueryCardInfo(int32_t card, uint32_t *deviceId, uint32_t *baseAddress, u
 
 int32_t QueryBARBase(int32_t card, int32_t bar, uint32_t *base)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (bar != 0 || !base)
@@ -149,11 +175,13 @@ int32_t QueryBARBase(int32_t card, int32_t bar, uint32_t *base)
 
 int32_t WaitForIRQ(int32_t card)
 {
+    crashIfNamed(__func__);
     return cardStatus(card);
 }
 
 int32_t COSWaitForIRQ(int32_t card, uint32_t *changedBits)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (changedBits)
@@ -163,26 +191,31 @@ int32_t COSWaitForIRQ(int32_t card, uint32_t *changedBits)
 
 int32_t WDGHandleIRQ(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { w.pets = 0; });
 }
 
 int32_t AbortRequest(int32_t card)
 {
+    crashIfNamed(__func__);
     return cardStatus(card);
 }
 
 int32_t CloseCard(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { w = Watchdog(); });
 }
 
 int32_t WDGInit(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { w.initialised = true; });
 }
 
 int32_t WDGSetTimeout(int32_t card, int32_t milliseconds)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (milliseconds <= 0)
@@ -193,6 +226,7 @@ int32_t WDGSetTimeout(int32_t card, int32_t milliseconds)
 
 int32_t WDGSetResetDuration(int32_t card, int32_t milliseconds)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (milliseconds <= 0)
@@ -203,11 +237,13 @@ int32_t WDGSetResetDuration(int32_t card, int32_t milliseconds)
 
 int32_t WDGPet(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { ++w.pets; });
 }
 
 int32_t WDGReadTemp(int32_t card, int32_t *tenthsCelsius)
 {
+    crashIfNamed(__func__);
     if (const int32_t status = cardStatus(card); status != Ok)
         return status;
     if (!tenthsCelsius)
@@ -218,6 +254,7 @@ int32_t WDGReadTemp(int32_t card, int32_t *tenthsCelsius)
 
 int32_t WDGReadStatus(int32_t card, uint32_t *status)
 {
+    crashIfNamed(__func__);
     if (const int32_t answer = cardStatus(card); answer != Ok)
         return answer;
     if (!status)
@@ -229,16 +266,19 @@ int32_t WDGReadStatus(int32_t card, uint32_t *status)
 
 int32_t WDGStart(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { w.running = w.initialised; });
 }
 
 int32_t WDGStop(int32_t card)
 {
+    crashIfNamed(__func__);
     return withWatchdog(card, [](Watchdog &w) { w.running = false; });
 }
 
 int32_t EmergencyReboot(int32_t card)
 {
+    crashIfNamed(__func__);
     // A simulated card has no computer to reboot.
     (void)card;
     return NoSuchCard;
@@ -246,76 +286,91 @@ int32_t EmergencyReboot(int32_t card)
 
 uint8_t InPortB(uint32_t port)
 {
+    crashIfNamed(__func__);
     return readPort<uint8_t>(port);
 }
 
 void OutPortB(uint32_t port, uint8_t value)
 {
+    crashIfNamed(__func__);
     writePort(port, value);
 }
 
 uint16_t InPort(uint32_t port)
 {
+    crashIfNamed(__func__);
     return readPort<uint16_t>(port);
 }
 
 void OutPort(uint32_t port, uint16_t value)
 {
+    crashIfNamed(__func__);
     writePort(port, value);
 }
 
 uint32_t InPortL(uint32_t port)
 {
+    crashIfNamed(__func__);
     return readPort<uint32_t>(port);
 }
 
 void OutPortL(uint32_t port, uint32_t value)
 {
+    crashIfNamed(__func__);
     writePort(port, value);
 }
 
 uint32_t InPortDWord(uint32_t port)
 {
+    crashIfNamed(__func__);
     return readPort<uint32_t>(port);
 }
 
 void OutPortDWord(uint32_t port, uint32_t value)
 {
+    crashIfNamed(__func__);
     writePort(port, value);
 }
 
 uint8_t RelInPortB(int32_t card, uint32_t offset)
 {
+    crashIfNamed(__func__);
     return readCard<uint8_t>(card, offset);
 }
 
 void RelOutPortB(int32_t card, uint32_t offset, uint8_t value)
 {
+    crashIfNamed(__func__);
     writeCard(card, offset, value);
 }
 
 uint16_t RelInPort(int32_t card, uint32_t offset)
 {
+    crashIfNamed(__func__);
     return readCard<uint16_t>(card, offset);
 }
 
 void RelOutPort(int32_t card, uint32_t offset, uint16_t value)
 {
+    crashIfNamed(__func__);
     writeCard(card, offset, value);
 }
 
 uint32_t RelInPortL(int32_t card, uint32_t offset)
 {
+    crashIfNamed(__func__);
     return readCard<uint32_t>(card, offset);
 }
 
 void RelOutPortL(int32_t card, uint32_t offset, uint32_t value)
 {
+    crashIfNamed(__func__);
     writeCard(card, offset, value);
 }
 
 uint32_t RelInPortDWord(int32_t card, uint32_t offset)
 {
+    crashIfNamed(__func__);
     return readCard<uint32_t>(card, offset);
 }
 
@@ -323,6 +378,7 @@ uint32_t RelInPortDWord(int32_t card, uint32_t offset)
 #ifndef VORDRV_SIM_LACKING_EXPORT
 void RelOutPortDWord(int32_t card, uint32_t offset, uint32_t value)
 {
+    crashIfNamed(__func__);
     writeCard(card, offset, value);
 }
 #endif

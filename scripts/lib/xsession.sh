@@ -46,6 +46,8 @@ xs_start() {
 # xs_start_xvfb [OPTIONS]: Xvfb alone, with OPTIONS, on a free display (DISPLAY); makes XS_TMP.
 xs_start_xvfb() {
     XS_TMP=$(mktemp -d)
+    # What the programs keep (the last address applied) stays in the session, not the user's.
+    export XDG_CONFIG_HOME=$XS_TMP/config
     # The server itself takes the first display whose lock it can make and tells its number, so
     # that sessions started at the same moment never pick the same one.
     Xvfb -displayfd 3 -screen 0 "${XS_GEOMETRY:-1280x800x24}" -nolisten tcp "$@" \

@@ -10,12 +10,6 @@
 
 #include <QTest>
 
-// Whether an exchange of Width and Height waits for the next paint, which nothing else shows.
-struct TBaseAddressTestAccess
-{
-    static bool swapPending(const TBaseAddress &control) { return control.m_swapPending; }
-};
-
 using namespace AddressSwitch;
 
 namespace {
@@ -90,7 +84,7 @@ private slots:
         QCOMPARE(control.SwitchColor(), 0xFFFFFF);
         QVERIFY(!control.OnIsOne());
         QVERIFY(!control.LeftToRight());
-        QVERIFY(!TBaseAddressTestAccess::swapPending(control));
+        QVERIFY(!control.SwapPending());
         QVERIFY(!control.Painted());
     }
 
@@ -412,7 +406,7 @@ private slots:
         QCOMPARE(control->size(), size);
         shown.paint();
         QCOMPARE(control->size(), expected);
-        QVERIFY(!TBaseAddressTestAccess::swapPending(*control));
+        QVERIFY(!control->SwapPending());
         QVERIFY(control->Painted());
     }
 
@@ -421,9 +415,9 @@ private slots:
         ShownControl shown;
         shown.paint();
         shown.control->setOrientation(otLeft);
-        QVERIFY(TBaseAddressTestAccess::swapPending(*shown.control));
+        QVERIFY(shown.control->SwapPending());
         shown.control->setOrientation(otDown);
-        QVERIFY(!TBaseAddressTestAccess::swapPending(*shown.control));
+        QVERIFY(!shown.control->SwapPending());
         shown.paint();
         QCOMPARE(shown.control->size(), QSize(102, 61));
     }
@@ -636,7 +630,7 @@ private slots:
         QCOMPARE(control->NumSwitches(), 6);
         QCOMPARE(control->BaseAddressStr(), QStringLiteral("200"));
         // The stored size already is the turned one: the first paint must not exchange it.
-        QVERIFY(TBaseAddressTestAccess::swapPending(*control));
+        QVERIFY(control->SwapPending());
     }
 
     void shouldNameLineOfRefusedValue_data()

@@ -2,6 +2,7 @@
 #include "ScreenAccess.h"
 #include "TEdit.h"
 #include "TestMain.h"
+#include "address/AddressEntry.h"
 #include "address/BaseAddressEntry.h"
 #include "address/TBaseAddress.h"
 
@@ -36,7 +37,11 @@ class tst_BaseAddressEntry : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ScreenAccess::setPixelsPerInchOverride(96); }
+    void initTestCase()
+    {
+        ScreenAccess::setPixelsPerInchOverride(96);
+        AddressEntry::setSystemRanges([] { return QList<AddressRanges::Range>(); });
+    }
 
     void shouldNormaliseToMultipleOfEightInRange_data()
     {
@@ -94,6 +99,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(BaseAddressEntry::normalised(text), shown);
+    }
+
+    void shouldSayWhatReadingChanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a multiple of 8 in range") << "2C0"
+                                                  << "";
+        QTest::newRow("leading zeros only") << "0200"
+                                            << "";
+        QTest::newRow("rounded") << "2C3"
+                                 << "2C3 → 2C0: addresses are multiples of 8.";
+        QTest::newRow("negative") << "FFFFFFFF"
+                                  << "FFFFFFFF → 100: the lowest address is 100.";
+        QTest::newRow("rounded below the lowest") << "F4"
+                                                  << "F4 → 100: the lowest address is 100.";
+        QTest::newRow("rounded above the highest") << "3F5"
+                                                   << "3F5 → 3F0: the highest address is 3F0.";
+        QTest::newRow("too high") << "12345"
+                                  << "12345 → 3F0: the highest address is 3F0.";
+        QTest::newRow("pasted letters") << "2x0"
+                                        << "2x0 → 100: the lowest address is 100.";
+    }
+    void shouldSayWhatReadingChanged()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, said);
+        QCOMPARE(BaseAddressEntry::correction(text), said);
     }
 
     void shouldLetOnlyHexadecimalDigitsThrough_data()
@@ -187,14 +220,17 @@ private slots:
         panel.field->setAccessibleName(QStringLiteral("Base address"));
         panel.field->setAccessibleDescription(own);
         // The second Enter replaces the first one's positions.
-        for (const QString &typed : {QStringLiteral("2c3"), QStringLiteral("1f8")}) {
+        for (const QString &typed : {QStringLiteral("2c3"), QStringLiteral("1f9")}) {
             panel.field->clear();
             QTest::keyClicks(panel.field, typed);
             QTest::keyClick(panel.field, Qt::Key_Return);
+            const AddressEntry *entry = AddressEntry::find(*panel.field);
+            QVERIFY(entry);
+            QVERIFY(entry->words().startsWith(QStringLiteral("%1 → ").arg(typed.toUpper())));
             const QString shown =
                 QStringLiteral("Address switch: ") + panel.drawing->accessibleDescription();
             QCOMPARE(panel.field->accessibleDescription(),
-                     own.isEmpty() ? shown : shown + u'\n' + own);
+                     (own.isEmpty() ? shown : shown + u'\n' + own) + u'\n' + entry->words());
         }
         QVERIFY(panel.drawing->accessibleDescription().startsWith(
             QStringLiteral("Switch 1 (A3) OFF, switch 2 (A4) OFF")));

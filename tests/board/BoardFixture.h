@@ -6,7 +6,6 @@
 #include "TMainMenu.h"
 #include "TMenuItem.h"
 #include "TPicture.h"
-#include "TestAccess.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 
@@ -17,9 +16,7 @@
 class SolidGraphic : public TGraphic
 {
 public:
-    SolidGraphic(int w, int h, QColor color, QList<QRgb> palette = {})
-        : m_w(w), m_h(h), m_color(color), m_palette(palette)
-    {}
+    SolidGraphic(int w, int h, QColor color) : m_w(w), m_h(h), m_color(color) {}
     QByteArray className() const override { return "TSolidGraphic"; }
     int width() const override { return m_w; }
     int height() const override { return m_h; }
@@ -31,15 +28,13 @@ public:
     QByteArray writeData() const override { return {}; }
     std::unique_ptr<TGraphic> clone() const override
     {
-        return std::make_unique<SolidGraphic>(m_w, m_h, m_color, m_palette);
+        return std::make_unique<SolidGraphic>(m_w, m_h, m_color);
     }
-    QList<QRgb> palette() const override { return m_palette; }
 
 private:
     int m_w;
     int m_h;
     QColor m_color;
-    QList<QRgb> m_palette;
 };
 
 inline void setSolidPicture(TBoardImage &image, int w, int h, QColor color = Qt::red)
@@ -96,9 +91,8 @@ struct BoardWindow
             return false;
         const auto markers = image->findChildren<TBoardHighlight *>();
         return QTest::qWaitFor([&] {
-            return std::all_of(markers.begin(), markers.end(), [](const TBoardHighlight *m) {
-                return THighlightRingTestAccess::prepared(*m);
-            });
+            return std::all_of(markers.begin(), markers.end(),
+                               [](const TBoardHighlight *m) { return m->Prepared(); });
         });
     }
 

@@ -7,8 +7,9 @@
 #include "MessageBoxService.h"
 #include "ScreenAccess.h"
 #include "SetupCtrls.h"
-#include "TestAccess.h"
 #include "TestMain.h"
+#include "board/HighlightMenu_p.h"
+#include "board/MarkerGroup_p.h"
 #include "board/TBoardHighlight.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
@@ -147,8 +148,8 @@ private slots:
         marker->setCreatePopup(false);
         QVERIFY(board.showPainted());
         if (hot)
-            marker->MouseEnter(false);
-        marker->SetPopupActive(active, false);
+            marker->MouseEnter();
+        marker->group().setActive(active);
         QCOMPARE(QColor(marker->grab().toImage().pixel(8, 8)), centre);
     }
 
@@ -169,12 +170,15 @@ private slots:
         QTest::newRow("digit and blank first") << "1 Jumper"
                                                << "1 Jumper"
                                                << "Jumper";
+        // A doubled ampersand is one on screen; a last one marks nothing.
         QTest::newRow("only ampersands") << "&&&"
-                                         << ""
+                                         << "&"
                                          << "";
         QTest::newRow("doubled ampersand") << "A&&B"
-                                           << "AB"
+                                           << "A&B"
                                            << "AB";
+        QTest::newRow("accelerator in parentheses") << QString::fromUtf8("ベースアドレス(&A)")
+                                                    << QString::fromUtf8("ベースアドレス") << "A";
         QTest::newRow("already an identifier") << "_Jp12"
                                                << "_Jp12"
                                                << "_Jp12";
@@ -189,7 +193,7 @@ private slots:
         TBoardHighlight marker;
         marker.setTitle(title);
         QCOMPARE(marker.PopupCaption(), caption);
-        QCOMPARE(TBoardHighlightTestAccess::titleIdent(marker), ident);
+        QCOMPARE(HighlightMenu::MakeIdent(title), ident);
     }
 
     void shouldLightLinkedMarkersTogetherWithOnePopup()
@@ -203,36 +207,23 @@ private slots:
         auto *c = board.addMarker("D", QRect(130, 10, 20, 60), title);
         QVERIFY(board.showPainted());
 
-        b->MouseEnter(false);
+        b->MouseEnter();
         QVERIFY(a->Hot() && b->Hot() && c->Hot());
         QVERIFY(!other->Hot() && !options->Hot());
         QVERIFY(b->Popup());
-        QVERIFY(!a->Popup() && !c->Popup());
+        QCOMPARE(a->Popup(), b->Popup());
+        QCOMPARE(c->Popup(), b->Popup());
 
         // Leaving for anywhere but the popup closes it and darkens the whole group.
         ScreenAccess::setCursorPosOverride(QPoint(-500, -500));
-        b->MouseLeave(false);
+        b->MouseLeave();
         QVERIFY(b->Popup()->isHidden());
         QVERIFY(!a->Hot() && !b->Hot() && !c->Hot());
 
         // Entering another marker of the group brings the same popup up again.
-        c->MouseEnter(false);
+        c->MouseEnter();
         QVERIFY(b->Popup()->isVisible());
-        QVERIFY(!c->Popup());
-    }
-
-    void shouldNotRelayRelayedOrRepeatedEntry()
-    {
-        BoardWindow board;
-        auto *a = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("T"));
-        auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"));
-        a->setCreatePopup(false);
-        b->setCreatePopup(false);
-        a->MouseEnter(true);
-        QVERIFY(a->Hot());
-        QVERIFY(!b->Hot());
-        a->MouseEnter(false);
-        QVERIFY(!b->Hot());
+        QCOMPARE(c->Popup(), b->Popup());
     }
 
     void shouldPinWhenMouseMovesIntoPopup()
@@ -240,11 +231,11 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(popup && popup->isVisible());
         ScreenAccess::setCursorPosOverride(popup->frameGeometry().topLeft());
-        marker->MouseLeave(false);
+        marker->MouseLeave();
         QVERIFY(popup->isVisible());
         QVERIFY(marker->Pinned());
         QVERIFY(popup->CloseOnLeave());
@@ -262,7 +253,7 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         marker->Click();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowActive(popup));
@@ -306,7 +297,7 @@ private slots:
             linked << board.addMarker("L", QRect(10 + 30 * i, 10, 20, 20), QStringLiteral("T"));
             others << board.addMarker("O", QRect(10 + 30 * i, 40, 20, 20), QStringLiteral("U"));
         }
-        linked.at(2)->SetPopupActive(true, true);
+        linked.at(2)->group().setActive(true);
         for (const TBoardHighlight *marker : std::as_const(linked))
             QVERIFY(marker->PopupActive());
         for (const TBoardHighlight *marker : std::as_const(others))
@@ -347,12 +338,24 @@ private slots:
 
         b->setRadioPanel(panel);
         QCOMPARE(b->RadioPanel() == panel, linked);
-        a->MouseEnter(false);
+        a->MouseEnter();
         QCOMPARE(b->Hot(), linked);
         a->Click();
         QVERIFY(a->Pinned() && a->Popup()->isVisible());
         QVERIFY(QAccessible::queryAccessibleInterface(a)->state().checked);
         QCOMPARE(bool(QAccessible::queryAccessibleInterface(b)->state().checked), linked);
+    }
+
+    void shouldCaptionPopupOffBoardWithTitleItHasWhenItOpens()
+    {
+        QWidget window;
+        auto *marker = new TBoardHighlight(&window);
+        // Asked before its Title is given, as while a form is read.
+        QVERIFY(!marker->Hot());
+        marker->setTitle(QStringLiteral("Jumper &J1"));
+        marker->MouseEnter();
+        QVERIFY(marker->Popup());
+        QCOMPARE(marker->Popup()->Caption(), QStringLiteral("Jumper J1"));
     }
 
     void shouldRefuseSharedPanelOfUnlinkedMarker_data()
@@ -485,9 +488,44 @@ private slots:
         delete panel;
         QCOMPARE(marker->RadioPanel(), nullptr);
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         QVERIFY(marker->Popup());
         QCOMPARE(marker->Popup()->Width(), 194);
+    }
+
+    void shouldBuildImagesOnlyWhereMarkerLiesOnBoard_data()
+    {
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QRect>("imageRect");
+        QTest::newRow("inside") << QRect(10, 10, 17, 17) << QRect(0, 0, 17, 17);
+        QTest::newRow("over the right edge") << QRect(290, 10, 20, 20) << QRect(0, 0, 10, 20);
+        // Its images at full size would take gigabytes.
+        QTest::newRow("far larger than the board")
+            << QRect(-100, -50, 20000, 20000) << QRect(100, 50, 300, 200);
+        QTest::newRow("off the board") << QRect(400, 10, 20, 20) << QRect();
+    }
+    void shouldBuildImagesOnlyWhereMarkerLiesOnBoard()
+    {
+        QFETCH(QRect, bounds);
+        QFETCH(QRect, imageRect);
+        BoardWindow board;
+        auto *marker = board.addMarker("M", bounds, QStringLiteral("T"));
+        marker->setCreatePopup(false);
+        // One off the board never paints; asked for its image, it is prepared all the same.
+        board.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board.form));
+        QVERIFY(marker->RestImage().isNull() == imageRect.isEmpty());
+        QCOMPARE(marker->ImageRect(), imageRect);
+        QCOMPARE(marker->RestImage().size(), imageRect.size());
+        // Lit, it paints its lit images, of the same size.
+        marker->MouseEnter();
+        marker->repaint();
+        QVERIFY(marker->Hot());
+        if (!imageRect.isEmpty()) {
+            // A corner, outside the ring: the photograph, as at rest.
+            QCOMPARE(QColor(marker->grab(imageRect).toImage().pixel(0, 0)),
+                     QColor(marker->RestImage().pixel(0, 0)));
+        }
     }
 };
 

@@ -3,7 +3,6 @@
 #include "JpegWriter.h"
 #include "TJPEGImage.h"
 #include "TPicture.h"
-#include "TestAccess.h"
 #include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -66,7 +65,7 @@ private slots:
         Board board;
         board.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board.window));
-        QTRY_VERIFY(THighlightRingTestAccess::prepared(*board.marker));
+        QTRY_VERIFY(board.marker->Prepared());
         const QImage rest = board.marker->RestImage();
         const QSize device(std::ceil(40 * ratio()), std::ceil(18 * ratio()));
         QCOMPARE(rest.size(), device);

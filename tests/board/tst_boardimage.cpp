@@ -8,7 +8,6 @@
 #include "TForm.h"
 #include "TMessage.h"
 #include "TPicture.h"
-#include "TestAccess.h"
 #include "TestMain.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
@@ -18,30 +17,27 @@
 #include <QTest>
 
 namespace {
-// A marker that notes each step the tour runs on it; the relays a marker sends to its linked
-// markers, itself included, are its own doing and not noted.
+// A marker that notes each step the tour runs on it.
 class StepMarker : public TBoardHighlight
 {
 public:
     using TBoardHighlight::TBoardHighlight;
     QStringList steps;
 
-    void MouseEnter(bool relayed) override
+    void MouseEnter() override
     {
-        if (!relayed)
-            steps << QStringLiteral("enter");
-        TBoardHighlight::MouseEnter(relayed);
+        steps << QStringLiteral("enter");
+        TBoardHighlight::MouseEnter();
     }
     void Click() override
     {
         steps << QStringLiteral("click");
         TBoardHighlight::Click();
     }
-    void MouseLeave(bool relayed) override
+    void MouseLeave() override
     {
-        if (!relayed)
-            steps << QStringLiteral("leave");
-        TBoardHighlight::MouseLeave(relayed);
+        steps << QStringLiteral("leave");
+        TBoardHighlight::MouseLeave();
     }
 };
 } // namespace
@@ -62,7 +58,7 @@ private slots:
         QVERIFY(!image.Stretch());
         QVERIFY(!image.Center());
         QVERIFY(!image.Transparent());
-        QVERIFY(!TBoardImageTestAccess::homeRemembered(image));
+        QVERIFY(!image.HomeRemembered());
         QCOMPARE(image.First(), nullptr);
     }
 
@@ -200,7 +196,6 @@ private slots:
         const QImage shot = image.grab().toImage();
         QCOMPARE(QColor(shot.pixel(expected.topLeft())), QColor(Qt::blue));
         QCOMPARE(QColor(shot.pixel(expected.bottomRight())), QColor(Qt::blue));
-        QVERIFY(!TBoardImageTestAccess::painting(image));
     }
 
     void shouldKeepHighResolutionPictureCompressedAtRatioOne()
@@ -331,40 +326,11 @@ private slots:
         QVERIFY(!image.testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
-    void shouldAnnouncePaletteChangeOnlyWhenItCan_data()
-    {
-        QTest::addColumn<bool>("hasPalette");
-        QTest::addColumn<bool>("loading");
-        QTest::addColumn<bool>("announced");
-        QTest::addColumn<bool>("stillPending");
-        // Deep displays have no palettes: the change is simply forgotten.
-        QTest::newRow("no palette") << false << false << false << false;
-        QTest::newRow("palette, form not active") << true << false << false << true;
-        QTest::newRow("palette, loading") << true << true << false << true;
-    }
-    void shouldAnnouncePaletteChangeOnlyWhenItCan()
-    {
-        QFETCH(bool, hasPalette);
-        QFETCH(bool, loading);
-        QFETCH(bool, announced);
-        QFETCH(bool, stillPending);
-        QWidget form;
-        auto *image = new TBoardImage(&form);
-        image->Picture()->setGraphic(std::make_unique<SolidGraphic>(
-            10, 10, Qt::red, hasPalette ? QList<QRgb>{qRgb(1, 2, 3)} : QList<QRgb>{}));
-        TGraphic *graphic = image->Picture()->graphic();
-        graphic->setPaletteModified(true);
-        ComponentState::setLoading(image, loading);
-        QCOMPARE(image->NotifyPaletteChange(), announced);
-        QCOMPARE(graphic->paletteModified(), stillPending);
-    }
-
     void shouldIgnoreTourWithoutFirst()
     {
         TBoardImage image;
         TMessage message(TMessage::WM_STARTTOUR);
         QVERIFY(QCoreApplication::sendEvent(&image, &message));
-        QCOMPARE(message.result(), 0);
     }
 
     void shouldStartTourOnFirstWithEnterClickLeave()
@@ -383,7 +349,6 @@ private slots:
         QCOMPARE(hotAtClick, QList<bool>{true});
         QVERIFY(first->Popup() && first->Popup()->isVisible());
         QVERIFY(first->Pinned());
-        QCOMPARE(message.result(), 0);
     }
 
     void shouldRunEachTourStepExactlyOnce()

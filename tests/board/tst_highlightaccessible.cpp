@@ -2,7 +2,7 @@
 #include "BoardFixture.h"
 #include "SetupCtrls.h"
 #include "TestMain.h"
-#include "board/HighlightAccessible.h"
+#include "board/HighlightAccessible_p.h"
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
@@ -84,7 +84,7 @@ private slots:
         auto *other = board.addMarker("C", QRect(70, 10, 20, 20), u"Other"_qs);
         QVERIFY(board.showPainted());
 
-        owner->MouseEnter(false);
+        owner->MouseEnter();
         QVERIFY(!accessibleOf(linked)->state().checked);
         owner->Click();
         QVERIFY(accessibleOf(owner)->state().checked);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
 #include "TestMain.h"
-#include "board/HighlightKeyboard.h"
+#include "board/HighlightKeyboard_p.h"
 #include "board/TPopupForm.h"
 
 #include <QApplication>

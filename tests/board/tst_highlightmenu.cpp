@@ -130,7 +130,7 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Only"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         marker->NextButtonClick();
         QVERIFY(shownPinned(marker));
         QVERIFY(board.menu->item(1)->item(0)->Checked());
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(board.showPainted());
         TMenuItem *entry = board.menu->item(1)->item(0);
         // The linked marker builds the popup; the entry belongs to the first one.
-        linked->MouseEnter(false);
+        linked->MouseEnter();
         QVERIFY(!linked->Pinned());
         entry->trigger();
         QVERIFY(shownPinned(linked));
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(board.showPainted());
         QCOMPARE(board.topCaptions(), QStringList({"&File", "&Calibration", "&Help"}));
         QCOMPARE(board.menu->item(1)->count(), 0);
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         marker->NextButtonClick();
         marker->PreviousButtonClick();
         QVERIFY(marker->Popup()->isVisible());

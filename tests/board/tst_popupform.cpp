@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
-#include "FormReader.h"
 #include "ScreenAccess.h"
 #include "TEdit.h"
 #include "TMessage.h"
@@ -57,7 +56,7 @@ private slots:
             board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("Base &Address"),
                             Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(popup);
         QVERIFY(QTest::qWaitForWindowExposed(popup));
@@ -101,7 +100,7 @@ private slots:
         QVERIFY(board.showPainted());
         // As centring would move it after its home was remembered at (20, 30).
         board.image->move(50, 70);
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         const QPoint expected = board.form.clientArea()->mapToGlobal(QPoint(50 + 588, 70 + 10));
         QCOMPARE(marker->Popup()->frameGeometry().topLeft(), expected);
     }
@@ -111,7 +110,7 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Bare"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QCOMPARE(popup->frameGeometry().size(), QSize(194, 141));
         QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 29, 178, 58));
@@ -132,27 +131,8 @@ private slots:
         marker->setRadioPanel(panel);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         QCOMPARE(marker->Popup()->frameGeometry().topLeft(), window.mapToGlobal(QPoint(40, 50)));
-    }
-
-    void shouldKeepPopupOnScreen_data()
-    {
-        QTest::addColumn<QPoint>("computed");
-        QTest::addColumn<QPoint>("placed");
-        QTest::newRow("inside") << QPoint(100, 100) << QPoint(100, 100);
-        QTest::newRow("left of screen") << QPoint(-30, 100) << QPoint(0, 100);
-        QTest::newRow("past right edge") << QPoint(700, 100) << QPoint(606, 100);
-        QTest::newRow("above screen") << QPoint(100, -5) << QPoint(100, 0);
-        QTest::newRow("past bottom edge") << QPoint(100, 500) << QPoint(100, 378);
-        QTest::newRow("past both far edges") << QPoint(900, 900) << QPoint(606, 378);
-    }
-    void shouldKeepPopupOnScreen()
-    {
-        QFETCH(QPoint, computed);
-        QFETCH(QPoint, placed);
-        const QRect screen(0, 0, 800, 600);
-        QCOMPARE(TPopupForm::clampToScreen(QRect(computed, QSize(194, 222)), screen), placed);
     }
 
     void shouldHideOnCloseAndReopenUnpinnedWhereLeft()
@@ -161,7 +141,7 @@ private slots:
         auto *a = board.addMarker("A", QRect(10, 10, 20, 20), QStringLiteral("T"));
         auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        a->MouseEnter(false);
+        a->MouseEnter();
         a->Click();
         TPopupForm *popup = a->Popup();
         TMenuItem *entry = board.menu->item(1)->item(0);
@@ -176,7 +156,7 @@ private slots:
         QVERIFY(!entry->Checked());
         QVERIFY(!a->Hot() && !b->Hot());
 
-        b->MouseEnter(false);
+        b->MouseEnter();
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->geometry(), bounds);
         QVERIFY(!a->Pinned());
@@ -188,10 +168,10 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         ScreenAccess::setCursorPosOverride(popup->frameGeometry().topLeft() + QPoint(5, 5));
-        marker->MouseLeave(false);
+        marker->MouseLeave();
         QVERIFY(popup->CloseOnLeave());
 
         // From a button back into the popup's own client area.
@@ -211,7 +191,7 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         const QRect outer = popup->frameGeometry();
@@ -220,7 +200,7 @@ private slots:
         // Straight from the marker onto the frame: the client area never had the mouse, so it
         // reports no leave.
         ScreenAccess::setCursorPosOverride(outer.topLeft());
-        marker->MouseLeave(false);
+        marker->MouseLeave();
         QVERIFY(popup->CloseOnLeave());
         QVERIFY(marker->Pinned());
         QVERIFY(popup->isVisible());
@@ -234,7 +214,7 @@ private slots:
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         popup->setCloseOnLeave(true);
@@ -251,112 +231,6 @@ private slots:
         QVERIFY(!marker->Hot());
     }
 
-    void shouldBuildNoPopupWhenAFormCarriesItsCaptionAndType_data()
-    {
-        QTest::addColumn<QByteArray>("tagLine");
-        QTest::addColumn<bool>("built");
-        QTest::newRow("same type") << QByteArray("  Tag = 1\n") << false;
-        QTest::newRow("other type") << QByteArray("  Tag = 2\n") << true;
-        QTest::newRow("default Tag, other type") << QByteArray() << true;
-    }
-    void shouldBuildNoPopupWhenAFormCarriesItsCaptionAndType()
-    {
-        QFETCH(QByteArray, tagLine);
-        QFETCH(bool, built);
-        TForm other;
-        FormReader::read(&other,
-                         "object Other: TForm\n  Caption = 'Jumper J1'\n" + tagLine + "end\n");
-        BoardWindow board;
-        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"));
-        marker->MouseEnter(false);
-        QVERIFY(marker->Hot());
-        QCOMPARE(marker->Popup() != nullptr, built);
-    }
-
-    void shouldBlockOptionsMarkerByPlainFormWithDefaultTag()
-    {
-        TForm other;
-        other.setCaption(QStringLiteral("Jumper J1"));
-        BoardWindow board;
-        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"),
-                                       Highlight::htOptions);
-        marker->MouseEnter(false);
-        QVERIFY(marker->Hot());
-        QVERIFY(!marker->Popup());
-    }
-
-    void shouldSizeClientForContentAndOuterMinimum_data()
-    {
-        QTest::addColumn<QSize>("content");
-        QTest::addColumn<QSize>("minimumOuter");
-        QTest::addColumn<QMargins>("frame");
-        QTest::addColumn<QSize>("client");
-        const QSize panelMinimum(194, 122);
-        const QMargins frame(1, 21, 1, 1);
-        QTest::newRow("base panel, no frame")
-            << QSize(151, 222) << panelMinimum << QMargins() << QSize(194, 222);
-        QTest::newRow("base panel, framed")
-            << QSize(151, 222) << panelMinimum << frame << QSize(192, 222);
-        QTest::newRow("pull-up panel keeps 1 pixel gap")
-            << QSize(200, 117) << panelMinimum << frame << QSize(200, 117);
-        QTest::newRow("option panel keeps 1 pixel gap")
-            << QSize(362, 116) << panelMinimum << frame << QSize(362, 116);
-        QTest::newRow("short panel widened in outer terms")
-            << QSize(200, 80) << panelMinimum << frame << QSize(200, 100);
-        QTest::newRow("no panel") << QSize(0, 0) << QSize(194, 141) << frame << QSize(192, 119);
-    }
-    void shouldSizeClientForContentAndOuterMinimum()
-    {
-        QFETCH(QSize, content);
-        QFETCH(QSize, minimumOuter);
-        QFETCH(QMargins, frame);
-        QFETCH(QSize, client);
-        QCOMPARE(TPopupForm::clientFor(content, minimumOuter, frame), client);
-    }
-
-    void shouldMeasureFrameOnlyWhenItEnclosesWindow_data()
-    {
-        QTest::addColumn<QRect>("outer");
-        QTest::addColumn<QMargins>("frame");
-        const QRect inner(1028, 305, 194, 222);
-        QTest::newRow("framed") << QRect(1027, 292, 196, 238) << QMargins(1, 13, 1, 3);
-        QTest::newRow("not yet framed") << inner << QMargins();
-        // Seen at 150 %: reparented into a frame of 1 x 1 that the window manager sizes later.
-        QTest::newRow("frame not yet sized") << QRect(1028, 305, 1, 1) << QMargins();
-        QTest::newRow("frame not yet moved") << QRect(1020, 300, 196, 238) << QMargins();
-    }
-    void shouldMeasureFrameOnlyWhenItEnclosesWindow()
-    {
-        QFETCH(QRect, outer);
-        QFETCH(QMargins, frame);
-        QCOMPARE(TPopupForm::frameAround(outer, QRect(1028, 305, 194, 222)), frame);
-    }
-
-    void shouldTellWhereLeavingCursorIs_data()
-    {
-        QTest::addColumn<QPoint>("cursor");
-        QTest::addColumn<int>("state");
-        // Outer (100, 50) 200 x 150; client (104, 72) 192 x 124.
-        QTest::newRow("in client area") << QPoint(150, 100) << int(TPopupForm::LeaveState::Inside);
-        QTest::newRow("on caption") << QPoint(150, 60) << int(TPopupForm::LeaveState::OnFrame);
-        QTest::newRow("on left border") << QPoint(101, 100) << int(TPopupForm::LeaveState::OnFrame);
-        QTest::newRow("outer top-left corner")
-            << QPoint(100, 50) << int(TPopupForm::LeaveState::OnFrame);
-        QTest::newRow("just past outer right edge")
-            << QPoint(300, 100) << int(TPopupForm::LeaveState::Left);
-        QTest::newRow("just past outer bottom edge")
-            << QPoint(150, 200) << int(TPopupForm::LeaveState::Left);
-        QTest::newRow("above") << QPoint(150, 49) << int(TPopupForm::LeaveState::Left);
-    }
-    void shouldTellWhereLeavingCursorIs()
-    {
-        QFETCH(QPoint, cursor);
-        QFETCH(int, state);
-        const QRect outer(100, 50, 200, 150);
-        const QRect client(104, 72, 192, 124);
-        QCOMPARE(int(TPopupForm::leaveState(outer, client, cursor)), state);
-    }
-
     void shouldClampThroughShowPopupWithOuterSize()
     {
         BoardWindow board;
@@ -368,7 +242,7 @@ private slots:
         // A screen that ends 50 pixels to the right of and 100 below the computed corner.
         const QRect screen(corner - QPoint(400, 400), QSize(450, 500));
         ScreenAccess::setScreenRectOverride(screen);
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         const QRect outer = marker->Popup()->frameGeometry();
         QCOMPARE(outer.right(), screen.right());
         QCOMPARE(outer.bottom(), screen.bottom());
@@ -390,7 +264,7 @@ private slots:
         QFETCH(QByteArray, signal);
         BoardWindow board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowActive(popup));
         auto *target = popup->findChild<QPushButton *>(button);
@@ -425,13 +299,13 @@ private slots:
         board.image->setFirst(base);
         QVERIFY(board.showPainted());
         // Closed with the focus on Done: the window would give it back there.
-        base->MouseEnter(false);
+        base->MouseEnter();
         TPopupForm *popup = base->Popup();
         popup->DoneButton()->setFocus();
         popup->DoneButtonClick();
 
         if (way == u"click") {
-            base->MouseEnter(false);
+            base->MouseEnter();
             popup->DoneButton()->setFocus();
             base->Click();
         } else if (way == u"menu entry") {
@@ -508,7 +382,7 @@ private slots:
                                   Highlight::htSettings, panel);
         auto *b = board.addMarker("B", QRect(40, 10, 20, 20), QStringLiteral("T"),
                                   Highlight::htSettings, panel);
-        a->MouseEnter(false);
+        a->MouseEnter();
         TPopupForm *popup = a->Popup();
         calls.clear();
         QEvent activate(QEvent::WindowActivate);

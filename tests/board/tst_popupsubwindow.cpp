@@ -58,7 +58,7 @@ private slots:
                                        Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         board.image->move(50, 70);
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(popup->isVisible());
         QVERIFY(!popup->isWindow());
@@ -101,7 +101,7 @@ private slots:
                                        Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
         board.image->move(moved);
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         QCOMPARE(marker->Popup()->pos(), placed);
     }
 
@@ -118,7 +118,7 @@ private slots:
         QVERIFY(board.showPainted());
         board.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board.form));
-        a->MouseEnter(false);
+        a->MouseEnter();
         TPopupForm *popup = a->Popup();
         QTRY_VERIFY(a->PopupActive() && b->PopupActive());
         QVERIFY(popup->titleStrip()->isActive());
@@ -184,11 +184,11 @@ private slots:
         board.form.move(150, 120);
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         // Into the title strip, which is part of the popup.
         ScreenAccess::setCursorPosOverride(popup->mapToGlobal(QPoint(5, 3)));
-        marker->MouseLeave(false);
+        marker->MouseLeave();
         QVERIFY(popup->CloseOnLeave());
         QVERIFY(marker->Pinned());
         QEvent leave(QEvent::Leave);
@@ -211,7 +211,7 @@ private slots:
         WideBoard board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         TTitleStrip *strip = popup->titleStrip();
         const QPoint start = popup->pos();
@@ -231,14 +231,14 @@ private slots:
         WideBoard board;
         auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         popup->move(300, 200);
         marker->Click();
         popup->titleStrip()->findChild<QToolButton *>(QStringLiteral("CloseBox"))->click();
         QVERIFY(popup->isHidden());
         QVERIFY(!marker->Hot());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->pos(), QPoint(300, 200));
         QVERIFY(!marker->Pinned());
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(board.showPainted());
         board.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&board.form));
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         field->setFocus();
         QTest::keyClick(field, Qt::Key_F4, Qt::ControlModifier);
@@ -262,19 +262,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         QVERIFY(popup->isHidden());
         QVERIFY(!marker->Hot());
-    }
-
-    void shouldBuildNoPopupWhenASubWindowCarriesItsCaptionAndType()
-    {
-        WideBoard board;
-        auto *other = new TForm;
-        other->setPlacedToolWindowOf(&board.form);
-        other->setCaption(QStringLiteral("Jumper J1"));
-        other->setProperty("Tag", 1);
-        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("Jumper &J1"));
-        marker->MouseEnter(false);
-        QVERIFY(marker->Hot());
-        QVERIFY(!marker->Popup());
     }
 };
 

@@ -46,7 +46,7 @@ private slots:
         auto *marker = board.addMarker("M", QRect(10, 10, 40, 30), QStringLiteral("Far"),
                                        Highlight::htSettings, panel);
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTRY_VERIFY(framed(popup));
@@ -70,7 +70,7 @@ private slots:
             board.addMarker("M", QRect(10, 10, 40, 30), QStringLiteral("Text"),
                             Highlight::htSettings, panelAt(board, QRect(QPoint(30, 40), panel)));
         QVERIFY(board.showPainted());
-        marker->MouseEnter(false);
+        marker->MouseEnter();
         TPopupForm *popup = marker->Popup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTRY_VERIFY(framed(popup));

@@ -6,10 +6,29 @@
 #include <QColor>
 #include <QTest>
 
+#include <cstdlib>
+
 using Type = Highlight::THighlightType;
 
 namespace {
 using Band = RingImage::TRingImages::TBand;
+
+// The images are the same size and no channel of theirs differs by more than one.
+bool nearlyEqual(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                std::abs(qBlue(p) - qBlue(q)) > 1)
+                return false;
+        }
+    }
+    return true;
+}
 enum Image { Rest = Band::Rest, Lit = Band::Lit, Glow = Band::Glow };
 
 // A grey 17 x 17 fixture: column 15 of row 8 lies exactly on radius 0.875, and the grey 102
@@ -133,6 +152,49 @@ private slots:
         QCOMPARE(QColor(image.pixel(centre)), QColor(114, 114, 94));
         if (size != QSize(1, 1))
             QCOMPARE(QColor(image.pixel(0, 0)), QColor(102, 102, 102));
+    }
+
+    void shouldTintPartOfRingAsTheWholeRingThere_data()
+    {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("left half") << QRect(0, 0, 20, 31);
+        QTest::newRow("inner corner") << QRect(13, 7, 21, 17);
+        QTest::newRow("bottom right edge") << QRect(30, 20, 11, 11);
+        QTest::newRow("whole") << QRect(0, 0, 41, 31);
+    }
+    // A marker larger than its board has images only of the part on the board: each of their
+    // pixels is the one the whole ring would have there, but for the rounding of a float.
+    void shouldTintPartOfRingAsTheWholeRingThere()
+    {
+        QFETCH(QRect, part);
+        QImage base(41, 31, QImage::Format_RGB32);
+        for (int y = 0; y < base.height(); ++y) {
+            for (int x = 0; x < base.width(); ++x)
+                base.setPixel(x, y, qRgb(4 * x, 8 * y, 90));
+        }
+        const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htOptions);
+        const QRectF ring(QPointF(-part.topLeft()), QSizeF(base.size()));
+        const QImage partBase = base.copy(part);
+        QVERIFY(nearlyEqual(RingImage::buildRest(partBase, style, ring),
+                            RingImage::buildRest(base, style).copy(part)));
+        const QImage lit = RingImage::buildLit(base, style);
+        const QImage partLit = RingImage::buildLit(partBase, style, ring);
+        QVERIFY(nearlyEqual(partLit.copy(0, 0, part.width(), part.height()), lit.copy(part)));
+        QVERIFY(nearlyEqual(partLit.copy(0, part.height(), part.width(), part.height()),
+                            lit.copy(part.translated(0, base.height()))));
+        // Shifted by a pixel, it would not be.
+        QVERIFY(!nearlyEqual(RingImage::buildRest(partBase, style, ring.translated(1, 0)),
+                             RingImage::buildRest(base, style).copy(part)));
+    }
+
+    void shouldMakeNothingOfNothing()
+    {
+        const RingImage::TRingStyle style = RingImage::styleOf(Highlight::htSettings);
+        QVERIFY(RingImage::buildRest(QImage(), style).isNull());
+        QVERIFY(RingImage::buildLit(QImage(), style).isNull());
+        QImage none;
+        RingImage::TintRing(none, style.color, 1.0f, true);
+        QVERIFY(none.isNull());
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 // The simulated driver library as a card's program sees it through the binding, with the settings
 // its documentation promises: the number of cards and the cards that do not answer. It reads
 // them at every call, so each case sets them itself.
@@ -21,6 +23,7 @@ private slots:
     {
         qunsetenv("VORDRV_SIM_CARDS");
         qunsetenv("VORDRV_SIM_FAILING");
+        qunsetenv("VORDRV_SIM_REPORTED");
     }
 
     void shouldCountCards_data()
@@ -40,6 +43,26 @@ private slots:
         if (!setting.isNull())
             qputenv("VORDRV_SIM_CARDS", setting);
         QCOMPARE(VORDRV::GetNumCards(), count);
+    }
+
+    // A faulty driver's count, for the programs' tests: any number, the cards left as they are.
+    void shouldReportAnyCountItIsGiven_data()
+    {
+        QTest::addColumn<QByteArray>("reported");
+        QTest::addColumn<int>("count");
+        QTest::newRow("largest") << QByteArray("2147483647") << std::numeric_limits<int>::max();
+        QTest::newRow("beyond any integer")
+            << QByteArray("99999999999") << std::numeric_limits<int>::max();
+        QTest::newRow("negative") << QByteArray("-1") << -1;
+    }
+
+    void shouldReportAnyCountItIsGiven()
+    {
+        QFETCH(QByteArray, reported);
+        QFETCH(int, count);
+        qputenv("VORDRV_SIM_REPORTED", reported);
+        QCOMPARE(VORDRV::GetNumCards(), count);
+        QCOMPARE(VORDRV::QueryCardInfo(2, nullptr, nullptr, nullptr), -1);
     }
 
     void shouldDescribeEachCard()

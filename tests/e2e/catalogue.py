@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """What a Qt Linguist catalogue says, so that a test names what a translator wrote.
 
-  catalogue.py FILES lookup SOURCE [--context C] [--plain]
+  catalogue.py FILES lookup SOURCE [--context C] [--plain | --caption]
       prints the finished translation of SOURCE; --plain drops the accelerator marks (a single &)
-      as a screen reader and a window title show the text
+      as a screen reader shows Qt's own texts, --caption also a Japanese "(&A)" whole, as the
+      kit shows its own captions
   catalogue.py FILES key SOURCE [--context C]
       prints the accelerator letter of that translation, in lower case
   catalogue.py FILES shows TEXT [--context C]
@@ -54,13 +55,22 @@ def plain(text):
     return re.sub(r"&(.)", r"\1", text)
 
 
+def caption(text):
+    """As the kit shows a caption of its own: a Japanese "(&A)" goes whole."""
+    return plain(re.sub(r"\s*\(&[^&]\)", "", text))
+
+
 def spaced(text):
     """One line, single blanks, as a reader gives rich text: without its tags."""
     return " ".join(re.sub(r"<[^>]+>", " ", text).split())
 
 
 def shows(text, translation):
-    parts = re.split(r"%\d", spaced(plain(translation)))
+    return any(shows_as(text, form(translation)) for form in (plain, caption))
+
+
+def shows_as(text, translation):
+    parts = re.split(r"%\d", spaced(translation))
     # A translation of placeholders and punctuation alone ("%1: %2") would be found anywhere.
     if not any(re.search(r"\w", part) for part in parts):
         return False
@@ -80,6 +90,7 @@ def main():
     parser.add_argument("text")
     parser.add_argument("--context")
     parser.add_argument("--plain", action="store_true")
+    parser.add_argument("--caption", action="store_true")
     args = parser.parse_args()
     messages = [m for path in args.files.split(",") for m in translations(load(path), args.context)]
     if args.command == "shows":
@@ -94,7 +105,8 @@ def main():
                 break
             print(key.group(1).lower())
         else:
-            print(plain(translation) if args.plain else translation)
+            print(caption(translation) if args.caption else
+                  plain(translation) if args.plain else translation)
         return 0
     print(f"no translation of {args.text!r}", file=sys.stderr)
     return 1

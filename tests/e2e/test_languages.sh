@@ -28,7 +28,7 @@ keep_shot() {
     [ -n "${E2E_SHOT_DIR:-}" ] || return 0
     mkdir -p "$E2E_SHOT_DIR" && xs_shot "$E2E_SHOT_DIR/$lang-$1.png"
 }
-# Window titles as xdotool's patterns: a Japanese accelerator shows as "(A)".
+# Window titles as xdotool's patterns: a title may hold parentheses and dots.
 literal() { sed 's/[][\.*^$()+?{}|]/\\&/g' <<<"$1"; }
 shown() { xs_shown "$(literal "$1")"; }
 hidden() { xs_hidden "$(literal "$1")"; }
@@ -58,7 +58,7 @@ choose() {
 main_title=$(t Setup) || fail "no translation of the main window's title"
 help_title=$(t "$CARD_HELP_TITLE") || fail "no translation of the help window's title"
 tech_title=$(t 'Technical Support') || fail "no translation of the support window's title"
-popup_title=$(t 'Base &Address') || fail "no translation of the address window's title"
+popup_title=$(/usr/bin/python3 "$here/catalogue.py" "$catalogue" lookup 'Base &Address' --caption) || fail "no translation of the address window's title"
 
 xs_start --a11y || fail "no X session"
 xs_launch env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$program"

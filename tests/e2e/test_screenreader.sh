@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # What a real screen reader says: Orca, its speech written to a file instead of a speech server.
 # At start it names the help window and its Start button. The address field keeps its name; after
-# 2c3 and Enter it says 2C0, and whenever the focus comes back to it, the switch's new positions in
-# words. Skipped (77) where Orca is not installed.
+# 2c3 and Enter it says 2C0 and the switch's new positions in words, again at every Enter, and
+# whenever the focus comes back to the field. Skipped (77) where Orca is not installed.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -13,8 +13,7 @@ trap xs_cleanup EXIT
 
 xs_start --a11y || fail "no X session"
 # Orca keeps its settings in a folder of its own here, and reads its customisations from there:
-# one that writes every utterance to a file instead of a speech server. A speech server without a
-# sound card can block Orca in its first seconds, so that it hears no event after that.
+# one that writes every utterance to a file.
 export HOME=$XS_TMP/home
 spoken=$XS_TMP/spoken
 mkdir -p "$HOME" "$XS_TMP/orca"
@@ -27,7 +26,9 @@ def _written(text, acss, interrupt):
         out.write(text + "\n")
 
 
-orca.speech.init = lambda: None
+# No speech server: one that hangs (none has a sound device here) would stop Orca at its first
+# word, and the keys it holds for that word would never reach the program.
+orca.speech.init = lambda *args, **kwargs: None
 orca.speech._speechserver = None
 orca.speech._speak = _written
 PY
@@ -59,8 +60,19 @@ expect_said "Start" 'Base address in hexadecimal, from 100 to 3F0 text'
 xdotool type --delay 50 2c3
 xdotool key Return
 xs_wait 10 grep -qx 2C0 "$spoken" || fail "Orca did not say 2C0 after Enter: $(cat "$spoken")"
+# The new positions follow at once, with the focus still in the field; Enter again repeats them.
+positions='Address switch: Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF.'
+expect_said "Enter, without moving" "notification $positions"
+# said_again TEXT: Orca has said a line holding TEXT more often than the `heard` times before.
+said_again() { [ "$(grep -cF -- "$1" "$spoken")" -gt "$heard" ]; }
+heard=$(grep -cF -- "$positions" "$spoken")
+xdotool key Return
+xs_wait 20 said_again "$positions" ||
+    fail "a second Enter did not repeat the positions; Orca said: $(cat "$spoken")"
 xdotool key Tab
 expect_said "Tab" 'Previous push button'
+heard=$(grep -cF -- "$positions" "$spoken")
 xdotool key shift+Tab
-expect_said "the focus came back to the field" 'Address switch: Switch 1 (A3) ON, switch 2 (A4) ON, switch 3 (A5) ON, switch 4 (A6) OFF, switch 5 (A7) OFF, switch 6 (A8) ON, switch 7 (A9) OFF.'
+xs_wait 20 said_again "$positions" ||
+    fail "the field, focused again, did not tell the positions; Orca said: $(cat "$spoken")"
 exit 0

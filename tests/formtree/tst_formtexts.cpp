@@ -79,6 +79,10 @@ private slots:
             << QByteArray("TSetupSupporter") << QByteArray("CallHow") << true;
         QTest::newRow("own help document")
             << QByteArray("TSetupSupporter") << QByteArray("HelpDocument.Strings") << true;
+        QTest::newRow("settings sheet's own checklist")
+            << QByteArray("TSetupSupporter") << QByteArray("SheetChecklist.Strings") << true;
+        QTest::newRow("card maker's own address ranges")
+            << QByteArray("TBaseAddress") << QByteArray("KnownRanges.Strings") << true;
         QTest::newRow("support phrase of another class")
             << QByteArray("TPanel") << QByteArray("CallHow") << false;
         QTest::newRow("maker's name")

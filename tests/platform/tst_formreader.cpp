@@ -6,6 +6,7 @@
 #include "FormChecker.h"
 #include "FormError.h"
 #include "FormReader.h"
+#include "FormRegistry.h"
 #include "FormSchemaWriter.h"
 #include "FormTextParser.h"
 #include "StandardClasses.h"
@@ -265,6 +266,7 @@ private slots:
     void shouldFindAtBuildTimeWhatTheReaderRefuses_data() { shouldRefuseFaultNamingItsLine_data(); }
     void shouldFindAtBuildTimeWhatTheReaderRefuses();
     void shouldFindNothingAtBuildTimeInASoundForm();
+    void shouldLeaveHandlersToRunTimeWhereTheRootsMethodsAreUnknown();
     void shouldRefuseDamagedCompiledForm();
     void shouldUseBinaryDataWhereItLies();
 };
@@ -551,16 +553,16 @@ void tst_FormReader::shouldBindEventHandlersToSlotsOfRoot()
 
 void tst_FormReader::shouldTakeIdentifiersOfTheListRegisteredLastForAKind()
 {
-    static constexpr FormReader::Identifier First[] = {{"shLight", 1}, {"shDark", 2}};
-    static constexpr FormReader::Identifier Second[] = {{"shDark", 3}};
+    static constexpr FormRegistry::Identifier First[] = {{"shLight", 1}, {"shDark", 2}};
+    static constexpr FormRegistry::Identifier Second[] = {{"shDark", 3}};
     const auto count = [](const QByteArray &ident) {
         TFixtureForm form;
         FormReader::read(&form, formAround("    Count = " + ident));
         return form.findChild<TThing *>()->Count();
     };
-    FormReader::registerIdentifiers("TShade", First);
+    FormRegistry::registerIdentifiers("TShade", First);
     QCOMPARE(count("SHDARK"), 2);
-    FormReader::registerIdentifiers("TShade", Second);
+    FormRegistry::registerIdentifiers("TShade", Second);
     QCOMPARE(count("shDark"), 3);
     QVERIFY_THROWS_EXCEPTION(FormError, count("shLight"));
     // The other kinds stay.
@@ -698,17 +700,19 @@ void tst_FormReader::shouldRefuseFaultNamingItsLine()
 
 namespace {
 
-// The fixture's schema as the form compiler reads it: written and read back.
+// The fixture's schema as the form compiler reads it: written and read back, with the methods of
+// its window class, as the metatypes of a program's classes tell them.
 FormSchema::Schema fixtureSchema()
 {
     return FormSchema::read(
         FormSchema::write(FormSchemaWriter::describe({&TFixtureForm::staticMetaObject})));
 }
 
-QList<FormError> checkAtBuildTime(const QByteArray &text)
+QList<FormError> checkAtBuildTime(const QByteArray &text,
+                                  const FormSchema::Schema &schema = fixtureSchema())
 {
     try {
-        return FormChecker::check(FormTextParser::parse(text), fixtureSchema());
+        return FormChecker::check(FormTextParser::parse(text), schema);
     } catch (const FormError &error) {
         return {error};
     }
@@ -722,11 +726,10 @@ void tst_FormReader::shouldFindAtBuildTimeWhatTheReaderRefuses()
     QFETCH(int, line);
     QFETCH(QString, message);
 
-    // Only the running program knows its handlers, its own class, where a component may be placed
-    // and what a setter refuses beyond the type.
-    static const QStringList runTimeOnly{"unknown handler",     "handler with wrong parameters",
-                                         "overloaded handler",  "setter throws",
-                                         "root class mismatch", "control inside a plain object"};
+    // Only the running program knows its own class, where a component may be placed and what a
+    // setter refuses beyond the type.
+    static const QStringList runTimeOnly{"setter throws", "root class mismatch",
+                                         "control inside a plain object"};
     const QList<FormError> faults = checkAtBuildTime(text);
     if (runTimeOnly.contains(QLatin1String(QTest::currentDataTag()))) {
         QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
@@ -749,11 +752,22 @@ void tst_FormReader::shouldFindNothingAtBuildTimeInASoundForm()
                                        "    Shape = stSquare\n"
                                        "    Next = Thing\n"
                                        "    Any = Panel\n"
-                                       "    OnClick = AnyHandler\n"
+                                       "    OnClick = Clicked\n"
+                                       "    OnKeyPress = KeyPressed\n"
                                        "    Sub.Strings = ('s')");
     const QList<FormError> faults = checkAtBuildTime(text);
     QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
-    // The handler is the host's C++, which the reader alone finds missing.
+    TFixtureForm form;
+    FormReader::read(&form, text);
+}
+
+void tst_FormReader::shouldLeaveHandlersToRunTimeWhereTheRootsMethodsAreUnknown()
+{
+    FormSchema::Schema schema = fixtureSchema();
+    schema.classes[TFixtureForm::staticMetaObject.className()].methods.reset();
+    const QByteArray text = formAround("    OnClick = AnyHandler");
+    const QList<FormError> faults = checkAtBuildTime(text, schema);
+    QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
     TFixtureForm form;
     try {
         FormReader::read(&form, text);

@@ -289,7 +289,6 @@ void tst_JPEGImage::shouldRoundTripStoredFormat()
     const QByteArray jpeg = baseline();
     TJPEGImage image;
     image.readData(stored(jpeg));
-    QVERIFY(image.paletteModified());
     QCOMPARE(image.jpegData(), jpeg);
     QCOMPARE(image.writeData(), stored(jpeg));
     QCOMPARE(image.image(), TJPEGImage::decode(jpeg));
@@ -316,13 +315,11 @@ void tst_JPEGImage::shouldKeepImageWhenReadDataFails()
     QFETCH(QByteArray, data);
     TJPEGImage image;
     image.loadFromFile(baseline());
-    image.setPaletteModified(false);
     const QImage before = image.image();
 
     QVERIFY_THROWS_EXCEPTION(EGraphicError, image.readData(data));
     QCOMPARE(image.image(), before);
     QCOMPARE(image.jpegData(), baseline());
-    QVERIFY(!image.paletteModified());
 }
 
 void tst_JPEGImage::shouldDrawUnscaledAndScaled()

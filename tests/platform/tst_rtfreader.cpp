@@ -189,11 +189,74 @@ private slots:
         QCOMPARE(plainText(rtf), text);
     }
 
-    void shouldCapHugeFontSize()
+    void shouldCapFontSize_data()
     {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<double>("points");
+        QTest::newRow("just below the cap") << QByteArray("143") << 71.5;
+        QTest::newRow("at the cap") << QByteArray("144") << 72.0;
+        QTest::newRow("the largest a word processor offers") << QByteArray("3276") << 72.0;
+        QTest::newRow("beyond any integer") << QByteArray("99999999999") << 72.0;
+    }
+
+    void shouldCapFontSize()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(double, points);
         QTextDocument document;
-        RtfReader::read("{\\rtf1\\fs99999999999 a}", &document);
-        QCOMPARE(formatOf(document, u"a"_qs)->fontPointSize(), 1638.0);
+        RtfReader::read("{\\rtf1\\fs" + size + " a}", &document);
+        QCOMPARE(formatOf(document, u"a"_qs)->fontPointSize(), points);
+    }
+
+    void shouldDropWhatLiesBeyondMaxLength_data()
+    {
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("paragraphs");
+        // Half of each unit is a character, the other half a paragraph break.
+        QTest::newRow("characters") << QByteArray("ab") << RtfReader::MaxLength << 1;
+        QTest::newRow("paragraphs")
+            << QByteArray("a\\par ") << RtfReader::MaxLength / 2 << RtfReader::MaxLength / 2 + 1;
+        QTest::newRow("line breaks") << QByteArray("a\\line ") << RtfReader::MaxLength << 1;
+    }
+
+    void shouldDropWhatLiesBeyondMaxLength()
+    {
+        QFETCH(QByteArray, unit);
+        QFETCH(int, characters);
+        QFETCH(int, paragraphs);
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < RtfReader::MaxLength; ++i)
+            rtf += unit;
+        QTextDocument document;
+        RtfReader::read(rtf + '}', &document);
+        QCOMPARE(document.blockCount(), paragraphs);
+        QCOMPARE(document.characterCount() - paragraphs, characters);
+    }
+
+    // Qt lays text out in 26.6 fixed point: a document taller than 2^25 pixels overflows it, and
+    // its layout never ends. The tallest documents the reader can be given stay well below.
+    void shouldKeepTallDocumentsWithinTheLayoutsRange_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QByteArray huge = "{\\rtf1 ";
+        for (int i = 0; i < 16000; ++i)
+            huge += "\\fs3276 W\\par\r\n";
+        QTest::newRow("16,000 lines of the largest letter") << huge + '}';
+        QByteArray empty = "{\\rtf1\\fs3276 ";
+        for (int i = 0; i < 350000; ++i)
+            empty += "\\par";
+        QTest::newRow("350,000 empty lines in the largest size") << empty + '}';
+    }
+
+    void shouldKeepTallDocumentsWithinTheLayoutsRange()
+    {
+        QFETCH(QByteArray, rtf);
+        QTextDocument document;
+        RtfReader::read(rtf, &document);
+        document.setTextWidth(305);
+        const qreal height = document.size().height();
+        QVERIFY2(height > 0 && height < (1 << 24), qPrintable(QString::number(height)));
     }
 
     void shouldReplaceEarlierContent()

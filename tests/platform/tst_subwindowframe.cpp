@@ -119,7 +119,6 @@ private slots:
         QVERIFY(sub->isSubWindow());
         QVERIFY(!sub->isWindow());
         QCOMPARE(sub->parentWidget(), main.form.clientArea());
-        QVERIFY(TForm::allForms().contains(sub));
         QVERIFY(main.showActive());
         sub->show();
         const int strip = sub->titleStrip()->height();

@@ -316,6 +316,21 @@ private slots:
         QCOMPARE(asked, 8);
     }
 
+    // The help window has a single-shot timer of its own: the passes' timer runs only while
+    // calibrating.
+    void shouldTimeHelpApartFromPasses()
+    {
+        TForm mainWindow;
+        auto *supporter = new TSetupSupporter(&mainWindow);
+        supporter->Startup();
+        QVERIFY(supporter->TimerRunning());
+        QVERIFY(timersOf(*supporter).isEmpty());
+        QTRY_VERIFY(supporter->HelpForm()->isVisible());
+        QVERIFY(!supporter->TimerRunning());
+        supporter->SetCalibrating(true);
+        QCOMPARE(timersOf(*supporter).size(), 1);
+    }
+
     // A second start must neither add a timer nor restart the running one.
     void shouldStartTimerOnce()
     {

@@ -12,9 +12,11 @@
 #include "support/TSetupSupporter.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimerEvent>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -63,6 +65,21 @@ protected:
         for (int channel = 0; channel < SetSup->Channels(); ++channel)
             VORDRV::RelOutPort(CalibratedCard, 2u * channel, quint16(100 * (pass + 1) + channel));
     }
+};
+
+// The kit's words for the buttons, unlike the card's "Start".
+class KitWords : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TSetupSupporter") == 0 && qstrcmp(source, "Start") == 0)
+            return u"Begin"_qs;
+        if (qstrcmp(context, "TCardHostForm") == 0 && qstrcmp(source, "Stop") == 0)
+            return u"Halt"_qs;
+        return {};
+    }
+    bool isEmpty() const override { return false; }
 };
 
 // One tick of the supporter's timer, as the timer delivers it.
@@ -154,6 +171,42 @@ private slots:
         QCOMPARE(m_prompts, QStringList{u"Total A/D failure"_qs});
         // Cancel ended the run.
         QCOMPARE(button->Caption(), u"Start"_qs);
+    }
+
+    // The kit has a "Start" of its own, in its own words; the button of a run that ends gets back
+    // the card's caption, and the hint that the first pass hid stands again.
+    void shouldGiveRowItsOwnCaptionAndHintBack_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::newRow("ended by Stop") << QByteArray();
+        QTest::newRow("ended by Cancel after a total failure") << QByteArray("0");
+    }
+
+    void shouldGiveRowItsOwnCaptionAndHintBack()
+    {
+        QFETCH(QByteArray, failing);
+        qputenv("VORDRV_SIM_FAILING", failing);
+        KitWords kitWords;
+        QCoreApplication::installTranslator(&kitWords);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&kitWords); });
+        THost host(path());
+        host.SetSup->Startup();
+        tick(host.SetSup);
+        auto *button = host.findChild<TButton *>(u"StartButton"_qs);
+        auto *hint = host.findChild<TLabel *>(u"CalibHint"_qs);
+        hint->show();
+
+        button->click();
+        tick(host.SetSup);
+        QCOMPARE(m_prompts.size(), failing.isEmpty() ? 0 : 1);
+        if (failing.isEmpty()) {
+            QVERIFY(hint->isHidden());
+            QCOMPARE(button->Caption(), u"Halt"_qs);
+            button->click();
+        }
+        QVERIFY(!host.SetSup->Calibrating());
+        QCOMPARE(button->Caption(), u"Start"_qs);
+        QVERIFY(!hint->isHidden());
     }
 
     void shouldRefuseRowMissingFromDescription()

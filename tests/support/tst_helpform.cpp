@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -236,6 +238,23 @@ private slots:
         help.show();
         QCOMPARE(help.HelpRich->document()->firstBlock().text(),
                  u"VORTA TRN-36 Series Settings Program"_qs);
+        QCOMPARE(help.HelpRich->textCursor().position(), 0);
+    }
+
+    // The edit lays out a document it shows at every change, so a long one read into it took
+    // minutes; handed over whole it is laid out at once, and its scroll range is set once.
+    void shouldTakeLongDocumentWhole()
+    {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < 5000; ++i)
+            rtf += "line\\par\r\n";
+        THelpForm help(nullptr, rtf + '}');
+        QSignalSpy ranges(help.HelpRich->verticalScrollBar(), &QScrollBar::rangeChanged);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.HelpRich->document()->blockCount(), 5001);
+        QVERIFY2(ranges.count() <= 2, qPrintable(QString::number(ranges.count())));
+        QVERIFY(help.HelpRich->verticalScrollBar()->maximum() > 0);
         QCOMPARE(help.HelpRich->textCursor().position(), 0);
     }
 

@@ -12,7 +12,10 @@
 #include "support/TSetupSupporter.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -128,6 +131,12 @@ private slots:
             << 2 << QStringList{u""_qs, u""_qs} << QStringList{none};
         QTest::newRow("no card") << 0 << QStringList{u"A"_qs} << QStringList{none};
         QTest::newRow("negative count") << -1 << QStringList{u"A"_qs} << QStringList{none};
+        QTest::newRow("as many as a PC holds")
+            << 16 << QStringList(16, u"A"_qs) << QStringList(16, u"A"_qs);
+        QTest::newRow("more than a PC holds")
+            << 17 << QStringList(17, u"A"_qs) << QStringList{none};
+        QTest::newRow("the largest count")
+            << std::numeric_limits<int>::max() << QStringList{} << QStringList{none};
     }
 
     void shouldListNonEmptyAnswers()
@@ -142,7 +151,8 @@ private slots:
             asked << CardIndex;
             return answers.at(CardIndex);
         }));
-        QCOMPARE(asked.size(), std::max(count, 0));
+        // A count that no PC has is the driver's fault: nothing is asked.
+        QCOMPARE(asked.size(), count <= TPCIForm::MaxCards ? std::max(count, 0) : 0);
         QCOMPARE(cards->PCIMemo->Lines()->Strings(), memo);
         QCOMPARE(cards->PCIMemo->toPlainText(), memo.join(u'\n'));
     }
@@ -174,7 +184,20 @@ private slots:
         QTest::newRow("no card") << QByteArray("0") << QStringList{}
                                  << QStringList{u"No Card Found"_qs} << notFound;
         QTest::newRow("negative count")
-            << QByteArray("-2") << QStringList{} << QStringList{u"No Card Found"_qs} << notFound;
+            << QByteArray("-2") << QStringList{}
+            << QStringList{u"No Card Found"_qs,
+                           u"Driver fault: it reported -2 cards, and a PC holds 0 to 16."_qs}
+            << notFound;
+        QTest::newRow("more than a PC holds")
+            << QByteArray("reported 17") << QStringList{}
+            << QStringList{u"No Card Found"_qs,
+                           u"Driver fault: it reported 17 cards, and a PC holds 0 to 16."_qs}
+            << notFound;
+        QTest::newRow("the largest count")
+            << QByteArray("reported 2147483647") << QStringList{}
+            << QStringList{u"No Card Found"_qs,
+                           u"Driver fault: it reported 2147483647 cards, and a PC holds 0 to 16."_qs}
+            << notFound;
     }
 
     void shouldListSimulatedCards()
@@ -183,7 +206,14 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(QStringList, memo);
         QFETCH(QString, header);
-        qputenv("VORDRV_SIM_CARDS", cards);
+        // The simulated driver has at most 16 cards; it can be made to report any count.
+        if (cards.startsWith("reported ")) {
+            qputenv("VORDRV_SIM_CARDS", "2");
+            qputenv("VORDRV_SIM_REPORTED", cards.mid(9));
+        } else {
+            qputenv("VORDRV_SIM_CARDS", cards);
+        }
+        const auto unset = qScopeGuard([] { qunsetenv("VORDRV_SIM_REPORTED"); });
         Host host;
         host.answer(answers);
         host.supporter->Startup();

@@ -109,7 +109,7 @@ void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
                                                                       JpegHex +
                                                                       " }\n"
                                                                       "end");
-    QTest::newRow("inserted before nested objects, at the properties' indent")
+    QTest::newRow("inserted after nested objects, at the properties' indent")
         << QByteArray("object Form1: TForm1\n"
                       "   Caption = 'Setup'\n"
                       "   object Panel1: TPanel\n"
@@ -118,12 +118,12 @@ void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
         << QByteArray("Form1")
         << QByteArray("object Form1: TForm1\n"
                       "   Caption = 'Setup'\n"
+                      "   object Panel1: TPanel\n"
+                      "   end\n"
                       "   Picture.Data = {\n"
                       "     " +
                       JpegHex +
                       " }\n"
-                      "   object Panel1: TPanel\n"
-                      "   end\n"
                       "end\n");
     // Collection items end with "end" and strings may hold any keyword; neither closes the object.
     QTest::newRow("inserted after collections and strings that look like structure")
@@ -182,14 +182,14 @@ void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
                       "end\n")
         << QByteArray("Form1")
         << QByteArray("object Form1: TForm1\n"
-                      "  Picture.Data = {\n"
-                      "    " +
-                      JpegHex +
-                      " }\n"
                       "  object Image1: TImage\n"
                       "    Picture.Data = {\n"
                       "      00}\n"
                       "  end\n"
+                      "  Picture.Data = {\n"
+                      "    " +
+                      JpegHex +
+                      " }\n"
                       "end\n");
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ClassRegistry.h"
 #include "FormEmbed.h"
+#include "FormError.h"
 #include "FormReader.h"
 #include "SetupCtrls.h"
 #include "TForm.h"
@@ -11,9 +12,10 @@
 #include <QFile>
 #include <QTest>
 
-#include <stdexcept>
-
 namespace {
+
+const QByteArray Jpeg("\xFF\xD8\xFF\xD9", 4);
+const QByteArray Data = FormEmbed::pictureData(Jpeg).toHex().toUpper();
 
 const QByteArray Form = "object F: TForm\n"
                         "  object BoardImage1: TBoardImage\n"
@@ -46,7 +48,7 @@ private slots:
     {
         QFETCH(QByteArray, property);
         const QByteArray jpeg = photo();
-        QVERIFY(FormEmbed::isJpeg(jpeg));
+        QVERIFY(!jpeg.isEmpty());
         const QByteArray form = FormEmbed::embed(Form, "BoardImage1", jpeg, property);
         QCOMPARE(FormEmbed::extract(form, "boardimage1", property), jpeg);
 
@@ -60,35 +62,76 @@ private slots:
             QCOMPARE(image->Picture()->width(), 600);
     }
 
+    void shouldKeepThePhotographAfterTheControlsOnIt_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray block = "    Picture.Data = {\n      " + Data + " }\n";
+        const QByteArray head = "object F: TForm\n  object B: TBoardImage\n    Left = 0\n";
+        const QByteArray marker = "    object M: TBoardHighlight\n      Left = 4\n    end\n";
+        const QByteArray tail = "  end\nend\n";
+        QTest::newRow("new, after the markers")
+            << head + marker + tail << head + marker + block + tail;
+        QTest::newRow("moved from before the markers")
+            << head + "    Picture.Data = { 00 }\n" + marker + tail << head + marker + block + tail;
+        QTest::newRow("replaced where it is after the markers")
+            << head + marker + "    Picture.Data = { 00 }\n    Stretch = True\n" + tail
+            << head + marker + block + "    Stretch = True\n" + tail;
+        QTest::newRow("without markers, after the properties")
+            << head + tail << head + block + tail;
+    }
+    void shouldKeepThePhotographAfterTheControlsOnIt()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(FormEmbed::embed(form, "B", Jpeg), expected);
+    }
+
+    void shouldTellTheClassAndLineOfAnObject()
+    {
+        const FormEmbed::Object object = FormEmbed::find(Form, "boardimage1");
+        QCOMPARE(object.className, QByteArray("TBoardImage"));
+        QCOMPARE(object.line, 2);
+    }
+
     void shouldRefuseWhatHoldsNoPicture_data()
     {
         QTest::addColumn<QByteArray>("form");
         QTest::addColumn<QByteArray>("object");
+        QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no such component")
-            << Form << QByteArray("BoardImage2") << QStringLiteral("no object named BoardImage2");
-        QTest::newRow("no picture yet") << Form << QByteArray("BoardImage1")
+        QTest::newRow("no such component") << Form << QByteArray("BoardImage2") << 0
+                                           << QStringLiteral("no object named BoardImage2");
+        QTest::newRow("no picture yet") << Form << QByteArray("BoardImage1") << 0
                                         << QStringLiteral("object BoardImage1 has no picture data");
-        QByteArray shortCount = FormEmbed::embed(Form, "BoardImage1", "\xFF\xD8\xFF\xD9");
+        QByteArray shortCount = FormEmbed::embed(Form, "BoardImage1", Jpeg);
         shortCount.replace("04000000FFD8", "05000000FFD8");
         QTest::newRow("wrong byte count")
-            << shortCount << QByteArray("BoardImage1")
+            << shortCount << QByteArray("BoardImage1") << 0
             << QStringLiteral("the picture data's byte count does not match its length");
         QTest::newRow("another graphic class")
             << QByteArray("object F: TForm\n  object B: TBoardImage\n"
                           "    Picture.Data = { 0454426D70 00000000 }\n  end\nend\n")
-            << QByteArray("B") << QStringLiteral("the picture data holds no JPEG image");
+            << QByteArray("B") << 0 << QStringLiteral("the picture data holds no JPEG image");
+        QTest::newRow("block never closes")
+            << QByteArray("object F: TForm\n  object B: TBoardImage\n"
+                          "    Picture.Data = {\n      0A\n  end\nend\n")
+            << QByteArray("B") << 3 << QStringLiteral("unterminated Picture.Data block");
+        QTest::newRow("unmatched end") << Form + "end\n"
+                                       << QByteArray("B") << 6 << QStringLiteral("unmatched end");
     }
     void shouldRefuseWhatHoldsNoPicture()
     {
         QFETCH(QByteArray, form);
         QFETCH(QByteArray, object);
+        QFETCH(int, line);
         QFETCH(QString, message);
         try {
             FormEmbed::extract(form, object);
             QFAIL("a picture was extracted");
-        } catch (const std::runtime_error &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), message);
+        } catch (const FormError &error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.line(), line);
         }
     }
 };

@@ -418,6 +418,8 @@ struct BoxHeader : Part
     }
 };
 
+// Soldered turned half round: ON and switch 1 lie at the bottom right, as the program's switch
+// drawing shows them. The printed marks turn with the part; light and shadow do not.
 struct DipSwitch : Part
 {
     QRectF rect;
@@ -426,20 +428,37 @@ struct DipSwitch : Part
     DipSwitch(QRectF r, std::array<bool, 7> states) : rect(r), on(states) {}
 
     double pitch() const { return 5.4; }
-    double position(int i) const { return rect.center().x() + (i - 3) * pitch(); }
+    // Switch i (0 for switch 1) counted from the right.
+    double position(int i) const { return rect.center().x() - (i - 3) * pitch(); }
+    // Marks placed as on an upright part are drawn through this.
+    QTransform turned() const
+    {
+        const QPointF c = rect.center();
+        return QTransform::fromTranslate(c.x(), c.y()).rotate(180).translate(-c.x(), -c.y());
+    }
+    double uprightPosition(int i) const { return rect.center().x() + (i - 3) * pitch(); }
 
     void silk(QPainter &p) const override
     {
         setSilkPen(p);
         p.drawRect(rect.adjusted(-1.3, -1.3, 1.3, 1.3));
-        for (int i = 0; i < 7; ++i)
-            silkText(p, {position(i), rect.top() - 5.0}, QString::number(i + 1), 5.4);
+        // The numbers keep the room above the part, where the pads below leave none.
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at(position(i), rect.top() - 5.0);
+            p.save();
+            p.setTransform(QTransform::fromTranslate(at.x(), at.y()).rotate(180), true);
+            silkText(p, {}, QString::number(i + 1), 5.4);
+            p.restore();
+        }
+        p.save();
+        p.setTransform(turned(), true);
         silkText(p, {rect.left() - 7.0, rect.top() + 4.0}, QStringLiteral("ON"), 5.4);
         p.setPen(Qt::NoPen);
         p.setBrush(Silk);
         const QPointF tip(rect.left() - 7.0, rect.top() + 7.4);
         p.drawPolygon(QPolygonF({tip, tip + QPointF(-1.8, 2.8), tip + QPointF(1.8, 2.8)}));
         p.drawRect(QRectF(tip.x() - 0.5, tip.y() + 2.6, 1.0, 2.8));
+        p.restore();
     }
 
     void shadow(QPainter &p) const override { p.drawRoundedRect(rect, 1, 1); }
@@ -455,20 +474,24 @@ struct DipSwitch : Part
         p.drawRoundedRect(rect, 1.2, 1.2);
         p.setBrush(QColor(188, 30, 34));
         p.drawRect(rect.adjusted(1.2, 1.2, -1.2, -1.2));
+        p.save();
+        p.setTransform(turned(), true);
         p.setPen(QColor(250, 240, 236, 210));
         p.setFont(silkFont(3.6));
         centredText(p, {rect.left() + 5.4, rect.top() + 3.3}, QStringLiteral("ON"));
         p.setFont(silkFont(3.2));
         for (int i = 0; i < 7; ++i)
-            centredText(p, {position(i), rect.bottom() - 3.1}, QString::number(i + 1));
+            centredText(p, {uprightPosition(i), rect.bottom() - 3.1}, QString::number(i + 1));
+        p.restore();
         for (int i = 0; i < 7; ++i) {
-            const QRectF slot(position(i) - 1.9, rect.top() + 6.2, 3.8, 13.2);
+            // The wells are those of the upright part turned: they reach the bottom edge's marks.
+            const QRectF slot(position(i) - 1.9, rect.bottom() - 6.2 - 13.2, 3.8, 13.2);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(64, 8, 12));
             p.drawRect(slot);
             p.setBrush(QColor(30, 4, 6));
             p.drawRect(QRectF(slot.left(), slot.top(), slot.width(), 0.9));
-            const QRectF slider(slot.left() + 0.25, on[i] ? slot.top() + 0.5 : slot.bottom() - 6.3,
+            const QRectF slider(slot.left() + 0.25, on[i] ? slot.bottom() - 6.3 : slot.top() + 0.5,
                                 slot.width() - 0.5, 5.8);
             p.setBrush(QColor(0, 0, 0, 140));
             p.drawRect(slider.translated(0.4, 0.9));
@@ -842,8 +865,7 @@ Parts buildParts()
     parts.push_back(std::make_unique<Sip>(QPointF(418, 82), 8, false, QColor(30, 30, 32),
                                           QColor(200, 200, 196), "4608X-1-103", "RN7",
                                           QPointF(444.5, 82)));
-    parts.push_back(std::make_unique<DipSwitch>(
-        QRectF(438, 108, 43, 26), std::array<bool, 7>{true, true, false, false, true, true, true}));
+    parts.push_back(std::make_unique<DipSwitch>(QRectF(438, 108, 43, 26), AddressSwitchOn));
     parts.push_back(
         std::make_unique<EmptyJumper>(QRectF(384, 136, 17, 33), 6, "JP1", QPointF(392.5, 131)));
     parts.push_back(std::make_unique<EmptyDip>(QPointF(476.5, 148.5), 14, "U10"));

@@ -1,33 +1,47 @@
 // SPDX-License-Identifier: MIT
-// setup-form-compile [--schema FILE] [--texts SOURCE] DESCRIPTION OUTPUT: writes the compiled form
-// of a text form description, which the form reader reads without parsing. A fault in the text, or
-// against the schema of the classes one the reader would stop the program with, fails the build
-// with its line. --texts also writes the texts a user reads as a C++ source for lupdate.
+// setup-form-compile [--schema FILE] [--metatypes FILE] [--texts SOURCE] DESCRIPTION OUTPUT: writes
+// the compiled form of a text form description, which the form reader reads without parsing. A
+// fault in the text, or against the schema of the classes one the reader would stop the program
+// with, fails the build with its line; what the program takes but may not show as meant is a
+// warning. --texts also writes the texts a user reads as a C++ source for lupdate.
 #include "CommandLine.h"
 #include "CompiledForm.h"
 #include "FormChecker.h"
 #include "FormError.h"
+#include "FormFile.h"
 #include "FormSchema.h"
 #include "FormTextParser.h"
 #include "FormTexts.h"
+#include "HostTypes.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
 
-static bool save(const QString &path, const QByteArray &data)
+namespace {
+
+// As a compiler reports: "file:line: error: message", without a line "file: error: message".
+void report(const QString &file, int line, const char *severity, const QString &message)
 {
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly) || output.write(data) != data.size() ||
-        !output.commit()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(output.errorString()));
-        return false;
-    }
-    return true;
+    const QString place = line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
+    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(place), severity, qPrintable(message));
 }
+
+// A file read as what it is meant to be: what it cannot be read as is reported against it.
+template <typename T, typename F> std::optional<T> readAs(const QString &path, F &&interpret)
+{
+    try {
+        return interpret(FormFile::read(path));
+    } catch (const FormFile::Error &error) {
+        report(error.path(), 0, "error", error.reason());
+    } catch (const FormError &error) {
+        report(path, error.line(), "error", error.message());
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,6 +59,14 @@ int main(int argc, char **argv)
                                             "classes in FILE (SetupCtrlsSchema.json of the kit)."),
         QStringLiteral("FILE"));
     commandLine.parser().addOption(schemaOption);
+    const QCommandLineOption metatypesOption(
+        QStringLiteral("metatypes"),
+        QCoreApplication::translate("main", "With --schema, also check the event handlers the "
+                                            "description names against the methods of the "
+                                            "program's classes in FILE, the metatypes file of "
+                                            "its target (qt_extract_metatypes)."),
+        QStringLiteral("FILE"));
+    commandLine.parser().addOption(metatypesOption);
     commandLine.parser().addPositionalArgument(
         QStringLiteral("DESCRIPTION"),
         QCoreApplication::translate("main", "The text form description."));
@@ -60,55 +82,67 @@ int main(int argc, char **argv)
     if (const std::optional<int> status = commandLine.read(argc, argv))
         return *status;
 
-    const QString inputPath = commandLine.parser().positionalArguments().at(0);
-    const QString outputPath = commandLine.parser().positionalArguments().at(1);
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(inputPath), qPrintable(input.errorString()));
-        return 1;
+    const QCommandLineParser &parser = commandLine.parser();
+    const QString inputPath = parser.positionalArguments().at(0);
+    const QString outputPath = parser.positionalArguments().at(1);
+    QStringList inputs{inputPath};
+    for (const QCommandLineOption &option : {schemaOption, metatypesOption}) {
+        if (parser.isSet(option))
+            inputs.append(parser.value(option));
     }
-    const auto report = [&inputPath](const FormError &error) {
-        std::fprintf(stderr, "%s:%d: error: %s\n", qPrintable(inputPath), error.line(),
-                     qPrintable(error.message()));
-    };
-    std::optional<FormSchema::Schema> schema;
-    if (commandLine.parser().isSet(schemaOption)) {
-        const QString schemaPath = commandLine.parser().value(schemaOption);
-        QFile schemaFile(schemaPath);
-        if (!schemaFile.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath),
-                         qPrintable(schemaFile.errorString()));
-            return 1;
-        }
-        try {
-            schema = FormSchema::read(schemaFile.readAll());
-        } catch (const FormError &error) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(schemaPath), qPrintable(error.message()));
-            return 1;
-        }
-    }
-    QByteArray compiled;
-    QByteArray texts;
-    try {
-        const FormTree::ObjectNode form = FormTextParser::parse(input.readAll());
-        if (schema) {
-            const QList<FormError> faults = FormChecker::check(form, *schema);
-            for (const FormError &fault : faults)
-                report(fault);
-            if (!faults.isEmpty())
+    QStringList outputs{outputPath};
+    if (parser.isSet(textsOption))
+        outputs.append(parser.value(textsOption));
+    // A build rule that names a file twice must not replace a description with its compiled form.
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        const QStringList others = inputs + outputs.mid(0, i);
+        for (const QString &other : others) {
+            if (FormFile::sameFile(outputs.at(i), other) ||
+                QFileInfo(outputs.at(i)).absoluteFilePath() ==
+                    QFileInfo(other).absoluteFilePath()) {
+                report(outputs.at(i), 0, "error",
+                       QCoreApplication::translate("main", "is also %1, which it would replace")
+                           .arg(other));
                 return 1;
+            }
         }
+    }
+
+    std::optional<FormSchema::Schema> schema;
+    if (parser.isSet(schemaOption)) {
+        schema = readAs<FormSchema::Schema>(parser.value(schemaOption), FormSchema::read);
+        if (!schema)
+            return 1;
+    }
+    HostTypes::Classes hostTypes;
+    if (parser.isSet(metatypesOption)) {
+        const std::optional<HostTypes::Classes> read =
+            readAs<HostTypes::Classes>(parser.value(metatypesOption), HostTypes::read);
+        if (!read)
+            return 1;
+        hostTypes = *read;
+    }
+    const std::optional<FormTree::ObjectNode> form = readAs<FormTree::ObjectNode>(
+        inputPath, [](const QByteArray &text) { return FormTextParser::parse(text); });
+    if (!form)
+        return 1;
+    if (schema) {
+        const QList<FormError> faults = FormChecker::check(*form, *schema, hostTypes);
+        for (const FormError &fault : faults)
+            report(inputPath, fault.line(), "error", fault.message());
+        if (!faults.isEmpty())
+            return 1;
+    }
+    for (const FormError &warning : FormChecker::warnings(*form))
+        report(inputPath, warning.line(), "warning", warning.message());
+    try {
         // The file's name alone, which the reader's messages name: no folder of this machine.
-        compiled = CompiledForm::write(form, QFileInfo(inputPath).fileName());
-        texts = FormTexts::lupdateSource(form);
-    } catch (const FormError &error) {
-        report(error);
+        FormFile::write(outputPath, CompiledForm::write(*form, QFileInfo(inputPath).fileName()));
+        if (parser.isSet(textsOption))
+            FormFile::write(parser.value(textsOption), FormTexts::lupdateSource(*form));
+    } catch (const FormFile::Error &error) {
+        report(error.path(), 0, "error", error.reason());
         return 1;
     }
-    if (!save(outputPath, compiled))
-        return 1;
-    if (commandLine.parser().isSet(textsOption) &&
-        !save(commandLine.parser().value(textsOption), texts))
-        return 1;
     return 0;
 }

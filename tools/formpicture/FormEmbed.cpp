@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "FormEmbed.h"
 
+#include "FormError.h"
+#include "PictureData.h"
+
 #include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 namespace FormEmbed {
 
@@ -68,8 +70,14 @@ QByteArray firstWord(const QByteArray &trimmed)
     return trimmed.left(n).toLower();
 }
 
-// The name of "object Name: TClass", or nullopt when the line is no object header.
-std::optional<QByteArray> objectHeaderName(const QByteArray &trimmed)
+struct Header
+{
+    QByteArray name;
+    QByteArray className;
+};
+
+// The name and class of "object Name: TClass", or nullopt when the line is no object header.
+std::optional<Header> objectHeader(const QByteArray &trimmed)
 {
     const QByteArray word = firstWord(trimmed);
     if (word != "object" && word != "inherited" && word != "inline")
@@ -79,7 +87,9 @@ std::optional<QByteArray> objectHeaderName(const QByteArray &trimmed)
     if (rest.isEmpty() || rest.startsWith('=') || rest.startsWith(':'))
         return std::nullopt;
     const qsizetype colon = rest.indexOf(':');
-    return colon < 0 ? QByteArray() : rest.left(colon).trimmed();
+    if (colon < 0)
+        return Header{};
+    return Header{rest.left(colon).trimmed(), rest.mid(colon + 1).trimmed()};
 }
 
 struct OpenObject
@@ -88,21 +98,11 @@ struct OpenObject
     bool isTarget = false;
 };
 
-// The picture's graphic class, which the data names before its bytes.
-const QByteArray JpegClass = QByteArrayLiteral("TJPEGImage");
-
 } // namespace
 
 QByteArray pictureData(const QByteArray &jpeg)
 {
-    QByteArray data;
-    data.append(char(JpegClass.size()));
-    data.append(JpegClass);
-    const quint32 count = quint32(jpeg.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        data.append(char((count >> shift) & 0xFF));
-    data.append(jpeg);
-    return data;
+    return PictureData::ofJpeg(jpeg);
 }
 
 QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol,
@@ -121,22 +121,23 @@ namespace {
 // Where the property's block lies in the named object of a form split into lines.
 struct Location
 {
+    Object object;
     QByteArray targetIndent;
     std::optional<QByteArray> propertyIndent;
-    qsizetype firstChild = -1;
+    // The line of the end of the object's last child.
+    qsizetype lastChildEnd = -1;
     qsizetype targetEnd = -1;
     qsizetype blockStart = -1;
     qsizetype blockEnd = -1;
 };
 
-[[noreturn]] void refuse(const char *text, const QByteArray &name = {}, qsizetype line = 0)
+// line is the index of a line of the form, or -1 for none.
+[[noreturn]] void refuse(const char *text, const QByteArray &name = {}, qsizetype line = -1)
 {
     QString message = QCoreApplication::translate("FormEmbed", text);
-    if (!name.isEmpty())
+    if (message.contains(QLatin1String("%1")))
         message = message.arg(QString::fromUtf8(name));
-    if (line > 0)
-        message = message.arg(line);
-    throw std::runtime_error(message.toStdString());
+    throw FormError(int(line + 1), message);
 }
 
 Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
@@ -146,6 +147,7 @@ Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
     ValueState state;
     bool found = false;
     bool closed = false;
+    qsizetype targetDepth = -1;
     Location at;
 
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -160,26 +162,28 @@ Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
         const QByteArray trimmed = line.trimmed();
         if (trimmed.isEmpty())
             continue;
-        if (const auto name = objectHeaderName(trimmed)) {
-            const bool isTarget = name->compare(objectName, Qt::CaseInsensitive) == 0;
+        if (const auto header = objectHeader(trimmed)) {
+            const bool isTarget = header->name.compare(objectName, Qt::CaseInsensitive) == 0;
             if (isTarget && found)
                 refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 appears more than once"),
-                       objectName);
+                       objectName, i);
+            stack.append({leadingSpace(line), isTarget});
             if (isTarget) {
                 found = true;
+                at.object = {header->className, int(i + 1)};
                 at.targetIndent = leadingSpace(line);
+                targetDepth = stack.size();
             }
-            if (inTarget && at.firstChild < 0)
-                at.firstChild = i;
-            stack.append({leadingSpace(line), isTarget});
             continue;
         }
         if (trimmed.compare("end", Qt::CaseInsensitive) == 0) {
             if (stack.isEmpty())
-                refuse(QT_TRANSLATE_NOOP("FormEmbed", "unmatched end on line %1"), {}, i + 1);
+                refuse(QT_TRANSLATE_NOOP("FormEmbed", "unmatched end"), {}, i);
             if (stack.takeLast().isTarget) {
                 closed = true;
                 at.targetEnd = i;
+            } else if (stack.size() == targetDepth && !closed) {
+                at.lastChildEnd = i;
             }
             continue;
         }
@@ -189,7 +193,8 @@ Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
         if (inTarget) {
             if (!at.propertyIndent)
                 at.propertyIndent = leadingSpace(line);
-            if (line.left(equals).trimmed().compare(propertyName, Qt::CaseInsensitive) == 0) {
+            if (!propertyName.isEmpty() &&
+                line.left(equals).trimmed().compare(propertyName, Qt::CaseInsensitive) == 0) {
                 at.blockStart = i;
                 at.blockEnd = -1;
             }
@@ -201,10 +206,13 @@ Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
 
     if (!found)
         refuse(QT_TRANSLATE_NOOP("FormEmbed", "no object named %1"), objectName);
-    if (!closed)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 has no end"), objectName);
+    // A block left open takes the rest of the text, the object's end included.
     if (at.blockStart >= 0 && at.blockEnd < 0)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "unterminated %1 block"), propertyName);
+        refuse(QT_TRANSLATE_NOOP("FormEmbed", "unterminated %1 block"), propertyName,
+               at.blockStart);
+    if (!closed)
+        refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 has no end"), objectName,
+               at.object.line - 1);
     return at;
 }
 
@@ -219,6 +227,11 @@ QList<QByteArray> splitLines(const QByteArray &form)
 
 } // namespace
 
+Object find(const QByteArray &form, const QByteArray &objectName)
+{
+    return locate(splitLines(form), objectName, {}).object;
+}
+
 QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg,
                  const QByteArray &propertyName)
 {
@@ -228,16 +241,22 @@ QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QBy
     const Location at = locate(lines, objectName, propertyName);
 
     const QByteArray data = pictureData(jpeg);
-    if (at.blockStart >= 0) {
+    if (at.blockStart > at.lastChildEnd) {
         const QByteArray text =
             propertyText(data, leadingSpace(lines.at(at.blockStart)), eol, propertyName);
         lines.remove(at.blockStart, at.blockEnd - at.blockStart + 1);
         lines.insert(at.blockStart, text);
-    } else {
-        const QByteArray indent = at.propertyIndent.value_or(at.targetIndent + "  ");
-        lines.insert(at.firstChild >= 0 ? at.firstChild : at.targetEnd,
-                     propertyText(data, indent, eol, propertyName));
+        return lines.join(eol);
     }
+    QByteArray indent = at.propertyIndent.value_or(at.targetIndent + "  ");
+    qsizetype end = at.targetEnd;
+    if (at.blockStart >= 0) {
+        indent = leadingSpace(lines.at(at.blockStart));
+        const qsizetype count = at.blockEnd - at.blockStart + 1;
+        lines.remove(at.blockStart, count);
+        end -= count;
+    }
+    lines.insert(end, propertyText(data, indent, eol, propertyName));
     return lines.join(eol);
 }
 
@@ -265,22 +284,15 @@ QByteArray extract(const QByteArray &form, const QByteArray &objectName,
 
 QByteArray jpegOf(const QByteArray &data)
 {
-    const qsizetype prefix = 1 + JpegClass.size();
-    if (data.size() < prefix + 4 || quint8(data.at(0)) != JpegClass.size() ||
-        data.mid(1, JpegClass.size()) != JpegClass)
+    const PictureData::Graphic graphic = PictureData::graphicOf(data);
+    if (!graphic.problem.isEmpty() || graphic.className != PictureData::JpegClass)
         refuse(QT_TRANSLATE_NOOP("FormEmbed", "the picture data holds no JPEG image"));
-    quint32 count = 0;
-    for (int i = 0; i < 4; ++i)
-        count |= quint32(quint8(data.at(prefix + i))) << (8 * i);
-    if (count != quint64(data.size() - prefix - 4))
+    const QByteArray graphicData = data.mid(graphic.dataOffset);
+    const PictureData::JpegFile file = PictureData::jpegFileOf(graphicData);
+    if (!file.problem.isEmpty() || file.count != graphicData.size() - 4)
         refuse(QT_TRANSLATE_NOOP("FormEmbed",
                                  "the picture data's byte count does not match its length"));
-    return data.mid(prefix + 4);
-}
-
-bool isJpeg(const QByteArray &data)
-{
-    return data.startsWith("\xFF\xD8\xFF");
+    return graphicData.mid(4);
 }
 
 } // namespace FormEmbed

@@ -3,30 +3,20 @@
 // photograph of a board image in a text form description, or takes it out again.
 #include "CommandLine.h"
 #include "FormEmbed.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "FormError.h"
+#include "FormFile.h"
+#include "JpegFrame.h"
+#include "PictureData.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
-QByteArray readFile(const QString &path)
+// As a compiler reports a fault: "file:line: error: message", without a line "file: error: ...".
+void report(const QString &file, int line, const QString &message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+    const QString place = line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
+    std::fprintf(stderr, "%s: error: %s\n", qPrintable(place), qPrintable(message));
 }
 
 } // namespace
@@ -69,20 +59,53 @@ int main(int argc, char **argv)
     const QByteArray property = commandLine.parser().isSet(hiRes)
                                     ? QByteArrayLiteral("PictureHiRes")
                                     : QByteArrayLiteral("Picture.Data");
+    if (object.isEmpty()) {
+        report(formPath, 0, QCoreApplication::translate("main", "no object name given"));
+        return 1;
+    }
+    if (FormFile::sameFile(formPath, jpegPath)) {
+        report(
+            jpegPath, 0,
+            QCoreApplication::translate("main", "is the form description %1 itself").arg(formPath));
+        return 1;
+    }
     try {
-        const QByteArray form = readFile(formPath);
         if (commandLine.parser().isSet(extract)) {
-            writeFile(jpegPath, FormEmbed::extract(form, object, property));
+            const QByteArray form = FormFile::read(formPath);
+            FormFile::write(jpegPath, FormEmbed::extract(form, object, property));
             return 0;
         }
-        const QByteArray jpeg = readFile(jpegPath);
-        if (!FormEmbed::isJpeg(jpeg))
-            throw std::runtime_error(QCoreApplication::translate("main", "%1 is not a JPEG file")
-                                         .arg(jpegPath)
-                                         .toStdString());
-        writeFile(formPath, FormEmbed::embed(form, object, jpeg, property));
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "setup-form-picture: %s\n", error.what());
+        const QByteArray jpeg = FormFile::read(jpegPath, FormFile::MaxJpegSize);
+        if (const QString problem = JpegFrame::problem(jpeg); !problem.isEmpty()) {
+            report(jpegPath, 0, PictureData::jpegError(problem));
+            return 1;
+        }
+        // Held from reading the description to renaming its new text over it, so that a second
+        // run on the same file starts from this one's result.
+        FormFile::Locked description(formPath);
+        const FormEmbed::Object target = FormEmbed::find(description.content(), object);
+        if (target.className != "TBoardImage") {
+            report(formPath, target.line,
+                   QCoreApplication::translate(
+                       "main", "object %1 is a %2; a photograph belongs to a board image "
+                               "(TBoardImage)")
+                       .arg(QString::fromUtf8(object), QString::fromUtf8(target.className)));
+            return 1;
+        }
+        const QByteArray changed = FormEmbed::embed(description.content(), object, jpeg, property);
+        if (changed.size() > FormFile::MaxDescriptionSize) {
+            report(
+                formPath, 0,
+                QCoreApplication::translate("main", "the description would grow larger than %1 MiB")
+                    .arg(FormFile::MaxDescriptionSize / (1024 * 1024)));
+            return 1;
+        }
+        description.replace(changed);
+    } catch (const FormError &error) {
+        report(formPath, error.line(), error.message());
+        return 1;
+    } catch (const FormFile::Error &error) {
+        report(error.path(), 0, error.reason());
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "SetupCtrls.h"
 #include "TForm.h"
 #include "board/TBoardImage.h"
+#include "support/TCardHostForm.h"
 #include "support/TSetupMainForm.h"
 
 #include <QCoreApplication>
@@ -21,10 +22,11 @@ int main(int argc, char **argv)
         return 2;
     }
     SetupCtrls::registerClasses();
-    // A program's main window is a TSetupMainForm; the board image keeps its photograph for
-    // high-density screens as picture data too.
+    // A program's main window is a TSetupMainForm, or a TCardHostForm when it talks to its card;
+    // the board image keeps its photograph for high-density screens as picture data too.
     const QByteArray schema = FormSchema::write(FormSchemaWriter::describe(
-        {&TForm::staticMetaObject, &TSetupMainForm::staticMetaObject},
+        {&TForm::staticMetaObject, &TCardHostForm::staticMetaObject,
+         &TSetupMainForm::staticMetaObject},
         {TBoardImage::staticMetaObject.className() + QByteArrayLiteral(".PictureHiRes")}));
     QSaveFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly) || output.write(schema) != schema.size() ||
