@@ -103,6 +103,14 @@ menu_open() { [ "$(xs_program_windows setup-utility)" -gt 1 ]; }
 xs_wait 5 menu_open || fail "the File menu did not open"
 xdotool key "$(key 'Save Settings as P&DF…')"
 xs_wait 20 shown "$save_title" || fail "no dialog titled \"$save_title\""
+# The name is typed once the dialog holds the keys in its file name field: typed earlier, its
+# first keys went elsewhere and the sheet to a name that cannot be written.
+xs_activate "$(window "$save_title")" || fail "the save dialog did not become active"
+name_focused() {
+    [ "$(/usr/bin/python3 "$XS_LIB/a11y.py" focus | cut -f1,5)" = "text	$save_title" ]
+}
+xs_wait 10 name_focused ||
+    fail "the save dialog's file name field has no focus: $(/usr/bin/python3 "$XS_LIB/a11y.py" focus)"
 pdf=$XS_TMP/sheet.pdf
 xdotool key ctrl+a
 xdotool type --delay 10 "$pdf"
