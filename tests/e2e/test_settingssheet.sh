@@ -101,6 +101,10 @@ xs_activate "$main" || fail "the main window did not become active"
 xdotool key --window "$main" "alt+$(key '&File')"
 menu_open() { [ "$(xs_program_windows setup-utility)" -gt 1 ]; }
 xs_wait 5 menu_open || fail "the File menu did not open"
+# Its entry's key once the entry shows on the accessibility bus: the drop-down's window can be up
+# before the menu takes the keys.
+xs_wait 10 xs_widget "$main_title" 'menu item' "$(t 'Save Settings as P&DF…')" ||
+    fail "the File menu shows no entry \"$(t 'Save Settings as P&DF…')\""
 xdotool key "$(key 'Save Settings as P&DF…')"
 xs_wait 20 shown "$save_title" || fail "no dialog titled \"$save_title\""
 # The name is typed once the dialog holds the keys in its file name field: typed earlier, its
