@@ -7,7 +7,7 @@ class QObject;
 
 // The two per-component states of the original component model: "loading" while a form
 // description applies property values, and "designing" while a component sits in a form
-// designer. There is no designer; tests and setup-form-preview --design switch design mode on.
+// designer. Tests and the form designer (setup-form-preview --design) switch design mode on.
 class PLATFORM_EXPORT ComponentState
 {
 public:

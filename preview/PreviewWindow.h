@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PreviewText.h"
+#include "FileFollower.h"
 #include "TPreviewForm.h"
 
-#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 class ComponentTree;
 class QLabel;
@@ -19,8 +17,7 @@ class PreviewWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // In design mode every component of the form is in the state it has in a form designer.
-    PreviewWindow(const QString &path, bool design, QWidget *parent = nullptr);
+    explicit PreviewWindow(const QString &path, QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
     // The form on screen; null while no version of the file has loaded.
@@ -38,15 +35,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void watch();
     QString title() const;
     void showError(const QString &error);
 
-    QString m_path;
-    bool m_design;
-    QFileSystemWatcher m_watcher;
-    // Editors write a file in several steps; one read follows them all.
-    QTimer m_settle;
+    FileFollower m_file;
     QPointer<TPreviewForm> m_form;
     bool m_loading = false;
     QString m_error;

@@ -4,9 +4,10 @@
 #include "ExceptionReport.h"
 #include "support/TSetupSupporter.h"
 
-TPreviewForm::TPreviewForm(QWidget *parent) : TForm(parent)
+TPreviewForm::TPreviewForm(QWidget *parent, Supporters supporters) : TForm(parent)
 {
-    setOnActivate([this](QObject *sender) { FormActivate(sender); });
+    if (supporters == WithSupporters)
+        setOnActivate([this](QObject *sender) { FormActivate(sender); });
 }
 
 void TPreviewForm::FormActivate(QObject *)

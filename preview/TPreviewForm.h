@@ -4,13 +4,16 @@
 #include "TForm.h"
 
 // The root of a previewed form description. It does what every program's main window does with
-// its setup supporters, Startup at the first activation, and has no handlers of its own.
+// its setup supporters, Startup at the first activation, unless told not to, and has no handlers
+// of its own.
 class TPreviewForm : public TForm
 {
     Q_OBJECT
 
 public:
-    explicit TPreviewForm(QWidget *parent = nullptr);
+    enum Supporters { WithSupporters, WithoutSupporters };
+
+    explicit TPreviewForm(QWidget *parent = nullptr, Supporters supporters = WithSupporters);
 
 public slots:
     void FormActivate(QObject *Sender);

@@ -36,7 +36,7 @@ FORM
 describe 'Preview One' 200 >"$form"
 
 xs_launch "$program" --design "$form"
-inspector_title='^Form Preview - card\.form'
+inspector_title='^Form Designer - card\.form'
 # A search now and then fails while windows come and go; it is repeated until it names one.
 inspector_id() {
     inspector=$(xdotool search --onlyvisible --name "$inspector_title" 2>/dev/null | head -n 1)

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ComponentState.h"
 #include "ComponentTree.h"
-#include "DesignFactories.h"
 #include "PreviewWindow.h"
 #include "SetupCtrls.h"
 #include "TPreviewForm.h"
 #include "TestMain.h"
 #include "address/TBaseAddress.h"
 #include "board/TBoardImage.h"
-#include "support/TSetupSupporter.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +69,6 @@ private slots:
     void shouldKeepLastGoodFormAndShowLineOfBrokenVersion();
     void shouldShowErrorWhenFirstVersionIsBroken();
     void shouldListComponentsWithPublishedProperties();
-    void shouldPutEveryComponentInDesignMode();
 
 private:
     QTemporaryDir m_dir;
@@ -87,7 +84,7 @@ void tst_PreviewWindow::shouldShowDescriptionWithoutItsProgram()
 {
     const QString path = m_dir.filePath(QStringLiteral("plain.form"));
     write(path, GoodForm);
-    PreviewWindow window(path, false);
+    PreviewWindow window(path);
     QVERIFY(window.form());
     QVERIFY(window.error().isEmpty());
     QCOMPARE(window.form()->Caption(), QStringLiteral("First"));
@@ -108,7 +105,7 @@ void tst_PreviewWindow::shouldShowNewVersionWhenFileChanges()
     QFETCH(bool, renamedOver);
     const QString path = m_dir.filePath(QStringLiteral("changing%1.form").arg(renamedOver));
     write(path, GoodForm);
-    PreviewWindow window(path, false);
+    PreviewWindow window(path);
     const auto save = [&](const QByteArray &text) {
         if (renamedOver)
             replace(path, text);
@@ -126,7 +123,7 @@ void tst_PreviewWindow::shouldKeepLastGoodFormAndShowLineOfBrokenVersion()
 {
     const QString path = m_dir.filePath(QStringLiteral("broken.form"));
     write(path, GoodForm);
-    PreviewWindow window(path, false);
+    PreviewWindow window(path);
     const QPointer<TPreviewForm> good = window.form();
     QByteArray broken = withCaption("Broken");
     broken.replace("Width = 200", "Width = 'wide'");
@@ -151,7 +148,7 @@ void tst_PreviewWindow::shouldKeepLastGoodFormAndShowLineOfBrokenVersion()
 void tst_PreviewWindow::shouldShowErrorWhenFirstVersionIsBroken()
 {
     const QString path = m_dir.filePath(QStringLiteral("missing.form"));
-    PreviewWindow window(path, false);
+    PreviewWindow window(path);
     QVERIFY(!window.form());
     QVERIFY(!window.error().isEmpty());
     write(path, GoodForm);
@@ -163,7 +160,7 @@ void tst_PreviewWindow::shouldListComponentsWithPublishedProperties()
 {
     const QString path = m_dir.filePath(QStringLiteral("tree.form"));
     write(path, GoodForm);
-    PreviewWindow window(path, false);
+    PreviewWindow window(path);
     const ComponentTree *tree = window.findChild<ComponentTree *>();
     QVERIFY(tree);
     QCOMPARE(tree->topLevelItemCount(), 1);
@@ -192,25 +189,6 @@ void tst_PreviewWindow::shouldListComponentsWithPublishedProperties()
     QCOMPARE(row(supporter, QStringLiteral("OnGetCardString"))->text(2),
              QStringLiteral("SetSupGetCardString"));
     QCOMPARE(row(supporter, QStringLiteral("OnBeginCalib"))->text(2), QString());
-}
-
-void tst_PreviewWindow::shouldPutEveryComponentInDesignMode()
-{
-    // Last, since it changes the factories for the rest of the process.
-    DesignFactories::wrapAll();
-    const QString path = m_dir.filePath(QStringLiteral("design.form"));
-    write(path, GoodForm);
-    PreviewWindow window(path, true);
-    QVERIFY(window.form());
-    QVERIFY(ComponentState::isDesigning(window.form()));
-    for (const char *name : {"BoardImage1", "BaseBA", "SetSup"})
-        QVERIFY2(ComponentState::isDesigning(window.form()->findChild<QObject *>(name)), name);
-    // At the first activation a supporter in design mode builds nothing.
-    QVERIFY(QTest::qWaitForWindowExposed(window.form()));
-    window.form()->activateWindow();
-    QApplication::setActiveWindow(window.form());
-    QTRY_VERIFY(!window.form()->OnActivate());
-    QVERIFY(!window.form()->findChild<TSetupSupporter *>()->HeaderLabel());
 }
 
 OFFSCREEN_TEST_MAIN(tst_PreviewWindow)

@@ -41,7 +41,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("object MainForm: TMainForm\n  Caption = 'Good'\nend\n");
         }
-        PreviewWindow window(path, false);
+        PreviewWindow window(path);
         const QPointer<TPreviewForm> good = window.form();
         QVERIFY(good);
 

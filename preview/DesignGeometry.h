@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QRect>
+
+// Where a selected control's handles lie and what dragging them or pressing a key makes of its
+// geometry: plain functions, in the coordinates of the control's parent.
+namespace DesignGeometry {
+
+enum Handle { None, TopLeft, Top, TopRight, Right, BottomRight, Bottom, BottomLeft, Left };
+
+// The side of a handle's square, centred on a corner or the middle of a side of the frame.
+constexpr int HandleSize = 7;
+// The larger step of the arrow keys, with Shift.
+constexpr int LargeStep = 8;
+
+QRect handleRect(const QRect &frame, Handle handle);
+// The handle at point, or None. A point more than two pixels inside the frame is on none, so
+// that even a thin control can be taken by its middle and moved.
+Handle handleAt(const QRect &frame, const QPoint &point);
+// The geometry after a handle is dragged by delta: the edges it holds follow, never past the
+// opposite edge, so that width and height stay at least 1.
+QRect resized(const QRect &geometry, Handle handle, const QPoint &delta);
+// The geometry after an arrow key: moved by step, or with resize its right or bottom edge moved
+// by step (Left and Up make it smaller, to no less than 1).
+QRect nudged(const QRect &geometry, int key, bool resize, int step);
+
+} // namespace DesignGeometry
