@@ -25,11 +25,14 @@ function(setup_kit_library target export_name output_name base_name header)
 
   add_library(${target} SHARED)
   target_link_libraries(${target} PUBLIC $<BUILD_INTERFACE:${target}_interface>)
+  # Installed, a library finds the kit's others beside it, in any prefix and library folder
+  # (Debian's lib/x86_64-linux-gnu too): the programs' run path would lead from lib to lib/lib.
   set_target_properties(${target} PROPERTIES
     EXPORT_NAME ${export_name}
     OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION_MAJOR})
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
   # The headers name each other by room ("board/TBoardImage.h"); a program may name them so or
   # as <SetupCtrls/board/TBoardImage.h>.
   target_include_directories(${target} INTERFACE
