@@ -155,7 +155,19 @@ xs_pixel() {
 }
 
 # xs_shown TITLE: prints the ids of the shown windows with exactly this title; fails when none.
-xs_shown() { xdotool search --onlyvisible --name "^$1\$"; }
+# A window that goes while xdotool looks at it ends xdotool with an X error, which says nothing
+# about this title: the search is made again.
+xs_shown() {
+    local found _
+    for _ in 1 2 3 4 5; do
+        if found=$(xdotool search --onlyvisible --name "^$1\$" 2>&1); then
+            grep -E '^[0-9]+$' <<<"$found"
+            return 0
+        fi
+        [[ $found == *"X Error"* ]] || return 1
+    done
+    return 1
+}
 xs_hidden() { ! xs_shown "$1" >/dev/null 2>&1; }
 # xs_window TITLE: the first shown window with this title.
 xs_window() { xs_shown "$1" | head -n 1; }

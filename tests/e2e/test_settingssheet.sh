@@ -119,7 +119,9 @@ pdf=$XS_TMP/sheet.pdf
 xdotool key ctrl+a
 xdotool type --delay 10 "$pdf"
 xdotool key Return
-xs_wait 20 test -s "$pdf" || fail "no PDF written to $pdf"
+# Whole, not only begun: pdfinfo reads it to its end.
+whole() { pdfinfo "$pdf" >/dev/null 2>&1; }
+xs_wait 20 whole || fail "no whole PDF written to $pdf"
 xs_wait 10 hidden "$save_title" || fail "the save dialog stayed open"
 pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || fail "the sheet is not one page: $(pdfinfo "$pdf")"
 # The text, ligatures as their letters.
