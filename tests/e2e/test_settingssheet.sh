@@ -116,8 +116,14 @@ name_focused() {
 xs_wait 10 name_focused ||
     fail "the save dialog's file name field has no focus: $(/usr/bin/python3 "$XS_LIB/a11y.py" focus)"
 pdf=$XS_TMP/sheet.pdf
-xdotool key ctrl+a
-xdotool type --delay 10 "$pdf"
+# Pasted, not typed: the dialog's completer, popping up after the first letters of a folder, can
+# swallow the next key on a loaded machine.
+printf %s "$pdf" | xclip -selection clipboard
+xdotool key ctrl+a ctrl+v
+# Return once the field holds the name, all of it and nothing else.
+named() { [ "$(/usr/bin/python3 "$XS_LIB/a11y.py" text)" = "$pdf" ]; }
+xs_wait 10 named ||
+    fail "the save dialog's field holds '$(/usr/bin/python3 "$XS_LIB/a11y.py" text)', not '$pdf'"
 xdotool key Return
 # Whole, not only begun: pdfinfo reads it to its end.
 whole() { pdfinfo "$pdf" >/dev/null 2>&1; }
