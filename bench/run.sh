@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 "$root/scripts/deps.sh"
 targets=(bench-baseline bench-baseline-menu bench-baseline-floor bench-mainform bench-mainform-nostartup
-         bench-rings bench-address)
+         bench-rings bench-address bench-formembed)
 build_targets=()
 for target in "${targets[@]}"; do build_targets+=(--target "$target"); done
 "$root/scripts/build.sh" "$build" "${build_targets[@]}" -DSETUP_BUILD_BENCH=ON >&2
@@ -102,16 +102,17 @@ fi
 
 rings="$build/bench/bench-rings"
 address="$build/bench/bench-address"
-if [ -x "$rings" ] && [ -x "$address" ]; then
+formembed="$build/bench/bench-formembed"
+if [ -x "$rings" ] && [ -x "$address" ] && [ -x "$formembed" ]; then
     echo
-    echo "== markers and address entry (Google Benchmark, offscreen, medians of 20 repetitions)"
+    echo "== markers, address entry, photographs stored (Google Benchmark, medians of 20 repetitions)"
     gb() {
         "$1" --benchmark_repetitions=20 --benchmark_min_time=0.2 \
             --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
             --benchmark_format=csv 2>/dev/null | awk -F, '$1 ~ /_median"?$/ {
                 gsub(/"/, "", $1); sub(/_median$/, "", $1); printf "%s %.2f\n", $1, $4 / 1000 }'
     }
-    results=$( { gb "$rings"; gb "$address"; } )
+    results=$( { gb "$rings"; gb "$address"; gb "$formembed"; } )
     printf '| benchmark | CPU time (µs) |\n|:---|---:|\n'
     awk '{ printf "| %s | %.2f |\n", $1, $2 }' <<<"$results"
     awk '/BM_RepaintLitMarker/ { lit = $2 } /BM_RepaintBareDrawImage/ { bare = $2 }

@@ -25,19 +25,21 @@ function(setup_kit_library target export_name output_name base_name header)
 
   add_library(${target} SHARED)
   target_link_libraries(${target} PUBLIC $<BUILD_INTERFACE:${target}_interface>)
-  # Installed, a library finds the kit's others beside it, in any prefix and library folder
-  # (Debian's lib/x86_64-linux-gnu too): the programs' run path would lead from lib to lib/lib.
+  # All in one folder, as installed, so that their run paths serve in the build tree as well.
   set_target_properties(${target} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_LIBDIR}
     EXPORT_NAME ${export_name}
     OUTPUT_NAME ${output_name}
     VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION_MAJOR}
-    INSTALL_RPATH "$ORIGIN")
+    SOVERSION ${PROJECT_VERSION_MAJOR})
   # The headers name each other by room ("board/TBoardImage.h"); a program may name them so or
   # as <SetupCtrls/board/TBoardImage.h>.
   target_include_directories(${target} INTERFACE
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/SetupCtrls>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  # The headers use C++20 (concepts): a program that links the library compiles as C++20 at
+  # least, whatever its own project asks for.
+  target_compile_features(${target} PUBLIC cxx_std_20)
   add_library(SetupCtrls::${export_name} ALIAS ${target})
 
   add_library(${target}_static STATIC)
@@ -70,5 +72,27 @@ function(setup_on_platform)
   endif()
   foreach(target IN LISTS ARGN)
     target_precompile_headers(${target} REUSE_FROM platform_objects)
+  endforeach()
+endfunction()
+
+# setup_kit_runpath(TARGET...): each TARGET, an installed library or program, is built with the run
+# path it is installed with, and that run path finds the kit's libraries wherever the prefix lies:
+# a library beside itself, a program in the library folder seen from its own (lib/x86_64-linux-gnu
+# as well as lib). The kit's libraries lie in that folder of the build tree too, and a program one
+# folder below the top, as bin is below the prefix. A folder outside the project that a TARGET
+# links from (a Qt of its own) stays on the run path. Without a run path, CMake would write the
+# build tree's into the file, padded for the install run path with empty entries, which the loader
+# reads as the working folder.
+function(setup_kit_runpath)
+  file(RELATIVE_PATH libdir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      set(runpath "$ORIGIN/${libdir}")
+    else()
+      set(runpath "$ORIGIN")
+    endif()
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH ${runpath}
+      BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH_USE_LINK_PATH ON)
   endforeach()
 endfunction()

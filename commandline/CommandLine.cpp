@@ -185,6 +185,10 @@ QString CommandLine::helpText() const
     const qsizetype start = text.indexOf(QLatin1Char(' ')) + 1;
     text.replace(start, text.indexOf(QLatin1Char(' '), start) - start,
                  QCoreApplication::applicationName());
+    // Where the kit's own programs' bugs go; a card's program has its maker's.
+    if (!ProgramIdentity::current())
+        text +=
+            u'\n' + tr("Report bugs to: %1").arg(QStringLiteral(SETUPCTRLS_BUG_TRACKER)) + u'\n';
     return text;
 }
 
@@ -197,7 +201,9 @@ QString CommandLine::versionText()
                identity->translatedLicence() + QLatin1String("\n\n") + ProgramIdentity::builtOn() +
                QLatin1Char('\n');
     }
-    return heading + tr("Copyright (C) %1").arg(QCoreApplication::organizationName()) +
+    return heading +
+           tr("Copyright (C) %1 %2")
+               .arg(QStringLiteral(SETUPCTRLS_RELEASE_YEAR), QCoreApplication::organizationName()) +
            QLatin1String("\n\n") +
            tr("Licensed under the MIT License: free to use, copy, change and pass on, without "
               "warranty.") +

@@ -265,8 +265,12 @@ FormTextEditor::FormTextEditor(const QByteArray &text) : m_text(text)
 void FormTextEditor::scan()
 {
     Scanner(m_text, m_objects).run();
-    for (ObjectSpan &object : m_objects)
-        object.line = int(m_text.left(object.begin).count('\n')) + 1;
+}
+
+// Counted only for a fault: a scan after every change would count the photograph's many lines.
+int FormTextEditor::lineOf(const ObjectSpan &object) const
+{
+    return int(std::count(m_text.cbegin(), m_text.cbegin() + object.begin, '\n')) + 1;
 }
 
 const FormTextEditor::ObjectSpan &FormTextEditor::find(const QByteArray &name) const
@@ -277,7 +281,7 @@ const FormTextEditor::ObjectSpan &FormTextEditor::find(const QByteArray &name) c
             continue;
         if (found)
             refuse(QStringLiteral("object %1 appears more than once").arg(quoted(name)),
-                   object.line);
+                   lineOf(object));
         found = &object;
     }
     if (!found)
@@ -287,7 +291,13 @@ const FormTextEditor::ObjectSpan &FormTextEditor::find(const QByteArray &name) c
 
 QByteArray FormTextEditor::eol() const
 {
-    return m_text.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+    // A search for the single CR, which a file of LF endings never holds, runs through a
+    // photograph's hundreds of kilobytes many times faster than one for the pair.
+    for (qsizetype cr = m_text.indexOf('\r'); cr >= 0; cr = m_text.indexOf('\r', cr + 1)) {
+        if (cr + 1 < m_text.size() && m_text.at(cr + 1) == '\n')
+            return QByteArrayLiteral("\r\n");
+    }
+    return QByteArrayLiteral("\n");
 }
 
 QByteArray FormTextEditor::indentOf(qsizetype at) const
@@ -383,7 +393,7 @@ void FormTextEditor::renameObject(const QByteArray &object, const QByteArray &ne
     for (const ObjectSpan &other : m_objects) {
         if (&other != &target && other.name.compare(newName, Qt::CaseInsensitive) == 0)
             refuse(QStringLiteral("an object named %1 exists already").arg(quoted(newName)),
-                   other.line);
+                   lineOf(other));
     }
     if (target.name != newName)
         replace(target.nameBegin, target.name.size(), newName);
@@ -399,7 +409,7 @@ void FormTextEditor::insertObject(const QByteArray &parent, const QByteArray &na
     for (const ObjectSpan &other : m_objects) {
         if (other.name.compare(name, Qt::CaseInsensitive) == 0)
             refuse(QStringLiteral("an object named %1 exists already").arg(quoted(name)),
-                   other.line);
+                   lineOf(other));
     }
     const ObjectSpan &host = find(parent);
     const QByteArray indent = childIndent(host);
@@ -419,7 +429,7 @@ void FormTextEditor::removeObject(const QByteArray &object)
     const ObjectSpan &target = find(object);
     if (&target == &m_objects.front())
         refuse(QStringLiteral("the form's own object %1 cannot be removed").arg(quoted(object)),
-               target.line);
+               lineOf(target));
     removeSpan(target.begin, target.endKeyword + qsizetype(qstrlen("end")));
 }
 

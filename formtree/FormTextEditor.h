@@ -79,7 +79,6 @@ private:
     struct ObjectSpan
     {
         QByteArray name;
-        int line = 0;
         // The keyword "object", the name, one past the class name, the keyword "end".
         qsizetype begin = 0;
         qsizetype nameBegin = 0;
@@ -92,6 +91,7 @@ private:
 
     void scan();
     const ObjectSpan &find(const QByteArray &name) const;
+    int lineOf(const ObjectSpan &object) const;
     QByteArray eol() const;
     QByteArray indentOf(qsizetype at) const;
     QByteArray propertyIndent(const ObjectSpan &object) const;

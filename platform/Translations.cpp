@@ -2,6 +2,7 @@
 #include "Translations.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,12 +27,26 @@ QStringList catalogueLanguages(const QString &folder, const QString &catalogue)
     return languages;
 }
 
-// A catalogue for "de_DE" that is missing is looked for as "de".
-void install(const QString &name, const QString &folder)
+// Where catalogues named after name are installed for a program in programFolder; empty when
+// they are not.
+QString installedFolder(const QString &programFolder, const QString &name)
+{
+    const QString folder = QDir::cleanPath(programFolder + QStringLiteral("/../share/") + name +
+                                           QStringLiteral("/translations"));
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// The first of folders that has a catalogue that loads. A catalogue for "de_DE" that is missing is
+// looked for as "de".
+void install(const QString &name, const QStringList &folders)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator))
-        delete translator;
+    for (const QString &folder : folders) {
+        if (!folder.isEmpty() && translator->load(name, folder) &&
+            QCoreApplication::installTranslator(translator))
+            return;
+    }
+    delete translator;
 }
 
 } // namespace
@@ -39,17 +54,23 @@ void install(const QString &name, const QString &folder)
 QString Translations::load(const QString &catalogue)
 {
     Q_INIT_RESOURCE(kit_translations);
-    const QString language = choose(QLocale::system().uiLanguages(),
-                                    catalogueLanguages(QStringLiteral(":/i18n"), catalogue));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString builtIn = QStringLiteral(":/i18n");
+    const QString installed = installedFolder(programFolder, catalogue);
+    const QString language =
+        choose(QLocale::system().uiLanguages(),
+               catalogueLanguages(installed.isEmpty() ? builtIn : installed, catalogue));
     chosenLanguage() = QLocale(language);
     if (language == english)
         return language;
     // Installed last, a program's own catalogue is asked first, so it may say a kit's text its
     // own way.
     install(QStringLiteral("qtbase_") + language,
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(QStringLiteral("setupctrls_") + language, QStringLiteral(":/setupctrls/i18n"));
-    install(catalogue + u'_' + language, QStringLiteral(":/i18n"));
+            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    const QString kit = QStringLiteral("setupctrls");
+    install(kit + u'_' + language,
+            {installed, installedFolder(programFolder, kit), QStringLiteral(":/setupctrls/i18n")});
+    install(catalogue + u'_' + language, {installed, builtIn});
     return language;
 }
 

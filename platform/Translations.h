@@ -10,9 +10,17 @@
 
 // The program in its user's language. load() picks the language from the user's locale and
 // installs, for that language, Qt's own catalogue (Qt's buttons and dialogs), the kit's and the
-// program's own; every text missing from them stays English. A program's catalogues are the
-// resources ":/i18n/<catalogue>_<language>.qm" (setupctrls_add_translations in CMake); English
-// is the language the texts are written in, so it needs none.
+// program's own; every text missing from them stays English. English is the language the texts
+// are written in, so it needs none.
+//
+// A program's catalogues are "<catalogue>_<language>.qm" files. Installed, they lie in
+// <prefix>/share/<catalogue>/translations/, seen from the program in <prefix>/bin, in whatever
+// prefix; when that folder exists, the languages are those it has catalogues for, so that a
+// language is added or dropped there without a rebuild. Otherwise, as in the build tree, they are
+// the program's resources ":/i18n/<catalogue>_<language>.qm" (setupctrls_add_translations in
+// CMake), which also stand in for an installed catalogue that does not load. The kit's own
+// catalogues are looked for in the program's folder, then in
+// <prefix>/share/setupctrls/translations/, then in the kit's resources.
 class PLATFORM_EXPORT Translations
 {
 public:

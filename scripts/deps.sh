@@ -21,7 +21,7 @@ packages=(
     weston xwayland
     hyperfine time jq valgrind
     man-db appstream lintian file dpkg-dev desktop-file-utils
-    mmdebstrap
+    debhelper pkg-kde-tools abigail-tools doxygen mandoc mmdebstrap
 )
 
 # One query for all of them: every build runs this.

@@ -3,6 +3,7 @@
 
 #include "ExceptionReport.h"
 #include "FormComponent.h"
+#include "FormFile.h"
 #include "FormReader.h"
 #include "MenuLookup.h"
 #include "MenuText.h"
@@ -14,7 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 #include <stdexcept>
@@ -62,15 +63,17 @@ int TSetupMainForm::run(const std::function<std::unique_ptr<TSetupMainForm>()> &
 
 void TSetupMainForm::readDescription(const QString &path)
 {
-    // A resource compiled into the program stays mapped while it runs: read it where it lies.
-    if (const QResource resource(path);
-        resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        FormReader::readInPlace(this, QByteArrayView(resource.data(), resource.size()));
+    if (const QResource resource(path); resource.isValid()) {
+        // A resource compiled into the program stays mapped while it runs: read it where it lies.
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            FormReader::readInPlace(this, QByteArrayView(resource.data(), resource.size()));
+        else
+            FormReader::read(this, resource.uncompressedData());
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QFileInfo::exists(path))
             throw std::runtime_error("The form description " + path.toStdString() + " is missing");
-        FormReader::read(this, file.readAll());
+        // A FIFO or a device in its place is refused rather than waited for or read without end.
+        FormReader::read(this, FormFile::read(path));
     }
     SetSup = formComponent<TSetupSupporter>(this, "SetSup");
 }

@@ -59,7 +59,8 @@ protected:
     // Reads the form description in the file at path (a resource such as ":/MainForm.form") into
     // this window and finds its supporter. Call it from the derived class's constructor: the
     // description names that class and may bind its handlers. Throws when the file is missing,
-    // the description is faulty or it has no supporter.
+    // no regular file or too large (FormFile::read), the description is faulty or it has no
+    // supporter.
     void readDescription(const QString &path);
 
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AppStream metainfo</name>
+    <message>
+        <source>TRN-36 Setup</source>
+        <comment>name</comment>
+        <translation>TRN-36-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Set the jumpers and the address switch of the TRN-36 I/O card</source>
+        <comment>summary</comment>
+        <translation>Steckbrücken und Adressschalter der E/A-Karte TRN-36 einstellen</translation>
+    </message>
+    <message>
+        <source>The settings program of the TRN-36, a plug-in digital-input I/O card. Before the card goes into the computer, its jumpers and its address DIP switch have to be set; the program shows a photograph of the card with coloured rings over each spot that needs attention and explains it in a small window.</source>
+        <comment>p</comment>
+        <translation>Das Einstellungsprogramm der TRN-36, einer steckbaren E/A-Karte mit digitalen Eingängen. Bevor die Karte in den Computer eingebaut wird, müssen ihre Steckbrücken und ihr DIP-Schalter für die Adresse eingestellt werden. Das Programm zeigt ein Foto der Karte mit farbigen Ringen über jeder Stelle, die Aufmerksamkeit braucht, und erklärt sie in einem kleinen Fenster.</translation>
+    </message>
+    <message>
+        <source>Instructions for the address switch, the three 50-pin headers and option C</source>
+        <comment>li</comment>
+        <translation>Anleitungen für den Adressschalter, die drei 50-poligen Stiftleisten und Option C</translation>
+    </message>
+    <message>
+        <source>A guided tour from spot to spot</source>
+        <comment>li</comment>
+        <translation>Eine geführte Tour von Stelle zu Stelle</translation>
+    </message>
+    <message>
+        <source>The address switch drawn for a typed hexadecimal I/O base address</source>
+        <comment>li</comment>
+        <translation>Der Adressschalter, gezeichnet für eine eingegebene hexadezimale E/A-Basisadresse</translation>
+    </message>
+    <message>
+        <source>Works with the keyboard alone and with a screen reader</source>
+        <comment>li</comment>
+        <translation>Bedienbar allein mit der Tastatur und mit einem Bildschirmleser</translation>
+    </message>
+    <message>
+        <source>jumper</source>
+        <comment>keyword</comment>
+        <translation>Steckbrücke</translation>
+    </message>
+    <message>
+        <source>DIP switch</source>
+        <comment>keyword</comment>
+        <translation>DIP-Schalter</translation>
+    </message>
+    <message>
+        <source>base address</source>
+        <comment>keyword</comment>
+        <translation>Basisadresse</translation>
+    </message>
+    <message>
+        <source>The card with its coloured rings</source>
+        <comment>caption</comment>
+        <translation>Die Karte mit ihren farbigen Ringen</translation>
+    </message>
+    <message>
+        <source>The address switch drawn for a typed base address</source>
+        <comment>caption</comment>
+        <translation>Der Adressschalter für eine eingegebene Basisadresse</translation>
+    </message>
+    <message>
+        <source>First release.</source>
+        <comment>p</comment>
+        <translation>Erste Version.</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>TRN-36 Setup</source>
+        <comment>Name</comment>
+        <translation>TRN-36-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Card Setup</source>
+        <comment>GenericName</comment>
+        <translation>Karteneinrichtung</translation>
+    </message>
+    <message>
+        <source>Set the jumpers and the address switch of the TRN-36 digital-input card</source>
+        <comment>Comment</comment>
+        <translation>Steckbrücken und Adressschalter der Digitaleingangskarte TRN-36 einstellen</translation>
+    </message>
+    <message>
+        <source>jumper;DIP switch;I/O card;base address;VORTA;</source>
+        <comment>Keywords</comment>
+        <extracomment>Search words, each ending with a semicolon</extracomment>
+        <translation>Steckbrücke;Jumper;DIP-Schalter;E/A-Karte;Basisadresse;VORTA;</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Setup</source>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AppStream metainfo</name>
+    <message>
+        <source>TRN-36 Setup</source>
+        <comment>name</comment>
+        <translation>TRN-36 セットアップ</translation>
+    </message>
+    <message>
+        <source>Set the jumpers and the address switch of the TRN-36 I/O card</source>
+        <comment>summary</comment>
+        <translation>TRN-36 I/O カードのジャンパとアドレススイッチを設定します</translation>
+    </message>
+    <message>
+        <source>The settings program of the TRN-36, a plug-in digital-input I/O card. Before the card goes into the computer, its jumpers and its address DIP switch have to be set; the program shows a photograph of the card with coloured rings over each spot that needs attention and explains it in a small window.</source>
+        <comment>p</comment>
+        <translation>プラグイン式のデジタル入力 I/O カード TRN-36 の設定プログラムです。カードをコンピュータに取り付ける前に、ジャンパとアドレス用の DIP スイッチを設定する必要があります。このプログラムはカードの写真を表示し、設定が必要な箇所を色付きのリングで示して、それぞれを小さなウィンドウで説明します。</translation>
+    </message>
+    <message>
+        <source>Instructions for the address switch, the three 50-pin headers and option C</source>
+        <comment>li</comment>
+        <translation>アドレススイッチ、3 つの 50 ピンヘッダ、オプション C の説明</translation>
+    </message>
+    <message>
+        <source>A guided tour from spot to spot</source>
+        <comment>li</comment>
+        <translation>設定箇所を順に案内するガイドツアー</translation>
+    </message>
+    <message>
+        <source>The address switch drawn for a typed hexadecimal I/O base address</source>
+        <comment>li</comment>
+        <translation>入力した 16 進数の I/O ベースアドレスに合わせたアドレススイッチの図</translation>
+    </message>
+    <message>
+        <source>Works with the keyboard alone and with a screen reader</source>
+        <comment>li</comment>
+        <translation>キーボードだけでも、スクリーンリーダーでも操作できます</translation>
+    </message>
+    <message>
+        <source>jumper</source>
+        <comment>keyword</comment>
+        <translation>ジャンパ</translation>
+    </message>
+    <message>
+        <source>DIP switch</source>
+        <comment>keyword</comment>
+        <translation>DIP スイッチ</translation>
+    </message>
+    <message>
+        <source>base address</source>
+        <comment>keyword</comment>
+        <translation>ベースアドレス</translation>
+    </message>
+    <message>
+        <source>The card with its coloured rings</source>
+        <comment>caption</comment>
+        <translation>色付きのリングが示されたカード</translation>
+    </message>
+    <message>
+        <source>The address switch drawn for a typed base address</source>
+        <comment>caption</comment>
+        <translation>入力したベースアドレスに合わせたアドレススイッチ</translation>
+    </message>
+    <message>
+        <source>First release.</source>
+        <comment>p</comment>
+        <translation>最初のリリースです。</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>TRN-36 Setup</source>
+        <comment>Name</comment>
+        <translation>TRN-36 セットアップ</translation>
+    </message>
+    <message>
+        <source>Card Setup</source>
+        <comment>GenericName</comment>
+        <translation>カードのセットアップ</translation>
+    </message>
+    <message>
+        <source>Set the jumpers and the address switch of the TRN-36 digital-input card</source>
+        <comment>Comment</comment>
+        <translation>TRN-36 デジタル入力カードのジャンパとアドレススイッチを設定します</translation>
+    </message>
+    <message>
+        <source>jumper;DIP switch;I/O card;base address;VORTA;</source>
+        <comment>Keywords</comment>
+        <extracomment>Search words, each ending with a semicolon</extracomment>
+        <translation>ジャンパ;DIP スイッチ;I/O カード;ベースアドレス;VORTA;</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Setup</source>

@@ -34,11 +34,14 @@ check run 0 -- --help
 check grep -q "^Usage: $name \[options\]" "$tmp/out"
 check test ! -s "$tmp/err"
 check grep -q -- "--version" "$tmp/out"
+# GNU's convention: the last line says where bugs go.
+check grep -q "^Report bugs to: https://" "$tmp/out"
 
 last="--version"
 check run 0 -u DISPLAY -u WAYLAND_DISPLAY -- --version
 check test "$(head -n 1 "$tmp/out")" = "$name $version"
 check grep -q "MIT License" "$tmp/out"
+check grep -q "^Copyright (C) [0-9]\{4\} " "$tmp/out"
 
 last="an unknown option"
 check run 2 -- --no-such-option "$@"

@@ -95,8 +95,9 @@ private slots:
         QCoreApplication::setApplicationVersion(u"1.0.0"_qs);
         QCoreApplication::setOrganizationName(u"VORTA"_qs);
         QCOMPARE(CommandLine::versionText(),
-                 u"setup-utility 1.0.0\nCopyright (C) VORTA\n\nLicensed under the MIT License: "
-                 "free to use, copy, change and pass on, without warranty.\n"_qs);
+                 u"setup-utility 1.0.0\nCopyright (C) " SETUP_RELEASE_YEAR
+                 " VORTA\n\nLicensed under the MIT License: free to use, copy, change and pass on, "
+                 "without warranty.\n"_qs);
         const QString details = AboutDialog::details(u"VORTA"_qs);
         QVERIFY2(details.startsWith(u"Version 1.0.0\nCopyright © VORTA\nReleased under the MIT "
                                     "License.\n\nBuilt on the SetupCtrls component library"_qs),

@@ -5,7 +5,8 @@
 # and runs scripts/run.sh there as a user with sudo, as a new user would, which must install every
 # package, build the program, start it and leave a screenshot showing the photograph; then runs it
 # once more as root, with everything in place. Skipped (77) where it cannot run: not as root, in a
-# chroot or a fresh root already, without a git checkout, or without a reachable Debian mirror.
+# chroot or a fresh root already, in a package build, without a git checkout, or without a
+# reachable Debian mirror.
 #
 # The base root is made once (mmdebstrap, about 15 s) and kept as a tarball, and the packages apt
 # fetches are kept beside it for the next run, in SETUP_FRESH_CACHE (/var/tmp/setup-fresh-root
@@ -62,6 +63,9 @@ source=$1
 cache=${SETUP_FRESH_CACHE:-/var/tmp/setup-fresh-root}
 [ "$(id -u)" -eq 0 ] || skip "making a root needs root, for chroot and mounts"
 [ -z "${SETUP_IN_FRESH_ROOT:-}" ] || skip "this already is a fresh root"
+# dpkg-buildpackage runs the tests in the packages' build, which must reach no network; the test
+# command runs this beside it.
+[ -z "${DEB_RULES_REQUIRES_ROOT:-}" ] || skip "a package build reaches no network"
 ischroot 2>/dev/null && skip "this is a chroot, in which no further root is made"
 git -C "$source" rev-parse --verify -q HEAD >/dev/null || skip "$source is no git checkout: no committed tree to clone"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is not installed (scripts/deps.sh installs it)"

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,7 +21,13 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +74,40 @@ const QByteArray CardDescription = "object CardForm: TCardForm\n"
                                    "    CardNameA = 'TRN-48'\n"
                                    "  end\n"
                                    "end\n";
+
+// A FIFO that a thread writes a description into once a reader opens it; at its end it opens the
+// FIFO itself when no reader did, so that the thread finishes.
+class FifoWriter
+{
+public:
+    FifoWriter(const QString &path, const QByteArray &content) : m_path(QFile::encodeName(path))
+    {
+        if (::mkfifo(m_path.constData(), 0600) != 0)
+            qFatal("cannot make the FIFO");
+        m_thread = std::thread([this, content] {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd < 0)
+                return;
+            // Within the FIFO's buffer, so written whole without waiting for the reader.
+            [[maybe_unused]] const ssize_t written =
+                ::write(fd, content.constData(), size_t(content.size()));
+            ::close(fd);
+        });
+    }
+    ~FifoWriter()
+    {
+        const int reader = ::open(m_path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_thread.join();
+        ::close(reader);
+        ::unlink(m_path.constData());
+    }
+    FifoWriter(const FifoWriter &) = delete;
+    FifoWriter &operator=(const FifoWriter &) = delete;
+
+private:
+    QByteArray m_path;
+    std::thread m_thread;
+};
 
 void activate(QWidget *form)
 {
@@ -170,6 +211,33 @@ private slots:
             description.isEmpty() ? m_dir.filePath(u"absent.form"_qs) : write(description);
         try {
             TCardForm form(path);
+            QFAIL("the window was built");
+        } catch (const std::runtime_error &error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());
+        }
+    }
+
+    // Read as a plain file, a FIFO would be waited on until something wrote to it, and a device
+    // such as /dev/zero read until memory ran out.
+    void shouldRefuseDescriptionThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a FIFO a description is written into")
+            << u"fifo"_qs << u"is not a regular file"_qs;
+        QTest::newRow("a device without end") << u"/dev/zero"_qs << u"is not a regular file"_qs;
+        QTest::newRow("a folder") << u"."_qs << u"is a folder, not a file"_qs;
+    }
+    void shouldRefuseDescriptionThatIsNoRegularFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        const QString place = QDir(m_dir.path()).absoluteFilePath(path);
+        std::optional<FifoWriter> writer;
+        if (path == u"fifo"_qs)
+            writer.emplace(place, CardDescription);
+        try {
+            TCardForm form(place);
             QFAIL("the window was built");
         } catch (const std::runtime_error &error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(message), error.what());

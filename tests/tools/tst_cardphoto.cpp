@@ -125,20 +125,15 @@ void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
                       JpegHex +
                       " }\n"
                       "end\n");
-    // Collection items end with "end" and strings may hold any keyword; neither closes the object.
-    QTest::newRow("inserted after collections and strings that look like structure")
+    // Strings may hold any keyword, also across lines; none closes the object.
+    QTest::newRow("inserted after strings that look like structure")
         << QByteArray("object Form1: TForm1\n"
                       "  object Board1: TBoardImage\n"
                       "    Hint = 'end {'#39'object X: Y'\n"
                       "    Lines.Strings = (\n"
                       "      'end'\n"
                       "      'object A: B')\n"
-                      "    Spots = <\n"
-                      "      item\n"
-                      "        Name = 'Picture.Data = {'\n"
-                      "      end\n"
-                      "      item\n"
-                      "      end>\n"
+                      "    Caption = 'Picture.Data = {'\n"
                       "  end\n"
                       "end\n")
         << QByteArray("Board1")
@@ -148,31 +143,26 @@ void tst_CardPhoto::shouldEmbedPictureDataInNamedObject_data()
                       "    Lines.Strings = (\n"
                       "      'end'\n"
                       "      'object A: B')\n"
-                      "    Spots = <\n"
-                      "      item\n"
-                      "        Name = 'Picture.Data = {'\n"
-                      "      end\n"
-                      "      item\n"
-                      "      end>\n"
+                      "    Caption = 'Picture.Data = {'\n"
                       "    Picture.Data = {\n"
                       "      " +
                       JpegHex +
                       " }\n"
                       "  end\n"
                       "end\n");
-    QTest::newRow("empty inherited object, CRLF kept") << QByteArray("inherited Form1: TForm1\r\n"
-                                                                     "  inline Frame1: TFrame1\r\n"
-                                                                     "  end\r\n"
-                                                                     "end\r\n")
-                                                       << QByteArray("Frame1")
-                                                       << QByteArray("inherited Form1: TForm1\r\n"
-                                                                     "  inline Frame1: TFrame1\r\n"
-                                                                     "    Picture.Data = {\r\n"
-                                                                     "      " +
-                                                                     JpegHex +
-                                                                     " }\r\n"
-                                                                     "  end\r\n"
-                                                                     "end\r\n");
+    QTest::newRow("empty nested object, CRLF kept") << QByteArray("object Form1: TForm1\r\n"
+                                                                  "  object Frame1: TFrame1\r\n"
+                                                                  "  end\r\n"
+                                                                  "end\r\n")
+                                                    << QByteArray("Frame1")
+                                                    << QByteArray("object Form1: TForm1\r\n"
+                                                                  "  object Frame1: TFrame1\r\n"
+                                                                  "    Picture.Data = {\r\n"
+                                                                  "      " +
+                                                                  JpegHex +
+                                                                  " }\r\n"
+                                                                  "  end\r\n"
+                                                                  "end\r\n");
     QTest::newRow("a nested object's block is not the target's")
         << QByteArray("object Form1: TForm1\n"
                       "  object Image1: TImage\n"
@@ -220,6 +210,13 @@ void tst_CardPhoto::shouldRefuseEmbeddingWhenTargetIsMissingOrMalformed_data()
         << QByteArray("Form1");
     QTest::newRow("block never closes")
         << QByteArray("object Image1: TImage\n  Picture.Data = {\n    0A54\nend\n")
+        << QByteArray("Image1");
+    // The program reads neither, so a photograph stored there would never be shown.
+    QTest::newRow("a collection")
+        << QByteArray("object Image1: TImage\n  Spots = <\n    item\n    end>\nend\n")
+        << QByteArray("Image1");
+    QTest::newRow("an inherited object")
+        << QByteArray("inherited Form1: TForm1\n  object Image1: TImage\n  end\nend\n")
         << QByteArray("Image1");
 }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 const QByteArray Jpeg("\xFF\xD8\xFF\xD9", 4);
@@ -70,15 +72,41 @@ private slots:
         const QByteArray head = "object F: TForm\n  object B: TBoardImage\n    Left = 0\n";
         const QByteArray marker = "    object M: TBoardHighlight\n      Left = 4\n    end\n";
         const QByteArray tail = "  end\nend\n";
-        QTest::newRow("new, after the markers")
-            << head + marker + tail << head + marker + block + tail;
-        QTest::newRow("moved from before the markers")
-            << head + "    Picture.Data = { 00 }\n" + marker + tail << head + marker + block + tail;
-        QTest::newRow("replaced where it is after the markers")
-            << head + marker + "    Picture.Data = { 00 }\n    Stretch = True\n" + tail
-            << head + marker + block + "    Stretch = True\n" + tail;
-        QTest::newRow("without markers, after the properties")
-            << head + tail << head + block + tail;
+        const QList<std::tuple<const char *, QByteArray, QByteArray>> rows = {
+            {"new, after the markers", head + marker + tail, head + marker + block + tail},
+            {"moved from before the markers", head + "    Picture.Data = { 00 }\n" + marker + tail,
+             head + marker + block + tail},
+            {"replaced where it is after the markers",
+             head + marker + "    Picture.Data = { 00 }\n    Stretch = True\n" + tail,
+             head + marker + block + "    Stretch = True\n" + tail},
+            {"without markers, after the properties", head + tail, head + block + tail},
+            // Lines that only look like structure, and the bytes around them, stay as they are.
+            {"moved past a list of many lines",
+             head +
+                 "    Picture.Data = {\n      00\n      01 }\n    Lines.Strings = (\n"
+                 "      'end'\n      'object X: Y')   \n\n" +
+                 marker + tail,
+             head + "    Lines.Strings = (\n      'end'\n      'object X: Y')   \n\n" + marker +
+                 block + tail},
+        };
+        for (const auto &[name, form, expected] : rows) {
+            QTest::newRow(name) << form << expected;
+            QByteArray crlfForm = form;
+            QByteArray crlfExpected = expected;
+            QTest::addRow("%s, CR LF", name)
+                << crlfForm.replace("\n", "\r\n") << crlfExpected.replace("\n", "\r\n");
+        }
+        const QByteArray crlfBlock = "    Picture.Data = {\r\n      " + Data + " }\r\n";
+        QTest::newRow("one line of CR LF among LF ones, each line's ending kept")
+            << head + "    Hint = 'x'\r\n" + marker + tail
+            << head + "    Hint = 'x'\r\n" + marker + crlfBlock + tail;
+        QTest::newRow("indented with tabs")
+            << QByteArray("object F: TForm\n\tobject B: TBoardImage\n\t\tPicture.Data = { 00 }\n"
+                          "\t\tobject M: TBoardHighlight\n\t\tend\n\tend\nend")
+            << QByteArray(
+                   "object F: TForm\n\tobject B: TBoardImage\n\t\tobject M: TBoardHighlight\n"
+                   "\t\tend\n\t\tPicture.Data = {\n\t\t  " +
+                   Data + " }\n\tend\nend");
     }
     void shouldKeepThePhotographAfterTheControlsOnIt()
     {
@@ -116,9 +144,10 @@ private slots:
         QTest::newRow("block never closes")
             << QByteArray("object F: TForm\n  object B: TBoardImage\n"
                           "    Picture.Data = {\n      0A\n  end\nend\n")
-            << QByteArray("B") << 3 << QStringLiteral("unterminated Picture.Data block");
-        QTest::newRow("unmatched end") << Form + "end\n"
-                                       << QByteArray("B") << 6 << QStringLiteral("unmatched end");
+            << QByteArray("B") << 3 << QStringLiteral("unterminated binary data");
+        QTest::newRow("unmatched end")
+            << Form + "end\n"
+            << QByteArray("B") << 6 << QStringLiteral("unexpected text after the end of the form");
     }
     void shouldRefuseWhatHoldsNoPicture()
     {

@@ -2,101 +2,48 @@
 #include "FormEmbed.h"
 
 #include "FormError.h"
+#include "FormTextEditor.h"
+#include "FormTextParser.h"
+#include "FormValueText.h"
 #include "PictureData.h"
 
 #include <QCoreApplication>
-#include <QList>
 
-#include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace FormEmbed {
 
 namespace {
 
-// Nesting that spans lines; while any of it is open, a line is part of a value, so an "end" or
-// "object" in it (a collection item, a string list) says nothing about the object tree.
-struct ValueState
+[[noreturn]] void refuse(const char *text, const QByteArray &name = {}, int line = 0)
 {
-    bool inBinary = false;
-    int parens = 0;
-    int angles = 0;
-
-    bool open() const { return inBinary || parens > 0 || angles > 0; }
-};
-
-void scanValue(const QByteArray &line, qsizetype from, ValueState &state)
-{
-    // Strings never span lines; a doubled quote closes and reopens, which comes to the same.
-    bool inString = false;
-    for (qsizetype i = from; i < line.size(); ++i) {
-        const char c = line.at(i);
-        if (state.inBinary) {
-            if (c == '}')
-                state.inBinary = false;
-        } else if (inString) {
-            if (c == '\'')
-                inString = false;
-        } else if (c == '\'') {
-            inString = true;
-        } else if (c == '{') {
-            state.inBinary = true;
-        } else if (c == '(') {
-            ++state.parens;
-        } else if (c == ')') {
-            --state.parens;
-        } else if (c == '<') {
-            ++state.angles;
-        } else if (c == '>') {
-            --state.angles;
-        }
-    }
+    QString message = QCoreApplication::translate("FormEmbed", text);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(QString::fromUtf8(name));
+    throw FormError(line, message);
 }
 
-QByteArray leadingSpace(const QByteArray &line)
+// Depth first, so that the objects come in the order of the text.
+void collect(const FormTree::ObjectNode &node, const QByteArray &name,
+             std::vector<const FormTree::ObjectNode *> &found)
 {
-    qsizetype n = 0;
-    while (n < line.size() && (line.at(n) == ' ' || line.at(n) == '\t'))
-        ++n;
-    return line.left(n);
+    if (node.name.compare(name, Qt::CaseInsensitive) == 0)
+        found.push_back(&node);
+    for (const FormTree::ObjectNode &child : node.children)
+        collect(child, name, found);
 }
 
-QByteArray firstWord(const QByteArray &trimmed)
+const FormTree::ObjectNode &objectIn(const FormTree::ObjectNode &form, const QByteArray &name)
 {
-    qsizetype n = 0;
-    while (n < trimmed.size() && trimmed.at(n) != ' ' && trimmed.at(n) != '\t' &&
-           trimmed.at(n) != ':' && trimmed.at(n) != '=')
-        ++n;
-    return trimmed.left(n).toLower();
+    std::vector<const FormTree::ObjectNode *> found;
+    collect(form, name, found);
+    if (found.empty())
+        refuse(QT_TRANSLATE_NOOP("FormEmbed", "no object named %1"), name);
+    if (found.size() > 1)
+        refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 appears more than once"), name,
+               found[1]->line);
+    return *found.front();
 }
-
-struct Header
-{
-    QByteArray name;
-    QByteArray className;
-};
-
-// The name and class of "object Name: TClass", or nullopt when the line is no object header.
-std::optional<Header> objectHeader(const QByteArray &trimmed)
-{
-    const QByteArray word = firstWord(trimmed);
-    if (word != "object" && word != "inherited" && word != "inline")
-        return std::nullopt;
-    const QByteArray rest = trimmed.mid(word.size()).trimmed();
-    // "Object = ..." is a property that happens to share the keyword's name.
-    if (rest.isEmpty() || rest.startsWith('=') || rest.startsWith(':'))
-        return std::nullopt;
-    const qsizetype colon = rest.indexOf(':');
-    if (colon < 0)
-        return Header{};
-    return Header{rest.left(colon).trimmed(), rest.mid(colon + 1).trimmed()};
-}
-
-struct OpenObject
-{
-    QByteArray indent;
-    bool isTarget = false;
-};
 
 } // namespace
 
@@ -108,178 +55,42 @@ QByteArray pictureData(const QByteArray &jpeg)
 QByteArray propertyText(const QByteArray &data, const QByteArray &indent, const QByteArray &eol,
                         const QByteArray &propertyName)
 {
-    const QByteArray hex = data.toHex().toUpper();
-    QByteArray text = indent + propertyName + " = {";
-    for (qsizetype at = 0; at < hex.size(); at += 64)
-        text += eol + indent + "  " + hex.mid(at, 64);
-    text += " }";
-    return text;
+    return indent + propertyName + " = " + FormValueText::binary(data).join(eol + indent + "  ");
 }
-
-namespace {
-
-// Where the property's block lies in the named object of a form split into lines.
-struct Location
-{
-    Object object;
-    QByteArray targetIndent;
-    std::optional<QByteArray> propertyIndent;
-    // The line of the end of the object's last child.
-    qsizetype lastChildEnd = -1;
-    qsizetype targetEnd = -1;
-    qsizetype blockStart = -1;
-    qsizetype blockEnd = -1;
-};
-
-// line is the index of a line of the form, or -1 for none.
-[[noreturn]] void refuse(const char *text, const QByteArray &name = {}, qsizetype line = -1)
-{
-    QString message = QCoreApplication::translate("FormEmbed", text);
-    if (message.contains(QLatin1String("%1")))
-        message = message.arg(QString::fromUtf8(name));
-    throw FormError(int(line + 1), message);
-}
-
-Location locate(const QList<QByteArray> &lines, const QByteArray &objectName,
-                const QByteArray &propertyName)
-{
-    QList<OpenObject> stack;
-    ValueState state;
-    bool found = false;
-    bool closed = false;
-    qsizetype targetDepth = -1;
-    Location at;
-
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray &line = lines.at(i);
-        const bool inTarget = !stack.isEmpty() && stack.last().isTarget;
-        if (state.open()) {
-            scanValue(line, 0, state);
-            if (at.blockStart >= 0 && at.blockEnd < 0 && !state.inBinary)
-                at.blockEnd = i;
-            continue;
-        }
-        const QByteArray trimmed = line.trimmed();
-        if (trimmed.isEmpty())
-            continue;
-        if (const auto header = objectHeader(trimmed)) {
-            const bool isTarget = header->name.compare(objectName, Qt::CaseInsensitive) == 0;
-            if (isTarget && found)
-                refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 appears more than once"),
-                       objectName, i);
-            stack.append({leadingSpace(line), isTarget});
-            if (isTarget) {
-                found = true;
-                at.object = {header->className, int(i + 1)};
-                at.targetIndent = leadingSpace(line);
-                targetDepth = stack.size();
-            }
-            continue;
-        }
-        if (trimmed.compare("end", Qt::CaseInsensitive) == 0) {
-            if (stack.isEmpty())
-                refuse(QT_TRANSLATE_NOOP("FormEmbed", "unmatched end"), {}, i);
-            if (stack.takeLast().isTarget) {
-                closed = true;
-                at.targetEnd = i;
-            } else if (stack.size() == targetDepth && !closed) {
-                at.lastChildEnd = i;
-            }
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            continue;
-        if (inTarget) {
-            if (!at.propertyIndent)
-                at.propertyIndent = leadingSpace(line);
-            if (!propertyName.isEmpty() &&
-                line.left(equals).trimmed().compare(propertyName, Qt::CaseInsensitive) == 0) {
-                at.blockStart = i;
-                at.blockEnd = -1;
-            }
-        }
-        scanValue(line, equals + 1, state);
-        if (at.blockStart == i && !state.inBinary)
-            at.blockEnd = i;
-    }
-
-    if (!found)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "no object named %1"), objectName);
-    // A block left open takes the rest of the text, the object's end included.
-    if (at.blockStart >= 0 && at.blockEnd < 0)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "unterminated %1 block"), propertyName,
-               at.blockStart);
-    if (!closed)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 has no end"), objectName,
-               at.object.line - 1);
-    return at;
-}
-
-QList<QByteArray> splitLines(const QByteArray &form)
-{
-    QList<QByteArray> lines = form.split('\n');
-    for (QByteArray &line : lines)
-        if (line.endsWith('\r'))
-            line.chop(1);
-    return lines;
-}
-
-} // namespace
 
 Object find(const QByteArray &form, const QByteArray &objectName)
 {
-    return locate(splitLines(form), objectName, {}).object;
+    const FormTree::ObjectNode tree = FormTextParser::parse(form);
+    const FormTree::ObjectNode &object = objectIn(tree, objectName);
+    return {object.className, object.line};
 }
 
 QByteArray embed(const QByteArray &form, const QByteArray &objectName, const QByteArray &jpeg,
                  const QByteArray &propertyName)
 {
-    const bool crlf = form.contains("\r\n");
-    const QByteArray eol = crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
-    QList<QByteArray> lines = splitLines(form);
-    const Location at = locate(lines, objectName, propertyName);
-
-    const QByteArray data = pictureData(jpeg);
-    if (at.blockStart > at.lastChildEnd) {
-        const QByteArray text =
-            propertyText(data, leadingSpace(lines.at(at.blockStart)), eol, propertyName);
-        lines.remove(at.blockStart, at.blockEnd - at.blockStart + 1);
-        lines.insert(at.blockStart, text);
-        return lines.join(eol);
-    }
-    QByteArray indent = at.propertyIndent.value_or(at.targetIndent + "  ");
-    qsizetype end = at.targetEnd;
-    if (at.blockStart >= 0) {
-        indent = leadingSpace(lines.at(at.blockStart));
-        const qsizetype count = at.blockEnd - at.blockStart + 1;
-        lines.remove(at.blockStart, count);
-        end -= count;
-    }
-    lines.insert(end, propertyText(data, indent, eol, propertyName));
-    return lines.join(eol);
+    // A missing or doubled object is refused in the tool's words before the editor's.
+    find(form, objectName);
+    FormTextEditor editor(form);
+    editor.setProperty(objectName, propertyName, FormValueText::binary(pictureData(jpeg)),
+                       FormTextEditor::Placement::AfterChildren);
+    return editor.text();
 }
 
 QByteArray extract(const QByteArray &form, const QByteArray &objectName,
                    const QByteArray &propertyName)
 {
-    const QList<QByteArray> lines = splitLines(form);
-    const Location at = locate(lines, objectName, propertyName);
-    if (at.blockStart < 0)
+    const FormTree::ObjectNode tree = FormTextParser::parse(form);
+    const FormTree::PropertyNode *stored = nullptr;
+    for (const FormTree::PropertyNode &property : objectIn(tree, objectName).properties) {
+        if (property.path.compare(propertyName, Qt::CaseInsensitive) == 0)
+            stored = &property;
+    }
+    if (!stored)
         refuse(QT_TRANSLATE_NOOP("FormEmbed", "object %1 has no picture data"), objectName);
-    QByteArray block = lines.mid(at.blockStart, at.blockEnd - at.blockStart + 1).join(' ');
-    const qsizetype open = block.indexOf('{');
-    const qsizetype close = block.indexOf('}', open);
-    if (open < 0 || close < 0)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "%1 holds no binary data"), propertyName);
-    QByteArray hex = block.mid(open + 1, close - open - 1);
-    hex.replace(' ', QByteArray()).replace('\t', QByteArray());
-    const bool digits = std::all_of(hex.cbegin(), hex.cend(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-    });
-    if (!digits || hex.size() % 2 != 0)
-        refuse(QT_TRANSLATE_NOOP("FormEmbed", "%1 holds no binary data"), propertyName);
-    return jpegOf(QByteArray::fromHex(hex));
+    if (stored->value.kind != FormTree::Value::Binary)
+        refuse(QT_TRANSLATE_NOOP("FormEmbed", "%1 holds no binary data"), propertyName,
+               stored->line);
+    return jpegOf(stored->value.binary);
 }
 
 QByteArray jpegOf(const QByteArray &data)
