@@ -130,18 +130,21 @@ fi
 grep '^== ' "$log"
 
 # check SHOT WHO: run.sh named the screenshot, which is a whole screen with the photograph
-# (600 x 220, the largest thing that is not white) in the middle of the maximised window.
+# (600 x 220, the card's green board) in the middle of the maximised window. The help window may
+# already stand over the window's white, so the board is found by its colour.
 check() {
     local shot=$1 who=$2 size box w h x
     grep -qx "Screenshot: ${shot#"$root"}" "$log" || fail "run.sh as $who did not print the screenshot's path"
     [ -f "$shot" ] || fail "run.sh as $who left no screenshot"
     size=$(identify -format '%wx%h' "$shot" 2>/dev/null) || fail "the screenshot of $who is no picture"
     [ "$size" = 1280x800 ] || fail "the screenshot of $who is $size, not the screen's 1280x800"
-    # Below the title and menu bars; the photograph is the one large thing there that is not white.
-    box=$(convert "$shot" -crop 1280x700+0+100 +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)
+    # Below the title and menu bars, the pixels where green stands out; the bracket and the
+    # contacts at the board's edges are not green, and the help window may hide the middle.
+    box=$(convert "$shot" -crop 1280x700+0+100 +repage -fx '(g > r + 0.12 && g > b + 0.05) ? 1 : 0' \
+        -trim -format '%w %h %X %Y' info:)
     read -r w h x _ <<<"$box"
-    [ "$w" -ge 600 ] && [ "$w" -le 640 ] && [ "$h" -ge 220 ] && [ "$h" -le 300 ] ||
-        fail "the screenshot of $who shows no photograph: what is not white spans ${w}x$h"
+    [ "$w" -ge 560 ] && [ "$w" -le 640 ] && [ "$h" -ge 180 ] && [ "$h" -le 300 ] ||
+        fail "the screenshot of $who shows no photograph: its green spans ${w}x$h"
     x=$((${x#+} + w / 2))
     [ $((x - 640)) -le 20 ] && [ $((640 - x)) -le 20 ] ||
         fail "the photograph in the screenshot of $who is not centred: its middle at x=$x"
