@@ -4,7 +4,8 @@
 # docs/, from the program built in BUILD (build/ of scripts/build.sh), each on a private Xvfb with
 # openbox and an accessibility bus, as its caption says: screenshot, hovered-marker,
 # pinned-marker, focused-marker, focus-menubar, focus-photograph, help-small-screen, scale-100,
-# scale-150 and scale-200; NAME picks some of them. The pictures of the languages, the settings
+# scale-150 and scale-200, and of the form designer (designer, designer-de, designer-program), on
+# a copy of the program's form; NAME picks some of them. The pictures of the languages, the settings
 # sheet, the demonstration host and weston come from their real-window tests with E2E_SHOT_DIR
 # (or E2E_SHOT) set; see the README. Look at every picture before committing it.
 set -u
@@ -135,8 +136,36 @@ pic_scale_100() { scaled 1 1280x800x24 scale-100; }
 pic_scale_150() { scaled 1.5 1920x1200x24 scale-150; }
 pic_scale_200() { scaled 2 2560x1600x24 scale-200; }
 
+# The form designer on a copy of the program's form, as it opens (ENV: its language).
+designer_session() {
+    xs_cleanup
+    xs_start || fail "no X session"
+    cp "$root/app/resources/MainForm.form" "$XS_TMP/"
+    xs_launch env "$@" "$(dirname "$program")/../preview/setup-form-preview" --design "$XS_TMP/MainForm.form"
+    designer() { xdotool search --onlyvisible --name 'MainForm\.form' | head -n 1; }
+    xs_wait 20 designer || fail "no designer window"
+    shot=$XS_TMP/shot.png
+    settle 5 790
+}
+pic_designer() {
+    designer_session
+    xs_shot "$shot" && keep "$shot" designer
+}
+pic_designer_de() {
+    designer_session LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
+    xs_shot "$shot" && keep "$shot" designer-de
+}
+pic_designer_program() {
+    designer_session
+    xs_activate "$(designer)" || fail "the designer did not become active"
+    xdotool key ctrl+r
+    xs_wait 10 xs_shown 'Base Address' || fail "Ctrl+R showed no popup of the first marker"
+    settle 5 790
+    xs_shot "$shot" && keep "$shot" designer-program
+}
+
 all=(screenshot hovered-marker pinned-marker focused-marker focus-menubar focus-photograph
-    help-small-screen scale-100 scale-150 scale-200)
+    help-small-screen scale-100 scale-150 scale-200 designer designer-de designer-program)
 for name in "${@:-${all[@]}}"; do
     XS_CONTEXT=$name
     "pic_${name//-/_}"
