@@ -86,9 +86,13 @@ framed() {
 xs_wait 10 framed || fail "the photograph has the keys but no frame"
 
 unringed 'menu item' Help || fail "the Help entry is ringed before any key"
-xdotool key alt+h
+# Held until the menu is open, as a hand holds them: weston refuses a menu's grab asked for with
+# the serial of a key press once a later key event has gone out, and a program slowed by the
+# sanitizers can ask after xdotool's quick release.
+xdotool keydown alt keydown h
 dropdown() { /usr/bin/python3 "$here/states.py" Setup 'menu item' 'How to use this program' >/dev/null; }
-xs_wait 10 dropdown || fail "Alt+H opened no menu"
+xs_wait 10 dropdown || { xdotool keyup h keyup alt; fail "Alt+H opened no menu"; }
+xdotool keyup h keyup alt
 xdotool key Escape
 closed() { ! dropdown; }
 xs_wait 10 closed || fail "Escape did not close the Help menu"
