@@ -34,7 +34,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 using namespace MessageBoxFlags;
@@ -240,7 +242,13 @@ void DesignWindow::refresh(const QByteArray &selection)
     }
     if (m_tree) {
         m_outline->showTree(*m_tree);
-        m_surface->setControls(selectableControls());
+        const QList<QWidget *> controls = selectableControls();
+        m_surface->setControls(controls);
+        QList<QWidget *> markers;
+        std::copy_if(
+            controls.cbegin(), controls.cend(), std::back_inserter(markers),
+            [](const QWidget *control) { return qobject_cast<const TBoardHighlight *>(control); });
+        m_surface->setMarkers(markers);
         select(selection.isEmpty() ? m_selection : selection);
     }
     updateTitle();
@@ -674,6 +682,9 @@ void DesignWindow::insertAt(const QByteArray &entry, std::optional<QPoint> point
     QRect geometry(QPoint(), sampleWidget->size());
     if (point) {
         geometry.moveCenter(container->mapFrom(m_form, m_surface->mapTo(m_form, *point)));
+        // Where a moved marker stops, at its photograph's edges.
+        if (marker)
+            geometry = DesignGeometry::keptWithin(geometry, container->rect());
     } else {
         geometry.moveCenter(container->rect().center());
         if (!marker)

@@ -111,6 +111,8 @@ private slots:
     void shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain();
     void shouldMoveAndResizeByDragging_data();
     void shouldMoveAndResizeByDragging();
+    void shouldActOnTheSelectedControlWhereAPanelLiesOverIt_data();
+    void shouldActOnTheSelectedControlWhereAPanelLiesOverIt();
     void shouldEditEachKindOfProperty_data();
     void shouldEditEachKindOfProperty();
     void shouldCommitWhatWasTypedToTheRowItWasTypedFor();
@@ -351,6 +353,15 @@ void tst_DesignWindow::shouldMoveAndResizeByDragging_data()
         << QByteArrayList{"Left = 35", "Top = 24", "Width = 45", "Height = 26"};
     QTest::newRow("sized by the right handle, no narrower than a pixel")
         << QPoint(100, 60) << QPoint(-60, 0) << QByteArrayList{"Width = 1"};
+    QTest::newRow("a grabbed handle follows from the first pixel")
+        << QPoint(100, 70) << QPoint(2, 1) << QByteArrayList{"Width = 42", "Height = 21"};
+    QTest::newRow("a press on the middle that hardly moves is a click")
+        << QPoint(80, 60) << QPoint(2, 1) << QByteArrayList{};
+    // The photograph: 300 x 150.
+    QTest::newRow("moved past the photograph's edges, stopped there")
+        << QPoint(80, 60) << QPoint(-70, 200) << QByteArrayList{"Left = 0", "Top = 130"};
+    QTest::newRow("sized past the photograph's edge, stopped there")
+        << QPoint(100, 60) << QPoint(400, 0) << QByteArrayList{"Width = 260"};
 }
 
 void tst_DesignWindow::shouldMoveAndResizeByDragging()
@@ -367,7 +378,56 @@ void tst_DesignWindow::shouldMoveAndResizeByDragging()
     COMPARE_TEXT(text(), DesignForm);
     QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
     QCOMPARE(changedLines(DesignForm, text()), changed);
-    QCOMPARE(m_window->document()->undoStack()->count(), 1);
+    QCOMPARE(m_window->document()->undoStack()->count(), changed.isEmpty() ? 0 : 1);
+}
+
+void tst_DesignWindow::shouldActOnTheSelectedControlWhereAPanelLiesOverIt_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QByteArray>("selectedAfter");
+    QTest::addColumn<QByteArrayList>("changed");
+    // The panel moved to 70,55 of the surface, over the right half of Base (60,50 to 100,70),
+    // and over all of Jumper (140,80 to 170,110).
+    QTest::newRow("the selected marker moved by its middle")
+        << QByteArray("Base") << QPoint(85, 62) << QPoint(10, 5) << QByteArray("Base")
+        << QByteArrayList{"Left = 50", "Top = 35"};
+    QTest::newRow("the selected marker sized by its handle")
+        << QByteArray("Base") << QPoint(100, 70) << QPoint(6, 4) << QByteArray("Base")
+        << QByteArrayList{"Width = 46", "Height = 24"};
+    QTest::newRow("a marker under the panel selected by a click")
+        << QByteArray("BoardImage1") << QPoint(155, 95) << QPoint() << QByteArray("Jumper")
+        << QByteArrayList{};
+    QTest::newRow("a marker under the panel moved at once")
+        << QByteArray("MainForm") << QPoint(155, 95) << QPoint(-20, 0) << QByteArray("Jumper")
+        << QByteArrayList{"Left = 100"};
+    QTest::newRow("the selected panel moved where it covers a marker")
+        << QByteArray("BasePanel") << QPoint(155, 95) << QPoint(10, 0) << QByteArray("BasePanel")
+        << QByteArrayList{"Left = 80"};
+    QTest::newRow("the panel beside the markers")
+        << QByteArray("Base") << QPoint(200, 140) << QPoint() << QByteArray("BasePanel")
+        << QByteArrayList{};
+}
+
+void tst_DesignWindow::shouldActOnTheSelectedControlWhereAPanelLiesOverIt()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, by);
+    QFETCH(QByteArray, selectedAfter);
+    QFETCH(QByteArrayList, changed);
+    const QByteArray form =
+        replaced(DesignForm, {{"    Left = 340\n    Top = 20\n", "    Left = 70\n    Top = 55\n"}});
+    m_window = open(form);
+    m_window->select(selected);
+    DesignSurface *surface = m_window->surface();
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, from + by / 2);
+    QTest::mouseMove(surface, from + by);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
+    QCOMPARE(m_window->selection(), selectedAfter);
+    QCOMPARE(changedLines(form, text()), changed);
 }
 
 void tst_DesignWindow::shouldEditEachKindOfProperty_data()
@@ -617,9 +677,13 @@ void tst_DesignWindow::shouldAddTheComponentDroppedWhereItIsDropped()
     dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(220, 120));
     QCOMPARE(m_window->selection(), QByteArray("BoardHighlight1"));
     QCOMPARE(control(*m_window, "BoardHighlight1")->geometry(), QRect(168, 68, 65, 65));
+    // Near the photograph's corner: it stands within, as a moved marker stops at the edges.
+    dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(315, 165));
+    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight2"));
+    QCOMPARE(control(*m_window, "BoardHighlight2")->geometry(), QRect(235, 85, 65, 65));
     // Beside every photograph a marker has no place.
     dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(10, 290));
-    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight1"));
+    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight2"));
     QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("photograph")));
     // A panel anywhere on the form.
     dropEntry(m_window->surface(), DesignWindow::Panel, QPoint(110, 240));
