@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
@@ -67,6 +68,27 @@ void dropEntry(DesignSurface *surface, const QByteArray &entry, const QPoint &po
     QVERIFY(enter.isAccepted());
     QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(surface, &drop);
+}
+
+// The form with a small photograph in BoardImage1, as setup-form-picture stores one.
+QByteArray withPicture(const QByteArray &form)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    QByteArray data = char(10) + QByteArray("TJPEGImage");
+    const quint32 count = quint32(jpeg.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        data.append(char((count >> shift) & 0xFF));
+    QByteArray picture = "    Picture.Data = {";
+    const QByteArray hex = (data + jpeg).toHex().toUpper();
+    for (qsizetype at = 0; at < hex.size(); at += 64)
+        picture += "\n      " + hex.mid(at, 64);
+    picture += " }\n";
+    return QByteArray(form).replace("    AutoSize = False\n", "    AutoSize = False\n" + picture);
 }
 
 void editText(DesignWindow &window, const QByteArray &path, const QString &text)
@@ -134,6 +156,7 @@ private slots:
     void shouldShowTheMarkersPopupAsTheProgramDoes();
     void shouldLeaveTheFormsMarkersDarkUnderThePointer();
     void shouldNameTheSelectionForAScreenReader();
+    void shouldListAPictureOnceAsItsDataIsWritten();
 
 private:
     std::unique_ptr<DesignWindow> open(const QByteArray &text = DesignForm);
@@ -787,25 +810,7 @@ void tst_DesignWindow::shouldUndoAndRedoEveryEditByteForByte()
 void tst_DesignWindow::shouldSaveOnlyTheChangedLines()
 {
     // Line ends of another system, a picture's data and spacing of its own: all kept.
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(image.save(&buffer, "JPEG"));
-    }
-    QByteArray data = char(10) + QByteArray("TJPEGImage");
-    const quint32 count = quint32(jpeg.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        data.append(char((count >> shift) & 0xFF));
-    QByteArray picture = "    Picture.Data = {";
-    const QByteArray hex = (data + jpeg).toHex().toUpper();
-    for (qsizetype at = 0; at < hex.size(); at += 64)
-        picture += "\n      " + hex.mid(at, 64);
-    picture += " }\n";
-    QByteArray form = DesignForm;
-    form.replace("    AutoSize = False\n", "    AutoSize = False\n" + picture);
+    QByteArray form = withPicture(DesignForm);
     form.replace("  Caption = 'Card'", "  Caption  =  'Card'   ");
     form.replace("\n", "\r\n");
     m_window = open(form);
@@ -971,6 +976,22 @@ void tst_DesignWindow::shouldNameTheSelectionForAScreenReader()
     m_window->properties()->edit("CardNameA");
     QCOMPARE(m_window->properties()->currentEditor()->accessibleName(),
              QStringLiteral("Value of CardNameA"));
+}
+
+void tst_DesignWindow::shouldListAPictureOnceAsItsDataIsWritten()
+{
+    const QByteArray form = withPicture(DesignForm);
+    m_window = open(form);
+    m_window->select("BoardImage1");
+    const QList<QTreeWidgetItem *> rows = m_window->properties()->list()->findItems(
+        QStringLiteral("Picture"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.front()->childCount(), 1);
+    const QTreeWidgetItem *data = rows.front()->child(0);
+    QCOMPARE(data->text(0), QStringLiteral("Data"));
+    QVERIFY2(data->text(1).endsWith(QStringLiteral(" bytes }")), qPrintable(data->text(1)));
+    const qsizetype line = form.split('\n').indexOf("    Picture.Data = {") + 1;
+    QCOMPARE(data->toolTip(0), QStringLiteral("Line %1 of the description").arg(line));
 }
 
 OFFSCREEN_TEST_MAIN(tst_DesignWindow)
