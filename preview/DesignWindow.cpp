@@ -259,12 +259,18 @@ void DesignWindow::refresh(const QByteArray &selection)
 bool DesignWindow::load(const QByteArray &text, const ObjectNode &tree)
 {
     if (m_form && m_tree && sameOwnProperties(*m_tree, tree)) {
-        // The window stays, and with it the focus and the place the window manager gave it.
+        // The window stays, and with it the focus and the place the window manager gave it,
+        // which the form's own Left and Top would take back, and its size, which read without
+        // the menu would leave the menu bar out of its height.
+        const QPoint place = m_form->pos();
+        const QSize size = m_form->size();
         m_form->setMenu(nullptr);
         for (const QPointer<QObject> &component : outermostComponents(m_form))
             delete component;
         m_error = readInto(m_form, text);
         if (m_error.isEmpty()) {
+            m_form->move(place);
+            m_form->resize(size);
             adoptForm(m_form);
             return true;
         }

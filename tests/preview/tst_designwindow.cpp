@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -157,6 +158,8 @@ private slots:
     void shouldLeaveTheFormsMarkersDarkUnderThePointer();
     void shouldNameTheSelectionForAScreenReader();
     void shouldListAPictureOnceAsItsDataIsWritten();
+    void shouldKeepTheFormsWindowAsAnEditReadsItAgain_data();
+    void shouldKeepTheFormsWindowAsAnEditReadsItAgain();
 
 private:
     std::unique_ptr<DesignWindow> open(const QByteArray &text = DesignForm);
@@ -992,6 +995,39 @@ void tst_DesignWindow::shouldListAPictureOnceAsItsDataIsWritten()
     QVERIFY2(data->text(1).endsWith(QStringLiteral(" bytes }")), qPrintable(data->text(1)));
     const qsizetype line = form.split('\n').indexOf("    Picture.Data = {") + 1;
     QCOMPARE(data->toolTip(0), QStringLiteral("Line %1 of the description").arg(line));
+}
+
+void tst_DesignWindow::shouldKeepTheFormsWindowAsAnEditReadsItAgain_data()
+{
+    QTest::addColumn<Act>("act");
+    QTest::newRow("a move by a key")
+        << Act([](DesignWindow &w) { QTest::keyClick(w.surface(), Qt::Key_Right); });
+    QTest::newRow("a marker from the palette") << Act([](DesignWindow &w) {
+        dropEntry(w.surface(), DesignWindow::OptionsMarker, QPoint(220, 120));
+    });
+}
+
+void tst_DesignWindow::shouldKeepTheFormsWindowAsAnEditReadsItAgain()
+{
+    QFETCH(Act, act);
+    // A form with a menu bar, as a card's program has.
+    m_window = open(
+        replaced(DesignForm, {{"  Color = clWhite\n", "  Color = clWhite\n  Menu = MainMenu1\n"},
+                              {"  object MainMenu1: TMainMenu\n",
+                               "  object MainMenu1: TMainMenu\n    object Help1: TMenuItem\n"
+                               "      Caption = '&Help'\n    end\n"}}));
+    TPreviewForm *form = m_window->form();
+    QVERIFY(form->menuBar()->isVisible());
+    // Where the window manager or the user put it, not where the description does.
+    form->move(form->pos() + QPoint(30, 20));
+    const QRect before = form->geometry();
+    QCOMPARE(form->clientArea()->height(), 300);
+    const QByteArray was = text();
+    act(*m_window);
+    QVERIFY(text() != was);
+    QCOMPARE(m_window->form(), form);
+    QCOMPARE(form->geometry(), before);
+    QCOMPARE(form->clientArea()->size(), QSize(520, 300));
 }
 
 OFFSCREEN_TEST_MAIN(tst_DesignWindow)
