@@ -17,9 +17,11 @@
 #include "PropertyEditor.h"
 #include "PropertyRows.h"
 #include "TextEditCommand.h"
+#include "address/AddressMemory.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
+#include "support/TSetupSupporter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -753,6 +755,11 @@ void DesignWindow::showAsProgram()
         refuse(QString::fromUtf8(error.what()));
         return;
     }
+    // As the program's main window does as it first comes up: each switch drawing is paired
+    // with its field, which tells the popup's status line of the address typed. What it keeps
+    // goes into the designer's own settings, not the card program's.
+    const auto *supporter = program->findChild<TSetupSupporter *>();
+    AddressMemory::attach(*program, supporter ? supporter->ModelName() : QString());
     m_program = program;
     // The marker whose popup to open: the selected one, or the one whose panel is selected.
     QPointer<TBoardHighlight> marker =

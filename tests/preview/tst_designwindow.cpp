@@ -939,6 +939,10 @@ void tst_DesignWindow::shouldShowTheMarkersPopupAsTheProgramDoes()
     QTRY_VERIFY(marker->Popup() && marker->Popup()->isVisible());
     QVERIFY(marker->Pinned());
     QVERIFY(marker->Popup()->isAncestorOf(program->findChild<TRadioPanel *>()));
+    // Its status line tells of the address typed, as in the card's program.
+    auto *status = marker->Popup()->findChild<QLabel *>(QStringLiteral("StatusLine"));
+    QVERIFY(status);
+    QTRY_VERIFY(!status->text().isEmpty());
     // The form being designed keeps its panel.
     QVERIFY(control(*m_window, "BasePanel")->parentWidget() == m_window->form()->clientArea());
     program->close();
