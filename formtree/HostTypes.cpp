@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HostTypes.h"
 
+#include "FormClassName.h"
 #include "FormError.h"
 
 #include <QJsonArray>
@@ -34,9 +35,9 @@ Classes read(const QByteArray &json)
     for (const QJsonValue &file : document.array()) {
         for (const QJsonValue &entry : file[QStringLiteral("classes")].toArray()) {
             Class c;
-            c.base = entry[QStringLiteral("superClasses")][0][QStringLiteral("name")]
-                         .toString()
-                         .toUtf8();
+            c.base = formClassName(entry[QStringLiteral("superClasses")][0][QStringLiteral("name")]
+                                       .toString()
+                                       .toUtf8());
             // Signals are no handlers, and constructors are listed apart.
             addMethods(c.methods, entry[QStringLiteral("slots")]);
             addMethods(c.methods, entry[QStringLiteral("methods")]);

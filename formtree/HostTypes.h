@@ -16,7 +16,8 @@ namespace HostTypes {
 
 struct Class
 {
-    // The QObject base, as the class declaration spells it.
+    // The QObject base, as the class declaration spells it; a class of the kit by its form class
+    // name (formClassName), however the declaration qualifies it.
     QByteArray base;
     QList<FormSchema::Method> methods;
 };

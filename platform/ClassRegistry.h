@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FormClassName.h"
 #include "PlatformExport.h"
 
 #include <QByteArray>
@@ -23,6 +24,11 @@ public:
     {
         registerClass(
             className, [] { return new T(); }, &T::staticMetaObject);
+    }
+    // By the name form descriptions give the class (formClassName).
+    template <typename T> static void registerClass()
+    {
+        registerClass<T>(formClassName(T::staticMetaObject));
     }
     // Null for a class name nobody registered.
     static QObject *create(const QByteArray &className);

@@ -5,6 +5,7 @@
 #include "CompiledForm.h"
 #include "ComponentHost.h"
 #include "ComponentState.h"
+#include "FormClassName.h"
 #include "FormError.h"
 #include "FormRegistry.h"
 #include "FormRules.h"
@@ -55,7 +56,7 @@ public:
     QObject *object() const { return m_object; }
     const QMetaProperty &metaProperty() const { return m_property; }
 
-    QByteArray className() const override { return m_object->metaObject()->className(); }
+    QByteArray className() const override { return formClassName(*m_object->metaObject()); }
     bool isControl() const override { return m_object->isWidgetType(); }
     const Property *property(const QByteArray &name) override
     {
@@ -129,7 +130,7 @@ public:
     void load(const ObjectNode &form)
     {
         ComponentState::setLoading(m_root, true);
-        const QByteArray rootClass = m_root->metaObject()->className();
+        const QByteArray rootClass = formClassName(*m_root->metaObject());
         if (form.className != rootClass)
             fail(form.line, QStringLiteral("class %1 does not match the root's class %2")
                                 .arg(quoted(form.className), quoted(rootClass)));
@@ -320,7 +321,7 @@ private:
             FormRules::unresolvedReference(deferred.value, deferred.path);
         const QMetaObject *expected = deferred.property.metaType().metaObject();
         if (expected && !component->metaObject()->inherits(expected))
-            FormRules::wrongReference(deferred.value, deferred.path, expected->className());
+            FormRules::wrongReference(deferred.value, deferred.path, formClassName(*expected));
         write(deferred.target, deferred.property, QVariant::fromValue(component), deferred.path,
               line);
     }

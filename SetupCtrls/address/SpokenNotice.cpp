@@ -7,7 +7,8 @@ namespace {
 
 QAccessibleInterface *notification(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SpokenNotice") && object && object->isWidgetType())
+    if (className == QLatin1String(SpokenNotice::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
