@@ -36,6 +36,6 @@ public:
 
     // The licence in the user's language, once the catalogues are loaded.
     QString translatedLicence() const;
-    // "Built on the SetupCtrls component library 1.0.0 and on Qt 6.4.2."
+    // "Built on the SetupCtrls component library 2.0.0 and on Qt 6.4.2."
     static QString builtOn();
 };
