@@ -3,6 +3,8 @@
 
 #include <QMetaObject>
 
+namespace SetupCtrls {
+
 QByteArray formClassName(const QMetaObject &meta)
 {
     return formClassName(QByteArrayView(meta.className()));
@@ -17,3 +19,5 @@ QByteArray formClassName(QByteArrayView cppName)
         cppName = cppName.sliced(kit.size());
     return cppName.toByteArray();
 }
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+namespace SetupCtrls {
+
 namespace HostTypes {
 
 namespace {
@@ -80,3 +82,5 @@ methodsOf(const QByteArray &className, const Classes &classes, const FormSchema:
 }
 
 } // namespace HostTypes
+
+} // namespace SetupCtrls

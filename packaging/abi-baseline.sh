@@ -44,5 +44,7 @@ pkgkde-symbolshelper create -o "$root/debian/$package.symbols" -v "$version" "$w
     >/dev/null 2>&1
 # A package built against the kit depends on the version whose symbols it uses, and on no later one
 # merely because its build had a newer -dev package.
-sed -i '/^lib.* #MINVER#$/a * Build-Depends-Package: libsetupctrls-dev' "$root/debian/$package.symbols"
+# A symbols file in place brings that line along already.
+sed -i -e '/^\* Build-Depends-Package:/d' \
+    -e '/^lib.* #MINVER#$/a * Build-Depends-Package: libsetupctrls-dev' "$root/debian/$package.symbols"
 echo "ABI of ${libraries[*]##*/} recorded in packaging/abi/ and debian/$package.symbols"

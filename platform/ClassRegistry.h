@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace SetupCtrls {
+
 // Component classes a form description may name, created by class name.
 class PLATFORM_EXPORT ClassRegistry
 {
@@ -39,3 +41,5 @@ public:
     // What registerClass was told; null for a class name nobody registered with one.
     static const QMetaObject *metaObject(const QByteArray &className);
 };
+
+} // namespace SetupCtrls

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 
 namespace {
@@ -439,7 +441,7 @@ QString FormReader::placeBeingRead()
     if (readingLine == 0)
         return {};
     if (readingSource.isEmpty())
-        return QCoreApplication::translate("FormReader", "line %1").arg(readingLine);
+        return QCoreApplication::translate("SetupCtrls::FormReader", "line %1").arg(readingLine);
     return QStringLiteral("%1:%2").arg(readingSource).arg(readingLine);
 }
 
@@ -447,3 +449,5 @@ QByteArray FormReader::compile(const QByteArray &text, const QString &sourceName
 {
     return CompiledForm::write(FormTextParser::parse(text), sourceName);
 }
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 using FormSchema::Property;
 
 namespace {
@@ -147,3 +149,5 @@ FormSchema::Property FormRegistry::describe(const QMetaProperty &property)
     }
     return p;
 }
+
+} // namespace SetupCtrls

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace SetupCtrls {
+
 using FormSchema::Property;
 
 namespace {
@@ -113,3 +115,5 @@ FormSchema::Schema FormSchemaWriter::describe(const QList<const QMetaObject *> &
     describer.schema().identifiers = FormRegistry::identifierNames();
     return describer.schema();
 }
+
+} // namespace SetupCtrls

@@ -15,6 +15,8 @@
 #include "TMenuItem.h"
 #include "TPopupMenu.h"
 
+namespace SetupCtrls {
+
 namespace StandardClasses {
 
 void registerAll()
@@ -40,3 +42,5 @@ void registerAll()
 }
 
 } // namespace StandardClasses
+
+} // namespace SetupCtrls

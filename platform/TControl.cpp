@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+namespace SetupCtrls {
+
 namespace {
 
 Controls::TShiftState shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
@@ -98,12 +100,12 @@ void TControl::setAlign(Controls::TAlign align)
 
 Controls::TAnchors TControl::Anchors() const
 {
-    return ::Anchors::of(m_self);
+    return SetupCtrls::Anchors::of(m_self);
 }
 
 void TControl::setAnchors(Controls::TAnchors anchors)
 {
-    ::Anchors::set(m_self, anchors);
+    SetupCtrls::Anchors::set(m_self, anchors);
 }
 
 TControl *TControl::parentControl() const
@@ -407,3 +409,5 @@ bool TControl::showHint(QEvent *event)
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), hint, m_self);
     return true;
 }
+
+} // namespace SetupCtrls

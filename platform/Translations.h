@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace SetupCtrls {
+
 // The program in its user's language. load() picks the language from the user's locale and
 // installs, for that language, Qt's own catalogue (Qt's buttons and dialogs), the kit's and the
 // program's own; every text missing from them stays English. English is the language the texts
@@ -42,3 +44,5 @@ public:
     // tag of their own here.
     static int rtfLanguageTag(const QLocale &language);
 };
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+using namespace SetupCtrls;
+
 ComponentTree::ComponentTree(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("ComponentTree"));

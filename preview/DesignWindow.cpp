@@ -38,6 +38,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace SetupCtrls;
+
 using namespace MessageBoxFlags;
 using FormTree::ObjectNode;
 

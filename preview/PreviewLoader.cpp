@@ -13,6 +13,8 @@
 
 #include <memory>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QMetaObject *metaObjectOf(const QByteArray &className)

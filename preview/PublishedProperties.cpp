@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariant>
 
+using namespace SetupCtrls;
+
 namespace PublishedProperties {
 
 namespace {

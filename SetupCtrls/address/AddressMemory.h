@@ -10,8 +10,11 @@
 
 #include <memory>
 
-class AddressEntry;
 class QSettings;
+
+namespace SetupCtrls {
+
+class AddressEntry;
 
 // The last base address the user applied on each switch drawing of a main window, kept per card
 // model in the user's settings under the program's application id, and shown again at the next
@@ -48,3 +51,5 @@ private:
     QList<QPointer<AddressEntry>> m_entries;
     QHash<const AddressEntry *, QDateTime> m_appliedAt;
 };
+
+} // namespace SetupCtrls

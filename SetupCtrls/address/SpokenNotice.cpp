@@ -3,6 +3,8 @@
 
 #include <QAccessibleWidget>
 
+namespace SetupCtrls {
+
 namespace {
 
 QAccessibleInterface *notification(const QString &className, QObject *object)
@@ -43,3 +45,5 @@ void SpokenNotice::say(const QString &text)
     setAccessibleName(text);
     show();
 }
+
+} // namespace SetupCtrls

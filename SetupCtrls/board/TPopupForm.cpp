@@ -18,6 +18,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+namespace SetupCtrls {
+
 using namespace PopupPlacement;
 
 namespace {
@@ -353,3 +355,5 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     TForm::closeEvent(event);
     emit closed();
 }
+
+} // namespace SetupCtrls

@@ -14,6 +14,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+
+namespace SetupCtrls {
+
 class TRadioPanel;
 
 // The tool window of the main window that shows a marker's radio panel with its instructions, the
@@ -125,3 +128,5 @@ private:
     // Polls the cursor while it is on the frame.
     QTimer *m_leaveWatch;
 };
+
+} // namespace SetupCtrls

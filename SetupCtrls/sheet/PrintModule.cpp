@@ -8,6 +8,8 @@
 
 #include <dlfcn.h>
 
+namespace SetupCtrls {
+
 namespace PrintModule {
 
 namespace {
@@ -46,3 +48,5 @@ bool preview(QWidget *parent, const QPageLayout &layout, const QString &title, P
 }
 
 } // namespace PrintModule
+
+} // namespace SetupCtrls

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace SetupCtrls;
+
 namespace {
 // The base-address panel as the main window lays it out.
 TRadioPanel *basePanel(BoardWindow &board)

@@ -18,6 +18,8 @@
 #include <QMetaProperty>
 #include <QToolTip>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // A picture class with a fixed size, so a description can carry a picture without JPEG data.
@@ -365,7 +367,7 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(comparable(loaded, property), stored);
 
-        const char *className = loaded->metaObject()->className();
+        const QByteArray className = formClassName(*loaded->metaObject());
         QWidget parent;
         std::unique_ptr<QObject> created(ClassRegistry::create(className));
         if (auto *widget = qobject_cast<QWidget *>(created.get()))

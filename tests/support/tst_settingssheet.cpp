@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // The program as it is after its first activation.

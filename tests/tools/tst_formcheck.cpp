@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace SetupCtrls;
+
 // A program's main window as the kit's schema takes a class it does not know, with handlers of
 // its own.
 class TCardForm : public TSetupMainForm
