@@ -3,20 +3,17 @@
 # Start-up time and peak memory of the main window against the bare-Qt baselines (bare, with a
 # menu bar, and the floor of what the window must show), side by side in one run under Xvfb and
 # openbox. Usage: bench/run.sh [BUILD_DIR] (default: build). Installs what it needs when missing,
-# and builds the programs it measures in BUILD_DIR, configuring it first when it is new.
+# and builds the programs it measures in BUILD_DIR, configuring it first when it is new and
+# turning the benchmarks on where it was configured without them.
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/steps.sh"
 build=${1:-$root/build}
 "$root/scripts/deps.sh"
 targets=(bench-baseline bench-baseline-menu bench-baseline-floor bench-mainform bench-mainform-nostartup
          bench-rings bench-address bench-formembed)
-if [ -f "$build/CMakeCache.txt" ]; then
-    cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" >&2
-else
-    build_targets=()
-    for target in "${targets[@]}"; do build_targets+=(--target "$target"); done
-    "$root/scripts/build.sh" "$build" "${build_targets[@]}" >&2
-fi
+build_targets=()
+for target in "${targets[@]}"; do build_targets+=(--target "$target"); done
+"$root/scripts/build.sh" "$build" "${build_targets[@]}" -DSETUP_BUILD_BENCH=ON >&2
 base="$build/bench/bench-baseline"
 menu="$build/bench/bench-baseline-menu"
 floor="$build/bench/bench-baseline-floor"

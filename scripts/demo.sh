@@ -21,7 +21,7 @@ xs_start || fail "no X session"
 xs_launch "$program"
 xs_wait 20 xs_shown 'TRN-36 Cards installed' || fail "the cards window did not open"
 shot="${SCREENSHOT:-$root/build/demo-screenshot.png}"
-# The help window follows the cards window by about 100 ms.
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || true
+# The kit's help window follows the cards window by about 100 ms.
+xs_wait 10 xs_shown 'Instructions for Settings utility' || true
 xs_shot "$shot"
 echo "Screenshot: $shot"

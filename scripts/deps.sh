@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian 12 packages the build, the program and the tests need, when any is missing:
-# as root, or through sudo. Prints nothing on standard output, since callers read theirs; says on
-# standard error what it installs, and names every package apt does not know and any step that
-# failed.
+# deps.sh [--build]: installs the Debian 12 packages the build, the program and the tests need,
+# when any is missing: as root, or through sudo; with --build only those that building the project
+# and showing the program without a display need (what run.sh and demo.sh use). Prints nothing on
+# standard output, since callers read theirs; says on standard error what it installs, and names
+# every package apt does not know and any step that failed.
 . "$(dirname "$0")/lib/steps.sh"
 
 packages=(
-    build-essential cmake ninja-build pkg-config desktop-file-utils
+    build-essential cmake ninja-build pkg-config help2man
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libxkbcommon-dev libjpeg62-turbo-dev libfontconfig-dev
+    libbenchmark-dev qt6-wayland fonts-dejavu-core fonts-noto-cjk
+    xvfb openbox xdotool x11-utils imagemagick
+)
+# The tests', the packages' checks', the benchmarks' and the fuzzing's own.
+[ "${1:-}" = --build ] || packages+=(
     clang libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core poppler-utils
-    fonts-noto-cjk locales-all
+    wmctrl xclip locales-all poppler-utils
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    weston xwayland qt6-wayland
-    hyperfine time jq valgrind libbenchmark-dev
-    help2man man-db appstream lintian file dpkg-dev
+    weston xwayland
+    hyperfine time jq valgrind
+    man-db appstream lintian file dpkg-dev desktop-file-utils
     debhelper pkg-kde-tools abigail-tools doxygen mandoc mmdebstrap
 )
 

@@ -6,6 +6,7 @@
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/steps.sh"
 seconds=${1:-600}
+"$root/scripts/deps.sh"
 targets=(formreader jpeg rtf address)
 # Only the fuzz targets and what they link: everything is built with the fuzzer's instrumentation.
 build_targets=()

@@ -4,6 +4,8 @@
 
   a11y.py rect   WINDOW ROLE [NAME] [--index N]  the widget's rectangle on the screen: "X Y W H"
   a11y.py focus                                   the focused widget and its window, by tabs: "role name description checked window"
+  a11y.py active                                  the title of the window the program holds active
+  a11y.py text                                    the text in the focused widget (a field's content)
   a11y.py list   [WINDOW]                         every widget, indented: role, name, description, rectangle
 
 WINDOW is a top-level window's exact title, ROLE an AT-SPI role name ("push button", "text",
@@ -69,6 +71,24 @@ def focus(_args):
     return 1
 
 
+def text(_args):
+    for window in windows():
+        for node, _ in walk(window):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                content = node.queryText()
+                print(content.getText(0, content.characterCount))
+                return 0
+    return 1
+
+
+def active(_args):
+    for window in windows():
+        if window.getState().contains(pyatspi.STATE_ACTIVE):
+            print(window.name)
+            return 0
+    return 1
+
+
 def listing(args):
     found = False
     for window in windows(args.window):
@@ -92,6 +112,8 @@ def main():
     r.add_argument("--index", type=int, default=0)
     r.set_defaults(run=rect)
     commands.add_parser("focus").set_defaults(run=focus)
+    commands.add_parser("active").set_defaults(run=active)
+    commands.add_parser("text").set_defaults(run=text)
     lst = commands.add_parser("list")
     lst.add_argument("window", nargs="?")
     lst.set_defaults(run=listing)

@@ -34,7 +34,10 @@ step() {
     log="$STEP_LOGS/$name.log"
     echo "== $name: $*"
     # The status leaves the pipeline through a file: the pipeline's own is tee's.
-    { if "$@"; then echo 0; else echo $?; fi >"$log.status"; } 2>&1 | tee "$log"
+    {
+        if "$@"; then status=0; else status=$?; fi
+        echo "$status" >"$log.status"
+    } 2>&1 | tee "$log"
     status=$(cat "$log.status")
     rm -f "$log.status"
     if [ "$status" -ne 0 ]; then
@@ -47,4 +50,55 @@ step() {
         exit "$status"
     fi
     echo "== $name: done in $((SECONDS - started)) s"
+}
+
+# step_begin NAME COMMAND...: starts a stage beside the ones that follow, at a lower priority, so
+# that it takes what CPU they leave; its output goes to STEP_LOGS/NAME.log alone. step_end NAME
+# waits for it and reports it as step does. Stages still running when the script ends are stopped.
+declare -gA STEP_PIDS
+step_begin() {
+    local name=$1
+    shift
+    mkdir -p "$STEP_LOGS"
+    echo "== $name, beside what follows: $*; its log: $STEP_LOGS/$name.log"
+    # A session of its own, so that the whole stage can be stopped at once. Linux schedules each
+    # session as a group, between which nice does nothing: the group itself is given the lower
+    # priority. The stage notes how long it took, since it is waited for later.
+    nice -n 10 setsid bash -c 'echo 10 >/proc/self/autogroup 2>/dev/null
+        "$@"; status=$?; echo "$SECONDS" >"$0.took"; exit "$status"' \
+        "$STEP_LOGS/$name" "$@" >"$STEP_LOGS/$name.log" 2>&1 &
+    STEP_PIDS[$name]=$!
+    trap steps_stop_background EXIT
+}
+
+steps_stop_background() {
+    local status=$? pid
+    for pid in "${STEP_PIDS[@]}"; do
+        kill -- "-$pid" 2>/dev/null || true
+    done
+    return "$status"
+}
+
+# step_end NAME [SKIP_STATUS]: waits for the stage step_begin started; a stage that ends with
+# SKIP_STATUS is reported as skipped, with its last line.
+step_end() {
+    local name=$1 skip=${2:-} log="$STEP_LOGS/$1.log" status=0 took
+    wait "${STEP_PIDS[$name]}" || status=$?
+    unset "STEP_PIDS[$name]"
+    took=$(cat "$STEP_LOGS/$name.took" 2>/dev/null || echo '?')
+    rm -f "$STEP_LOGS/$name.took"
+    if [ -n "$skip" ] && [ "$status" -eq "$skip" ]; then
+        echo "== $name: skipped after $took s: $(tail -n 1 "$log")"
+    elif [ "$status" -ne 0 ]; then
+        {
+            echo "FAILED: the step '$name' ended with status $status after $took s; its log: $log"
+            echo "The end of its log:"
+            tail -n 40 "$log" | sed 's/^/  | /'
+        } >&2
+        trap - ERR
+        exit "$status"
+    else
+        echo "== $name: done in $took s (its log: $log)"
+        tail -n 3 "$log" | sed 's/^/  | /'
+    fi
 }

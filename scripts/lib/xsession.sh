@@ -1,12 +1,15 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # A private X session for the program's scripts and its real-window tests: Xvfb with openbox on a
-# free display, optionally a private accessibility bus, and helpers to wait for, find and read what
-# is on it. Source it; xs_cleanup stops only the processes it started.
+# free display, optionally a private accessibility bus, and helpers to wait for, find, read, activate
+# and close what is on it, for any Qt program. Source it; xs_cleanup stops only the processes it
+# started. What one program shows (its titles, its photograph) belongs to its tests.
 
 XS_PIDS=()
 XS_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-XS_HELP_TITLE='Instructions for Settings utility'
+# Every deadline of xs_wait is this many times the seconds it is given: a program that a loaded
+# machine starves for a while must not fail a test, and a wait that succeeds ends at once.
+XS_PATIENCE=${XS_PATIENCE:-3}
 
 # fail MESSAGE: ends a test with the message (after XS_CONTEXT when set), the program's output,
 # and a screenshot into E2E_SHOT when that is set.
@@ -17,9 +20,9 @@ fail() {
     exit 1
 }
 
-# xs_wait SECONDS COMMAND...: polls COMMAND until it succeeds, at most SECONDS.
+# xs_wait SECONDS COMMAND...: polls COMMAND until it succeeds, at most SECONDS (times XS_PATIENCE).
 xs_wait() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$((SECONDS + $1 * XS_PATIENCE))
     shift
     until "$@" >/dev/null 2>&1; do
         [ "$SECONDS" -ge "$deadline" ] && return 1
@@ -98,6 +101,7 @@ xs_start_a11y() {
             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q 'boolean true'
     }
     xs_wait 10 owned || { echo "the accessibility bus did not start" >&2; return 1; }
+    XS_A11Y=1
     # Qt otherwise asks a desktop setting whether a screen reader runs.
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
@@ -114,6 +118,7 @@ xs_cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     XS_PIDS=()
+    XS_A11Y=
     [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP"
     return "$status"
 }
@@ -132,12 +137,14 @@ xs_launch() {
 # xs_exited: the program started by xs_launch has ended.
 xs_exited() { ! kill -0 "$app" 2>/dev/null; }
 
-# xs_exit_code SECONDS: waits at most SECONDS for the program to end and sets code to its exit
-# status; fails when it is still running. Not in a subshell: only this shell can wait for it.
+# xs_exit_code SECONDS NAME: waits at most SECONDS for the program to end and sets the caller's
+# variable NAME to its exit status; fails when it is still running. Not in a subshell: only this
+# shell can wait for the program.
 xs_exit_code() {
+    local status=0
     xs_wait "$1" xs_exited || return 1
-    code=0
-    wait "$app" || code=$?
+    wait "$app" || status=$?
+    printf -v "$2" %s "$status"
 }
 
 xs_shot() { import -window root "$1"; }
@@ -148,7 +155,19 @@ xs_pixel() {
 }
 
 # xs_shown TITLE: prints the ids of the shown windows with exactly this title; fails when none.
-xs_shown() { xdotool search --onlyvisible --name "^$1\$"; }
+# A window that goes while xdotool looks at it ends xdotool with an X error, which says nothing
+# about this title: the search is made again.
+xs_shown() {
+    local found _
+    for _ in 1 2 3 4 5; do
+        if found=$(xdotool search --onlyvisible --name "^$1\$" 2>&1); then
+            grep -E '^[0-9]+$' <<<"$found"
+            return 0
+        fi
+        [[ $found == *"X Error"* ]] || return 1
+    done
+    return 1
+}
 xs_hidden() { ! xs_shown "$1" >/dev/null 2>&1; }
 # xs_window TITLE: the first shown window with this title.
 xs_window() { xs_shown "$1" | head -n 1; }
@@ -179,105 +198,66 @@ xs_painted() {
     xs_shot "$2" && [ "$(xs_pixel "$2" $((X + WIDTH / 2)) $((Y + HEIGHT / 2)))" != "255 255 255" ]
 }
 
+# xs_activate WINDOW: asks the window manager to activate the window and waits until the program
+# holds it active, as the accessibility bus tells (with xs_start --a11y; otherwise until it has
+# the keyboard focus). A key sent on the window manager's word alone can reach the program before
+# it has taken the activation, and a shortcut then goes nowhere. Fails when it is not activated.
+xs_activate() {
+    local window=$1 title asked=-1000
+    title=$(xdotool getwindowname "$window" 2>/dev/null) || { echo "no window $window" >&2; return 1; }
+    activated() {
+        # Asked again now and then, should the window manager have given the focus elsewhere.
+        if [ $((SECONDS - asked)) -ge 2 ]; then
+            xdotool windowactivate "$window" >/dev/null 2>&1
+            asked=$SECONDS
+        fi
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || return 1
+        [ -z "${XS_A11Y:-}" ] || [ "$(/usr/bin/python3 "$XS_LIB/a11y.py" active)" = "$title" ]
+    }
+    xs_wait 10 activated || { echo "the window '$title' did not become active" >&2; return 1; }
+}
+
+# xs_close WINDOW: asks the window manager to close the window, as its close box does
+# (_NET_CLOSE_WINDOW), whichever window has the focus.
+xs_close() { wmctrl -i -c "$1"; }
+
 # xs_widget WINDOW ROLE [NAME] [--index N]: prints "X Y W H", the screen rectangle of a widget of
 # the window titled WINDOW, as the accessibility bus reports it (needs xs_start --a11y). Fails
 # when there is none (yet).
 xs_widget() { /usr/bin/python3 "$XS_LIB/a11y.py" rect "$@"; }
 
-# xs_place WINDOW ROLE [NAME] [--index N]: sets XS_RECT to "X Y W H", the widget's rectangle on
-# the screen, waiting at most 10 s for the window and the widget. Asking the accessibility bus
-# takes a second or two, so the place within the window is kept for as long as the window keeps
-# its size: call it from the test's own shell, not in $(...), or nothing is kept.
-declare -gA XS_PLACES
+# xs_place WINDOW ROLE [NAME] [--index N]: prints "X Y W H", the widget's rectangle on the screen,
+# waiting at most 10 s for the window and the widget. Asking the accessibility bus takes a second
+# or two, so the place within the window is kept in XS_TMP for as long as the window keeps its
+# size.
 xs_place() {
-    local deadline=$((SECONDS + 10)) window rect x y w h X Y WIDTH HEIGHT key
+    local deadline=$((SECONDS + 10 * XS_PATIENCE)) window rect x y w h X Y WIDTH HEIGHT kept
     until window=$(xs_window "$1") && [ -n "$window" ]; do
         [ "$SECONDS" -ge "$deadline" ] && { echo "no window '$1'" >&2; return 1; }
         sleep 0.1
     done
     xs_geometry "$window"
-    key="$*/${WIDTH}x$HEIGHT"
-    if [ -z "${XS_PLACES[$key]:-}" ]; then
+    mkdir -p "$XS_TMP/places"
+    kept="$XS_TMP/places/$(printf '%s' "$*/${WIDTH}x$HEIGHT" | md5sum | cut -d' ' -f1)"
+    if [ ! -s "$kept" ]; then
         until rect=$(xs_widget "$@" 2>/dev/null); do
             [ "$SECONDS" -ge "$deadline" ] && { echo "no $2 '${3:-}' in '$1'" >&2; return 1; }
             sleep 0.1
         done
         read -r x y w h <<<"$rect"
-        XS_PLACES[$key]="$((x - X)) $((y - Y)) $w $h"
+        echo "$((x - X)) $((y - Y)) $w $h" >"$kept"
     fi
-    read -r x y w h <<<"${XS_PLACES[$key]}"
-    XS_RECT="$((X + x)) $((Y + y)) $w $h"
+    read -r x y w h <"$kept"
+    echo "$((X + x)) $((Y + y)) $w $h"
 }
 
 # xs_point_widget WINDOW ROLE [NAME] [--index N]: moves the mouse onto the middle of the widget.
 xs_point_widget() {
-    local x y w h
-    xs_place "$@" || return 1
-    read -r x y w h <<<"$XS_RECT"
+    local rect x y w h
+    rect=$(xs_place "$@") || return 1
+    read -r x y w h <<<"$rect"
     xdotool mousemove $((x + w / 2)) $((y + h / 2))
 }
 
 # xs_click_widget WINDOW ROLE [NAME] [--index N]: clicks the middle of the widget.
 xs_click_widget() { xs_point_widget "$@" && xdotool click 1; }
-
-# xs_hover_marker NAME [--index N]: moves the mouse onto the middle of a marker of the main window
-# "Setup". Markers are push buttons named by their title; the linked markers of a group share it,
-# and --index picks one of them in the order of the accessibility tree. xs_click_marker clicks it.
-xs_hover_marker() { xs_point_widget Setup 'push button' "$@"; }
-xs_click_marker() { xs_hover_marker "$@" && xdotool click 1; }
-
-# xs_close_help: the help window shows itself shortly after start; the window manager closes it,
-# since Enter or Escape in it would start the tour. Fails when it does not show or does not close.
-xs_close_help() {
-    xs_wait 10 xs_shown "$XS_HELP_TITLE" || return 1
-    xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
-    xdotool key alt+F4
-    xs_wait 10 xs_hidden "$XS_HELP_TITLE"
-}
-
-# xs_find_photo WINDOW: waits for the 600 x 220 photograph below the window's menu bar (everything
-# there that is not white) and sets XS_PHOTO_X and XS_PHOTO_Y to its top-left corner on the screen.
-xs_find_photo() {
-    local menu=40 shot="$XS_TMP/photo-search.png" X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    found() {
-        xs_shot "$shot" || return 1
-        read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
-            +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
-        [ "$pw" = 600 ] && [ "$ph" = 220 ]
-    }
-    xs_wait 20 found || return 1
-    XS_PHOTO_X=$((X + ${px#+}))
-    XS_PHOTO_Y=$((Y + menu + ${py#+}))
-}
-
-# xs_open_board PROGRAM: starts the session (with the accessibility bus) and the program, waits
-# for its "Setup" window (wid), closes the help window and finds the photograph (photo_x,
-# photo_y), as a user starting a tour.
-xs_open_board() {
-    xs_start --a11y || fail "no X session"
-    xs_launch "$@"
-    xs_wait 20 xs_shown Setup || fail "no window captioned Setup"
-    wid=$(xs_window Setup)
-    xs_close_help || fail "the help window did not open, or did not close"
-    xs_find_photo "$wid" || fail "no 600x220 photograph on the window"
-    photo_x=$XS_PHOTO_X
-    photo_y=$XS_PHOTO_Y
-}
-
-# xs_switch_address WINDOW SHOT: sets XS_ADDRESS to the address that the DIP switch drawing
-# ("Address switch") in the "Base Address" popup WINDOW shows, from a new screenshot SHOT. The
-# drawing is upside down: seven rockers side by side across it, A9 at the left, each white at
-# half its height for a one.
-xs_switch_address() {
-    local x y w h k
-    xs_place "$(xdotool getwindowname "$1")" filler 'Address switch' || return 1
-    read -r x y w h <<<"$XS_RECT"
-    xs_shot "$2" || return 1
-    XS_ADDRESS=0
-    for k in 0 1 2 3 4 5 6; do
-        [ "$(xs_pixel "$2" $((x + (2 * k + 1) * w / 14)) $((y + h / 2)))" = "255 255 255" ] &&
-            XS_ADDRESS=$((XS_ADDRESS | 1 << (9 - k)))
-    done
-    return 0
-}

@@ -12,10 +12,13 @@ program=$1
 rounds=${2:-30}
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 RANDOM=${SOAK_SEED:-36}
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 alive() { ! xs_exited || fail "the program died"; }
 shot="$XS_TMP/shot.png"
 
@@ -25,7 +28,7 @@ titles=('Base Address' 'Pull Up/Down' 'Option C')
 markers=(0 1 2)
 away=(300 300)
 
-hover() { xs_hover_marker "${titles[$1]}" --index "${markers[$1]}" || fail "no marker '${titles[$1]}'"; }
+hover() { card_hover_marker "${titles[$1]}" --index "${markers[$1]}" || fail "no marker '${titles[$1]}'"; }
 leave() { xdotool mousemove $((photo_x + away[0])) $((photo_y + away[1] - 40)); }
 # pin GROUP: clicks the hovered marker and waits until its popup is active, as a click leaves a
 # pinned one, so that moving away cannot come first.
@@ -106,7 +109,7 @@ for ((round = 1; round <= rounds; round++)); do
 
     # An entry of the Settings menu opens its popup pinned; Done closes it.
     g=$((RANDOM % 3))
-    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    xs_activate "$wid" || fail "the main window did not become active"
     xdotool key --window "$wid" alt+s
     for ((i = 0; i < g; i++)); do xdotool key Down; done
     xdotool key Return
@@ -115,14 +118,13 @@ for ((round = 1; round <= rounds; round++)); do
     close_popups
 
     # A Help entry shows the help or the support window; the window manager closes it again.
-    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$XS_HELP_TITLE; else key=t title='Technical Support'; fi
-    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    if [ $((RANDOM % 2)) -eq 0 ]; then key=o title=$CARD_HELP_TITLE; else key=t title='Technical Support'; fi
+    xs_activate "$wid" || fail "the main window did not become active"
     xdotool key --window "$wid" alt+h
     xdotool key "$key"
     xs_wait 10 xs_shown "$title" || fail "the Help entry showed no '$title'"
     check_windows
-    xdotool windowactivate --sync "$(xs_window "$title")" >/dev/null 2>&1
-    xdotool key alt+F4
+    xs_close "$(xs_window "$title")"
     xs_wait 10 xs_hidden "$title" || fail "'$title' did not close"
 
     # Random text and Enter in the address field.
@@ -141,8 +143,11 @@ for ((round = 1; round <= rounds; round++)); do
     read_field() { field=$(xclip -o -selection primary 2>/dev/null) && [[ $field =~ ^[0-9A-F]+$ ]]; }
     xs_wait 5 read_field || fail "no address in the field after '$text' and Enter: '$field'"
     valid_address $((16#$field)) || fail "'$text' and Enter gave the address $field"
-    shown_address() { xs_switch_address "$popup" "$shot" && [ "$XS_ADDRESS" -eq $((16#$field)) ]; }
-    xs_wait 5 shown_address || fail "the switch shows $(printf '%X' "$XS_ADDRESS") while the field shows $field"
+    shown_address() {
+        local shown
+        shown=$(card_switch_address "$popup" "$shot") && [ $((16#$shown)) -eq $((16#$field)) ]
+    }
+    xs_wait 5 shown_address || fail "the switch shows $(card_switch_address "$popup" "$shot") while the field shows $field"
     close_popups
     alive
 

@@ -8,9 +8,12 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
 # At start every ring is at rest: no instructions window shows.
@@ -39,16 +42,14 @@ close_with_escape() {
     xdotool key Escape
     xs_wait 10 xs_hidden "$1" || fail "Escape did not close '$1'"
 }
-activate_main() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1; }
-# Sends a menu's Alt key until its drop-down shows: on a loaded machine the key can reach the window
-# before it has taken the activation.
+activate_main() { xs_activate "$wid" || fail "the main window did not become active"; }
+# open_menu KEY: a menu's Alt key to the main window, once it holds the activation; its drop-down
+# is a second window of the program.
 open_menu() {
-    for _ in 1 2 3; do
-        activate_main
-        xdotool key "$1"
-        xs_wait 4 test "$(xs_program_windows setup-utility)" -ge 2 && return 0
-    done
-    return 1
+    activate_main
+    xdotool key "$1"
+    menu_shown() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
+    xs_wait 10 menu_shown
 }
 
 # 1. The "&Settings" menu from the keyboard.
@@ -100,7 +101,7 @@ says_positions() {
 }
 
 # 2. A click on the address ring.
-xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
+card_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address ring opened nothing"
 xdotool click 1
 expect_focus "a click on the ring" text "$field_name"
@@ -110,8 +111,8 @@ close_with_escape 'Base Address'
 # 3. The tour from the help window, 4. Next and 5. Previous.
 open_menu alt+h || fail "Alt+H opened no menu"
 xdotool key o
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
-xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+xs_wait 10 xs_shown "$CARD_HELP_TITLE" || fail "the Help menu did not show the help window"
+xs_activate "$(xs_window "$CARD_HELP_TITLE")" || fail "the help window did not become active"
 xdotool key Return
 xs_wait 10 xs_shown 'Base Address' || fail "Start opened no 'Base Address'"
 expect_focus "the tour's start" text "$field_name"

@@ -11,6 +11,7 @@ form=$2
 photo=$3
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 # form_rect NAME: Left, Top, Width and Height of the object NAME in the form description.
@@ -42,9 +43,9 @@ xdotool mousemove 0 0
 cards_title='AIO-8 Cards installed'
 xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
 cards=$(window_of "$cards_title") || fail "the cards window went away"
-xs_close_help || fail "the help window did not open, or did not close"
+card_close_help
 
-xdotool windowactivate --sync "$cards" >/dev/null 2>&1
+xs_activate "$cards" || fail "the cards window did not become active"
 xs_wait 10 xs_widget "$cards_title" text || fail "no memo in the cards window"
 read -r x y _ _ <<<"$(xs_widget "$cards_title" text)"
 xdotool mousemove $((x + 60)) $((y + 8)) click --repeat 3 1
@@ -98,32 +99,31 @@ done
 # Each marker menu opens a drop-down; an entry's letter opens its popup.
 for entry in 's:a:Base Address' 'c:o:Offset and Gain' 'o:i:Input Channels'; do
     IFS=: read -r menu letter popup <<<"$entry"
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xs_activate "$main" || fail "the main window did not become active"
     before=$(windows)
     xdotool key "alt+$menu"
     opened() { [ "$(windows)" -gt "$before" ]; }
     xs_wait 5 opened || fail "the menu of alt+$menu did not open"
     xdotool key "$letter"
     xs_wait 10 xs_shown "$popup" || fail "alt+$menu, $letter did not open the popup $popup"
-    xdotool windowactivate --sync "$(window_of "$popup")" >/dev/null 2>&1
-    xdotool key alt+F4
+    xs_close "$(window_of "$popup")"
     xs_wait 5 xs_hidden "$popup" || fail "the popup $popup did not close"
 done
 
 # File's first entry shows the cards window again.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 before=$(windows)
 xdotool key alt+f
 opened() { [ "$(windows)" -gt "$before" ]; }
 xs_wait 5 opened || fail "the File menu did not open"
 xdotool key Return
 xs_wait 5 xs_shown "$cards_title" || fail "Display AIO-8 Cards Installed did not show the cards window"
-xdotool windowactivate --sync "$(window_of "$cards_title")" >/dev/null 2>&1
+xs_activate "$(window_of "$cards_title")" || fail "the cards window did not become active"
 xdotool key Escape
 xs_wait 5 xs_hidden "$cards_title" || fail "the cards window did not hide"
 
 # A calibration run: Start, then every line of the readings holds a voltage.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xs_click_widget "$main_title" 'push button' Start || fail "no Start button in the main window"
 read -r mx my mw _ <<<"$(xs_widget "$main_title" text)"
 readings() {
@@ -133,8 +133,7 @@ readings() {
 xs_wait 10 readings || fail "the calibration run wrote no readings: '$(primary)'"
 [ -n "${E2E_SHOT_DIR:-}" ] && xs_shot "$XS_TMP/run.png" && cp "$XS_TMP/run.png" "$E2E_SHOT_DIR/analog-calibration.png"
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-xdotool key alt+F4
-xs_exit_code 10 || fail "program still running after closing its window"
+xs_close "$main"
+xs_exit_code 10 code || fail "program still running after closing its window"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: kit_example"

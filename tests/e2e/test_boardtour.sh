@@ -7,9 +7,12 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 shot="$XS_TMP/shot.png"
 
 # pixel_at X Y: the screen's pixel there, from a new screenshot.
@@ -17,9 +20,9 @@ pixel_at() { xs_shot "$shot" && xs_pixel "$shot" "$1" "$2"; }
 # ring_point NAME: sets ring to a pixel on the ring of the (first) marker NAME: at half its
 # height, 95 % of the way across, where the ring's band lies.
 ring_point() {
-    local x y w h
-    xs_place Setup 'push button' "$1" || fail "no marker '$1'"
-    read -r x y w h <<<"$XS_RECT"
+    local x y w h rect
+    rect=$(xs_place Setup 'push button' "$1") || fail "no marker '$1'"
+    read -r x y w h <<<"$rect"
     ring=($((x + (w - 1) * 19 / 20)) $((y + h / 2)))
 }
 ring_point 'Base Address'
@@ -29,7 +32,7 @@ pull_ring=("${ring[@]}")
 base_rest=$(pixel_at "${base_ring[@]}")
 pull_rest=$(pixel_at "${pull_ring[@]}")
 
-xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
+card_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
 lit() { [ "$(pixel_at "${base_ring[@]}")" != "$base_rest" ]; }
 xs_wait 5 lit || fail "the address marker did not light ($base_rest)"
@@ -37,7 +40,7 @@ xs_wait 5 lit || fail "the address marker did not light ($base_rest)"
 xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
 xs_wait 10 xs_hidden 'Base Address' || fail "moving away did not close 'Base Address'"
 
-xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
+card_hover_marker 'Base Address' || fail "no marker 'Base Address'"
 xs_wait 10 xs_shown 'Base Address' || fail "hovering again opened no 'Base Address' window"
 xdotool click 1
 xdotool mousemove $((photo_x + 300)) $((photo_y + 260))
@@ -50,7 +53,7 @@ xs_wait 5 dropdown_open || fail "the Settings menu did not open, or 'Base Addres
 xs_shot "$shot"
 # ink ENTRY: how dark the left end of the drop-down's entry is, where a check mark goes.
 ink() {
-    local x y w h
+    local x y w h rect
     read -r x y w h <<<"$(xs_widget Setup 'menu item' "$1")" || return 1
     convert "$shot" -crop "22x$((h - 2))+$x+$((y + 1))" +repage -colorspace gray \
         -threshold 50% -negate -format '%[fx:int(1000*mean)]' info:

@@ -7,6 +7,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 # keep_shot FILE NAME: keeps a screenshot where E2E_SHOT_DIR says, if it says.
@@ -26,10 +27,10 @@ cards_title='TRN-36 Cards installed'
 xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
 cards=$(xs_window "$cards_title")
 
-xs_close_help || fail "the help window did not open, or did not close"
+card_close_help
 
 # A triple click on the cards window's memo selects its first line.
-xdotool windowactivate --sync "$cards" >/dev/null 2>&1
+xs_activate "$cards" || fail "the cards window did not become active"
 xs_wait 10 xs_widget "$cards_title" text || fail "no memo in the cards window"
 read -r x y _ _ <<<"$(xs_widget "$cards_title" text)"
 xdotool mousemove $((x + 60)) $((y + 8)) click --repeat 3 1
@@ -44,7 +45,7 @@ keep_shot "$XS_TMP/cards.png" cards.png
 # Esc presses Close, which hides the window; the first entry of the File menu shows it again.
 xdotool key Escape
 xs_wait 5 xs_hidden "$cards_title" || fail "Esc did not hide the cards window"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xdotool key alt+f
 # The drop-down is a second visible window of the program.
 file_open() { [ "$(xs_program_windows setup-demo)" -ge 2 ]; }
@@ -53,7 +54,7 @@ xdotool key Return
 xs_wait 5 xs_shown "$cards_title" || fail "Display TRN-36 Cards Installed did not show the cards window"
 
 # The main window: below its menu bar the client area is white.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xs_geometry "$main" O_
 xs_shot "$XS_TMP/main.png"
 white=$(convert "$XS_TMP/main.png" -crop "1x80+$((O_X + 4))+$O_Y" +repage -depth 8 txt:- |
@@ -99,11 +100,11 @@ box_title='Total A/D failure'
 xs_wait 10 xs_shown "$box_title" || fail "no total-failure prompt"
 xs_shot "$XS_TMP/prompt.png"
 keep_shot "$XS_TMP/prompt.png" failure-prompt.png
-xdotool windowactivate --sync "$(xs_window "$box_title")" >/dev/null 2>&1
+xs_activate "$(xs_window "$box_title")" || fail "the prompt did not become active"
 # Cancel is the default answer.
 xdotool key Return
 xs_wait 5 xs_hidden "$box_title" || fail "the prompt did not close"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xs_wait 5 channel_line 'no response' || fail "the failed pass wrote '$(primary)'"
 focus_memo
 restored() { button_crop "$XS_TMP/after.png" && same_picture "$XS_TMP/start.png" "$XS_TMP/after.png"; }
@@ -114,7 +115,7 @@ xdotool key alt+s
 xdotool mousemove "$button_x" "$button_y" click 1
 xs_wait 10 channel_line '[0-9]+ counts, -?[0-9]\.[0-9]{3} V' || fail "Start after Cancel ran no pass: '$(primary)'"
 
-xdotool key --window "$main" alt+F4
-xs_exit_code 10 || fail "program still running after closing its window"
+xs_close "$main"
+xs_exit_code 10 code || fail "program still running after closing its window"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_demo"

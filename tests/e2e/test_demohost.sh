@@ -30,8 +30,7 @@ done
 
 # With the tool windows closed, the header's text ends well inside the window on both sides.
 for window_title in "$help_title" "$cards_title"; do
-    xdotool windowactivate --sync "$(xs_window "$window_title")" >/dev/null 2>&1
-    xdotool key alt+F4
+    xs_close "$(xs_window "$window_title")"
     xs_wait 5 xs_hidden "$window_title" || fail "$window_title did not close"
 done
 xs_wait 10 xs_widget "$title" label 'Einstellungsprogramm der Serie TRN-36' ||
@@ -59,8 +58,8 @@ xs_click_widget "$title" 'push button' Stopp || fail "no Stopp button"
 xs_wait 10 xs_widget "$title" 'push button' Starten || fail "Stopp did not give Starten back"
 xs_wait 10 xs_widget "$title" label "$hint" || fail "the hint did not come back after Stopp"
 
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xdotool key ctrl+q
-xs_exit_code 10 || fail "Ctrl+Q did not end the program"
+xs_exit_code 10 code || fail "Ctrl+Q did not end the program"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_demohost"

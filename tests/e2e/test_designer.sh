@@ -90,8 +90,7 @@ xs_wait 10 saved || fail "Ctrl+S did not save the second time"
 expected=$'16,17c16,17\n<       Left = 40\n<       Top = 30\n---\n>       Left = 78\n>       Top = 44'
 [ "$(changed_lines)" = "$expected" ] || fail "after the keys the file differs in more than Base's Left and Top: $(changed_lines)"
 
-xdotool windowactivate --sync "$(xs_window "$designer_title")" >/dev/null 2>&1
-xdotool key alt+F4
-xs_exit_code 10 || fail "still running after the designer closed"
+xs_close "$(xs_window "$designer_title")"
+xs_exit_code 10 code || fail "still running after the designer closed"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_designer"

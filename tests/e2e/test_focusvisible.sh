@@ -8,6 +8,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 xs_start --a11y || fail "no X session"
@@ -26,9 +27,9 @@ ring_colour='rgb(37,108,152)'
 # ringed WINDOW ROLE NAME [--index N]: at least three quarters of the 2-pixel band along the
 # inside of the widget's edges are in the ring's colour, on a new screenshot.
 ring_share() {
-    local x y w h
-    xs_place "$@" || return 1
-    read -r x y w h <<<"$XS_RECT"
+    local x y w h rect
+    rect=$(xs_place "$@") || return 1
+    read -r x y w h <<<"$rect"
     xs_shot "$shot" || return 1
     convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
         -fill white -opaque "$ring_colour" -fill black +opaque white \
@@ -40,23 +41,24 @@ unringed() { [ "$(ring_share "$@")" -le 100 ]; }
 
 # The help window opens with the keys on Start, and shows it; Tab moves them, and the ring, on
 # to the text.
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the help window did not open"
+xs_wait 10 xs_shown "$CARD_HELP_TITLE" || fail "the help window did not open"
 expect_focus "start" 'push button' Start
-xs_wait 10 ringed "$XS_HELP_TITLE" 'push button' Start ||
-    fail "Start has the keys but no ring ($(ring_share "$XS_HELP_TITLE" 'push button' Start))"
+xs_wait 10 ringed "$CARD_HELP_TITLE" 'push button' Start ||
+    fail "Start has the keys but no ring ($(ring_share "$CARD_HELP_TITLE" 'push button' Start))"
 xdotool key Tab
 expect_focus "Tab in the help window" text ''
-xs_wait 10 ringed "$XS_HELP_TITLE" text ||
-    fail "the help text has the keys but no ring ($(ring_share "$XS_HELP_TITLE" text))"
-unringed "$XS_HELP_TITLE" 'push button' Start || fail "Start kept its ring"
+xs_wait 10 ringed "$CARD_HELP_TITLE" text ||
+    fail "the help text has the keys but no ring ($(ring_share "$CARD_HELP_TITLE" text))"
+unringed "$CARD_HELP_TITLE" 'push button' Start || fail "Start kept its ring"
 
 # The help window closed: the photograph has the keys, and a frame, dark outside, light inside.
-xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
-xdotool key alt+F4
-xs_wait 10 xs_hidden "$XS_HELP_TITLE" || fail "the help window did not close"
+help=$(xs_window "$CARD_HELP_TITLE")
+xs_activate "$help" || fail "the help window did not become active"
+xs_close "$help" || fail "could not ask the window manager to close the help window"
+xs_wait 10 xs_hidden "$CARD_HELP_TITLE" || fail "the help window did not close"
 expect_focus "the help window closed" filler 'Photograph of the TRN-36 card'
-xs_place Setup filler 'Photograph of the TRN-36 card' || fail "no photograph"
-read -r px py pw ph <<<"$XS_RECT"
+rect=$(xs_place Setup filler 'Photograph of the TRN-36 card') || fail "no photograph"
+read -r px py pw ph <<<"$rect"
 framed() {
     xs_shot "$shot" && [ "$(xs_pixel "$shot" "$px" $((py + ph / 2)))" = "0 0 0" ] &&
         [ "$(xs_pixel "$shot" $((px + 1)) $((py + ph / 2)))" = "255 255 255" ] &&

@@ -8,9 +8,10 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-help_title=$XS_HELP_TITLE
+help_title=$CARD_HELP_TITLE
 tech_title='Technical Support'
 
 # index_in_stack WINDOW: the window's place in the window manager's stacking order, bottom first.
@@ -24,7 +25,7 @@ index_in_stack() {
 choose() {
     local before
     before=$(xs_program_windows setup-utility)
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xs_activate "$main" || fail "the main window did not become active"
     xdotool key --window "$main" "alt+$1"
     # The drop-down is one more visible window of the program.
     menu_open() { [ "$(xs_program_windows setup-utility)" -gt "$before" ]; }
@@ -77,11 +78,8 @@ xs_shot "$shot"
 [ -n "${E2E_SHOT_TECH:-}" ] && cp "$shot" "$E2E_SHOT_TECH"
 
 # The close boxes only hide the windows; the menu brings them back.
-for window in "$tech" "$help"; do
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1
-    # The window manager's own binding: Alt+F4 asks the focused window to close.
-    xdotool key alt+F4
-done
+xs_close "$tech"
+xs_close "$help"
 xs_wait 5 xs_hidden "$tech_title" || fail "the support window did not close"
 xs_wait 5 xs_hidden "$help_title" || fail "the help window did not close"
 xs_exited && fail "the program ended when its tool windows closed"
@@ -89,6 +87,6 @@ choose h t
 xs_wait 5 xs_shown "$tech_title" || fail "the support window did not come back"
 
 choose f e
-xs_exit_code 10 || fail "program still running after File, Exit"
+xs_exit_code 10 code || fail "program still running after File, Exit"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_helpwindow"

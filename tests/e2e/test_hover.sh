@@ -10,9 +10,12 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 shot="$XS_TMP/shot.png"
 field_name='Base address in hexadecimal, from 100 to 3F0'
@@ -26,8 +29,8 @@ expect_focus() {
 }
 # ring NAME [--index N]: sets RX RY RW RH to the ring's rectangle on the screen.
 ring() {
-    xs_place Setup 'push button' "$@" || fail "no ring '$1'"
-    read -r RX RY RW RH <<<"$XS_RECT"
+    rect=$(xs_place Setup 'push button' "$@") || fail "no ring '$1'"
+    read -r RX RY RW RH <<<"$rect"
 }
 # outer TITLE: sets OX OY OW OH to the shown window's rectangle with its frame.
 outer() {

@@ -10,6 +10,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 xs_start --a11y || fail "no X session"
@@ -33,10 +34,10 @@ only() {
 }
 
 # The help window opens with the focus on Start.
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the help window did not open"
+xs_wait 10 xs_shown "$CARD_HELP_TITLE" || fail "the help window did not open"
 expect_focus "start" 'push button' Start
 xdotool key Return
-xs_wait 10 xs_hidden "$XS_HELP_TITLE" || fail "Return did not close the help window"
+xs_wait 10 xs_hidden "$CARD_HELP_TITLE" || fail "Return did not close the help window"
 xs_wait 10 only 'Base Address' || fail "Return on Start did not open 'Base Address' alone"
 expect_focus "Start" text "$field_name"
 
@@ -71,7 +72,7 @@ xs_wait 10 only '' || fail "Escape did not close 'Base Address'"
 # Tab onto each ring, from the first: it shows its window and keeps the keys; Return keeps the
 # window open with the focus in it; Escape closes it and the keys come back to the ring, which
 # lights nothing.
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xs_activate "$wid" || fail "the main window did not become active"
 ring_focused() { [ "$(a11y focus | cut -f2)" = "$1" ] && a11y focus | grep -qE '^(push|toggle) button'; }
 walked=()
 for _ in 1 2 3 4; do

@@ -8,9 +8,12 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
 expect_focus() {
@@ -48,7 +51,7 @@ xs_wait 10 none_shown || fail "Escape did not close 'Pull Up/Down'"
 # choose KEY: picks an entry of "&Help" from the main window.
 choose() {
     local before
-    xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+    xs_activate "$wid" || fail "the main window did not become active"
     before=$(xs_program_windows setup-utility)
     xdotool key alt+h
     # The drop-down is one more shown window of the program.
@@ -59,7 +62,7 @@ choose() {
 
 # From the menu, the help window gets the keys: Return on Start begins the tour.
 choose o
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the Help menu did not show the help window"
+xs_wait 10 xs_shown "$CARD_HELP_TITLE" || fail "the Help menu did not show the help window"
 expect_focus "the Help menu" 'push button' Start
 xdotool key Return
 xs_wait 10 xs_shown 'Base Address' || fail "Return after the Help menu did not start the tour"
@@ -79,7 +82,7 @@ choose o
 expect_focus "the Help menu" 'push button' Start
 xdotool key Tab
 xs_wait 10 focused text '' || fail "Tab in the help window did not reach its text: $(a11y focus)"
-help=$(xs_window "$XS_HELP_TITLE")
+help=$(xs_window "$CARD_HELP_TITLE")
 before=$(xwininfo -id "$help" | grep -E 'Absolute|Width|Height')
 choose o
 expect_focus "the Help menu with its window shown" text ''

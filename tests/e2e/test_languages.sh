@@ -14,6 +14,7 @@ qt_catalogue="$("$4" -query QT_INSTALL_TRANSLATIONS)/qtbase_$lang.qm"
 export LCONVERT="$("$4" -query QT_HOST_BINS)/lconvert"
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 XS_CONTEXT=$locale
 
@@ -46,7 +47,7 @@ all_translated() {
 choose() {
     local before
     before=$(xs_program_windows setup-utility)
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xs_activate "$main" || fail "the main window did not become active"
     xdotool key --window "$main" "alt+$(key "$1")"
     menu_open() { [ "$(xs_program_windows setup-utility)" -gt "$before" ]; }
     xs_wait 5 menu_open || fail "menu $1 did not open"
@@ -55,7 +56,7 @@ choose() {
 }
 
 main_title=$(t Setup) || fail "no translation of the main window's title"
-help_title=$(t "$XS_HELP_TITLE") || fail "no translation of the help window's title"
+help_title=$(t "$CARD_HELP_TITLE") || fail "no translation of the help window's title"
 tech_title=$(t 'Technical Support') || fail "no translation of the support window's title"
 popup_title=$(/usr/bin/python3 "$here/catalogue.py" "$catalogue" lookup 'Base &Address' --caption) || fail "no translation of the address window's title"
 
@@ -114,11 +115,11 @@ xs_wait 5 shown "$qt_title" || fail "Qt's About box is not titled \"$qt_title\""
 qt_text=$(names "$qt_title" label | tr '\n' ' ')
 translated "$qt_catalogue" "$qt_text" || fail "Qt's About box is not in Qt's translation: $qt_text"
 keep_shot qt-about
-xdotool windowactivate --sync "$(window "$qt_title")" >/dev/null 2>&1
+xs_activate "$(window "$qt_title")" || fail "Qt's About box did not become active"
 xdotool key Escape
 xs_wait 5 hidden "$qt_title" || fail "Qt's About box did not close"
 
 choose '&File' '&Exit'
-xs_exit_code 10 || fail "program still running after File, Exit"
+xs_exit_code 10 code || fail "program still running after File, Exit"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_languages ($locale)"

@@ -6,6 +6,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 xs_start || fail "no X session"
@@ -17,7 +18,7 @@ wid=$(xs_window Setup)
 xs_wait 10 xs_maximised "$wid" || fail "window is not maximised: $(xprop -id "$wid" _NET_WM_STATE)"
 
 # The help window opens by itself shortly after start; closing it uncovers the photograph.
-xs_close_help || fail "the help window did not open, or did not close"
+card_close_help
 
 # The photograph is centred on the window: below the menu bar, everything that is not white is
 # the photograph itself, at its natural size, about the window's middle.
@@ -49,13 +50,13 @@ rmse=$(compare -metric RMSE "$XS_TMP/photo.png" "$XS_TMP/card.png" null: 2>&1 |
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.05) }' || fail "the picture shown is not the card photograph (RMSE $rmse)"
 [ -n "${E2E_SHOT:-}" ] && cp "$shot" "$E2E_SHOT"
 
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xs_activate "$wid" || fail "the main window did not become active"
 xdotool key --window "$wid" alt+f
 # The drop-down is a second visible window of the program.
 menu_open() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
 xs_wait 5 menu_open || fail "File menu did not open"
 xdotool key e
 
-xs_exit_code 10 || fail "program still running after File, Exit"
+xs_exit_code 10 code || fail "program still running after File, Exit"
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: e2e_mainwindow"

@@ -7,14 +7,17 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 
 # hover_popup: hovers the address marker until its popup shows; sets popup, P_X, P_Y, P_WIDTH,
 # P_HEIGHT (its client area) and top (the height of its caption).
 hover_popup() {
-    xs_hover_marker 'Base Address' || fail "no marker 'Base Address'"
+    card_hover_marker 'Base Address' || fail "no marker 'Base Address'"
     xs_wait 10 xs_shown 'Base Address' || fail "hovering the address marker opened no 'Base Address' window"
     popup=$(xs_window 'Base Address')
     xs_geometry "$popup" P_

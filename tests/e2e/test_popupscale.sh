@@ -9,6 +9,7 @@ program=$1
 starts=${2:-6}
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 XS_GEOMETRY=2560x1600x24
 
@@ -16,9 +17,9 @@ for ((i = 1; i <= starts; i++)); do
     XS_CONTEXT="start $i"
     xs_start || fail "no X session"
     xs_launch env QT_SCALE_FACTOR=1.5 "$program"
-    xs_wait 20 xs_shown "$XS_HELP_TITLE" || fail "no help window"
+    xs_wait 20 xs_shown "$CARD_HELP_TITLE" || fail "no help window"
     # Return on the help window's Start button begins the tour at "Base Address".
-    xdotool windowactivate --sync "$(xs_window "$XS_HELP_TITLE")" >/dev/null 2>&1
+    xs_activate "$(xs_window "$CARD_HELP_TITLE")" || fail "the help window did not become active"
     xdotool key Return
     xs_wait 10 xs_shown 'Base Address' || fail "the tour opened no 'Base Address' window"
     popup=$(xs_window 'Base Address')

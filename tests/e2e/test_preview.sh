@@ -94,9 +94,8 @@ xs_wait 10 shown 'Preview Three' || fail "the mended version did not show"
 mended() { ! xdotool getwindowname "$inspector" | grep -q 'Line'; }
 xs_wait 5 mended || fail "the inspector still shows an error"
 
-xdotool windowactivate --sync "$inspector" >/dev/null 2>&1
-xdotool key alt+F4
-xs_exit_code 10 || fail "still running after the inspector closed"
+xs_close "$inspector"
+xs_exit_code 10 code || fail "still running after the inspector closed"
 [ "$code" -eq 0 ] || fail "exit code $code"
 
 # Without design mode nothing draws a frame.

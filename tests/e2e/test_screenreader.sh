@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a real screen reader says: Orca, its speech written to a file instead of a speech server.
-# The address field keeps its name; after 2c3 and Enter it says 2C0 and the switch's new positions
-# in words, again at every Enter, and whenever the focus comes back to the field. Skipped (77)
-# where Orca is not installed.
+# At start it names the help window and its Start button. The address field keeps its name; after
+# 2c3 and Enter it says 2C0 and the switch's new positions in words, again at every Enter, and
+# whenever the focus comes back to the field. Skipped (77) where Orca is not installed.
 set -u
 program=$1
 here=$(dirname "$0")
@@ -32,7 +32,14 @@ orca.speech.init = lambda *args, **kwargs: None
 orca.speech._speechserver = None
 orca.speech._speak = _written
 PY
-orca --disable braille --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
+# Orca refuses to start while any other Orca of the same user runs, on any display, which other
+# tests may have started: it looks for them with pgrep, which here finds none. Started through
+# python3, it is not named orca either, so that it stops no other test's Orca in turn.
+mkdir -p "$XS_TMP/bin"
+printf '#!/bin/sh\nexit 1\n' >"$XS_TMP/bin/pgrep"
+chmod +x "$XS_TMP/bin/pgrep"
+PATH="$XS_TMP/bin:$PATH" /usr/bin/python3 "$(command -v orca)" --disable braille \
+    --user-prefs "$XS_TMP/orca" >"$XS_TMP/orca.log" 2>&1 &
 XS_PIDS+=("$!")
 # said TEXT: Orca has said a line that contains TEXT.
 said() { grep -qF -- "$1" "$spoken" 2>/dev/null; }
@@ -42,9 +49,11 @@ expect_said() {
         fail "after $1 Orca did not say '$2'; it said: $(cat "$spoken" 2>&1); its log: $(tail -n 20 "$XS_TMP/orca.log")"
 }
 # Orca, a Python program, takes long to start on a machine busy with other tests.
-expect_said "its start" 'Screen reader on' 60
+expect_said "its start" 'Screen reader on' 30
 
 xs_launch "$program"
+# At start a blind user hears the help window come up and where the keys are.
+expect_said "the program's start" 'Instructions for Settings utility frame' 30
 expect_said "the program's start" 'Start push button'
 xdotool key Return
 expect_said "Start" 'Base address in hexadecimal, from 100 to 3F0 text'

@@ -13,6 +13,7 @@ program=$1 locale=$2 catalogue=${3:-}
 lang=${locale%%[_.]*}
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 XS_CONTEXT=$locale
 
@@ -51,17 +52,14 @@ start() {
 }
 # stop: the program ended as a user ends it, with Ctrl+Q.
 stop() {
-    quit() {
-        xdotool windowactivate --sync "$main" >/dev/null 2>&1
-        xdotool key ctrl+q
-        xs_wait 2 xs_exited
-    }
-    xs_wait 10 quit || fail "Ctrl+Q did not end the program"
+    xs_activate "$main" || fail "the main window did not become active"
+    xdotool key ctrl+q
+    xs_wait 10 xs_exited || fail "Ctrl+Q did not end the program"
 }
 # open_address: the help window's Start begins the tour at the "Base Address" window (popup),
 # which opens kept open with the caret in its field.
 open_address() {
-    xdotool windowactivate --sync "$(window "$help_title")" >/dev/null 2>&1
+    xs_activate "$(window "$help_title")" || fail "the help window did not become active"
     xdotool key Return
     xs_wait 10 shown "$popup_title" || fail "Start opened no window titled \"$popup_title\""
     popup=$(window "$popup_title")
@@ -76,10 +74,12 @@ enter() {
 # said: what the focused field's description says (its line breaks as blanks).
 said() { /usr/bin/python3 "$XS_LIB/a11y.py" focus | cut -f3; }
 says() { [[ "$(said)" == *"$1"* ]]; }
-drawn() { xs_switch_address "$popup" "$XS_TMP/shot.png" && [ "$(printf '%X' "$XS_ADDRESS")" = "$1" ]; }
+drawn() { [ "$(card_switch_address "$popup" "$XS_TMP/shot.png")" = "$1" ]; }
+# shown_address: the address the switch drawing shows now.
+shown_address() { card_switch_address "$popup" "$XS_TMP/shot.png"; }
 
 main_title=$(t Setup) || fail "no translation of the main window's title"
-help_title=$(t "$XS_HELP_TITLE") || fail "no translation of the help window's title"
+help_title=$(t "$CARD_HELP_TITLE") || fail "no translation of the help window's title"
 popup_title=$(t 'Base &Address') || fail "no translation of the address window's title"
 sheet_title=$(t '%1 settings' | sed 's/%1/TRN-36/') || fail "no translation of the sheet's title"
 save_title=$(t 'Save Settings as PDF') || fail "no translation of the save dialog's title"
@@ -89,7 +89,7 @@ settings=$XDG_CONFIG_HOME/com.vorta.TRN36Setup/settings.ini
 start
 
 # Ctrl+P: Qt's print preview of the sheet.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xdotool key --window "$main" ctrl+p
 xs_wait 30 shown "$sheet_title" || fail "Ctrl+P showed no preview titled \"$sheet_title\""
 keep_shot preview
@@ -97,17 +97,37 @@ xdotool key Escape
 xs_wait 10 hidden "$sheet_title" || fail "Escape did not close the preview"
 
 # File › Save Settings as PDF…, with the file name typed into the dialog.
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
+xs_activate "$main" || fail "the main window did not become active"
 xdotool key --window "$main" "alt+$(key '&File')"
 menu_open() { [ "$(xs_program_windows setup-utility)" -gt 1 ]; }
 xs_wait 5 menu_open || fail "the File menu did not open"
+# Its entry's key once the entry shows on the accessibility bus: the drop-down's window can be up
+# before the menu takes the keys.
+xs_wait 10 xs_widget "$main_title" 'menu item' "$(t 'Save Settings as P&DF…')" ||
+    fail "the File menu shows no entry \"$(t 'Save Settings as P&DF…')\""
 xdotool key "$(key 'Save Settings as P&DF…')"
 xs_wait 20 shown "$save_title" || fail "no dialog titled \"$save_title\""
+# The name is typed once the dialog holds the keys in its file name field: typed earlier, its
+# first keys went elsewhere and the sheet to a name that cannot be written.
+xs_activate "$(window "$save_title")" || fail "the save dialog did not become active"
+name_focused() {
+    [ "$(/usr/bin/python3 "$XS_LIB/a11y.py" focus | cut -f1,5)" = "text	$save_title" ]
+}
+xs_wait 10 name_focused ||
+    fail "the save dialog's file name field has no focus: $(/usr/bin/python3 "$XS_LIB/a11y.py" focus)"
 pdf=$XS_TMP/sheet.pdf
-xdotool key ctrl+a
-xdotool type --delay 10 "$pdf"
+# Pasted, not typed: the dialog's completer, popping up after the first letters of a folder, can
+# swallow the next key on a loaded machine.
+printf %s "$pdf" | xclip -selection clipboard
+xdotool key ctrl+a ctrl+v
+# Return once the field holds the name, all of it and nothing else.
+named() { [ "$(/usr/bin/python3 "$XS_LIB/a11y.py" text)" = "$pdf" ]; }
+xs_wait 10 named ||
+    fail "the save dialog's field holds '$(/usr/bin/python3 "$XS_LIB/a11y.py" text)', not '$pdf'"
 xdotool key Return
-xs_wait 20 test -s "$pdf" || fail "no PDF written to $pdf"
+# Whole, not only begun: pdfinfo reads it to its end.
+whole() { pdfinfo "$pdf" >/dev/null 2>&1; }
+xs_wait 20 whole || fail "no whole PDF written to $pdf"
 xs_wait 10 hidden "$save_title" || fail "the save dialog stayed open"
 pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || fail "the sheet is not one page: $(pdfinfo "$pdf")"
 # The text, ligatures as their letters.
@@ -143,15 +163,14 @@ xs_wait 10 says 'The card takes 2C0h–2C7h.' || fail "2c0 does not tell its ran
 xs_click_widget "$popup_title" text || fail "no address field"
 xdotool key ctrl+a
 xdotool type --delay 30 2e8
-xdotool windowactivate --sync "$popup" >/dev/null 2>&1
-xdotool key alt+F4
+xs_close "$popup"
 xs_wait 10 hidden "$popup_title" || fail "the close box did not close the address window"
-xs_find_photo "$main" || fail "no photograph"
-xs_click_marker "$(t 'Base &Address')" || fail "no marker $(t 'Base &Address')"
+card_find_photo "$main" >/dev/null || fail "no photograph"
+card_click_marker "$(t 'Base &Address')" || fail "no marker $(t 'Base &Address')"
 xs_wait 10 shown "$popup_title" || fail "clicking the address ring opened nothing"
 popup=$(window "$popup_title")
 xdotool mousemove 0 0
-xs_wait 5 drawn 2E8 || fail "2e8 left by the close box is drawn as $(printf '%X' "$XS_ADDRESS")"
+xs_wait 5 drawn 2E8 || fail "2e8 left by the close box is drawn as $(shown_address)"
 enter 2c3
 xs_wait 10 says '2C3 → 2C0: addresses are multiples of 8.' || fail "2c3 does not say why: $(said)"
 xs_wait 5 drawn 2C0 || fail "the switch is not drawn for 2C0"
@@ -160,7 +179,7 @@ xs_wait 5 drawn 2C0 || fail "the switch is not drawn for 2C0"
 stop
 start
 open_address
-xs_wait 5 drawn 2C0 || fail "after a restart the switch is drawn for $(printf '%X' "$XS_ADDRESS"), not 2C0"
+xs_wait 5 drawn 2C0 || fail "after a restart the switch is drawn for $(shown_address), not 2C0"
 xs_click_widget "$popup_title" text || fail "no address field"
 xdotool click --repeat 2 1
 field() { [ "$(xclip -o -selection primary 2>/dev/null)" = 2C0 ]; }
@@ -171,5 +190,5 @@ stop
 printf '\x00\xff[TRN-36\nBaseBA\\BaseAddress=\x80\x81\n' >"$settings"
 start
 open_address
-xs_wait 5 drawn 200 || fail "over a damaged file the switch is drawn for $(printf '%X' "$XS_ADDRESS")"
+xs_wait 5 drawn 200 || fail "over a damaged file the switch is drawn for $(shown_address)"
 echo "PASS: e2e_settingssheet ($locale)"

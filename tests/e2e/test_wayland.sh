@@ -8,6 +8,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 screen_w=1280
 screen_h=800
@@ -55,11 +56,13 @@ pin_popup() {
 
 # Under openbox, where the popups are windows of their own.
 XS_CONTEXT=openbox
-xs_open_board "$program"
+card_open_board "$program"
+board=$(card_board) || fail "no 600x220 photograph on the window"
+read -r wid photo_x photo_y <<<"$board"
 # The address marker's place on the photograph, from the accessibility bus, which only this
 # session has.
-xs_place Setup 'push button' 'Base Address' || fail "no marker 'Base Address'"
-read -r marker_x marker_y marker_w marker_h <<<"$XS_RECT"
+rect=$(xs_place Setup 'push button' 'Base Address') || fail "no marker 'Base Address'"
+read -r marker_x marker_y marker_w marker_h <<<"$rect"
 marker_x=$((marker_x - photo_x))
 marker_y=$((marker_y - photo_y))
 pin_popup

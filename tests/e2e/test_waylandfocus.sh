@@ -8,6 +8,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
@@ -25,7 +26,7 @@ xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAY
 # sub_window CAPTION: prints "X Y W H" of the shown frame of "Setup" named CAPTION, in the
 # program's coordinates.
 sub_window() { a11y rect Setup frame "$1"; }
-xs_wait 30 sub_window "$XS_HELP_TITLE" || fail "no frame named '$XS_HELP_TITLE' in Setup"
+xs_wait 30 sub_window "$CARD_HELP_TITLE" || fail "no frame named '$CARD_HELP_TITLE' in Setup"
 
 # Where the program's coordinates lie on the X screen: the help window's title strip, the only
 # thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
@@ -38,7 +39,7 @@ strip_box() {
 }
 help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
 xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r hx hy _ <<<"$(sub_window "$XS_HELP_TITLE")"
+read -r hx hy _ <<<"$(sub_window "$CARD_HELP_TITLE")"
 dx=$((${x#+} - hx - 1))
 dy=$((${y#+} + 40 - hy - 1))
 
@@ -71,7 +72,7 @@ xs_wait 10 ringed 'push button' Start ||
 read -r cx cy cw ch <<<"$(a11y rect Setup 'push button' Close)" || fail "no close box"
 xdotool mousemove $((cx + cw / 2 + dx)) $((cy + ch / 2 + dy))
 xdotool click 1
-gone() { ! sub_window "$XS_HELP_TITLE"; }
+gone() { ! sub_window "$CARD_HELP_TITLE"; }
 xs_wait 10 gone || fail "the help window did not close"
 xdotool mousemove 640 780
 expect_focus "the help window closed" filler 'Photograph of the TRN-36 card'
@@ -85,9 +86,13 @@ framed() {
 xs_wait 10 framed || fail "the photograph has the keys but no frame"
 
 unringed 'menu item' Help || fail "the Help entry is ringed before any key"
-xdotool key alt+h
+# Held until the menu is open, as a hand holds them: weston refuses a menu's grab asked for with
+# the serial of a key press once a later key event has gone out, and a program slowed by the
+# sanitizers can ask after xdotool's quick release.
+xdotool keydown alt keydown h
 dropdown() { /usr/bin/python3 "$here/states.py" Setup 'menu item' 'How to use this program' >/dev/null; }
-xs_wait 10 dropdown || fail "Alt+H opened no menu"
+xs_wait 10 dropdown || { xdotool keyup h keyup alt; fail "Alt+H opened no menu"; }
+xdotool keyup h keyup alt
 xdotool key Escape
 closed() { ! dropdown; }
 xs_wait 10 closed || fail "Escape did not close the Help menu"

@@ -9,6 +9,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
@@ -26,7 +27,7 @@ xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAY
 # sub_window CAPTION: prints "X Y W H" of the shown frame of "Setup" named CAPTION, in the
 # program's coordinates.
 sub_window() { a11y rect Setup frame "$1"; }
-xs_wait 30 sub_window "$XS_HELP_TITLE" || fail "no frame named '$XS_HELP_TITLE' in Setup"
+xs_wait 30 sub_window "$CARD_HELP_TITLE" || fail "no frame named '$CARD_HELP_TITLE' in Setup"
 
 # Where the program's coordinates lie on the X screen: the help window's title strip, the only
 # thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
@@ -39,7 +40,7 @@ strip_box() {
 }
 help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
 xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r hx hy _ <<<"$(sub_window "$XS_HELP_TITLE")"
+read -r hx hy _ <<<"$(sub_window "$CARD_HELP_TITLE")"
 dx=$((${x#+} - hx - 1))
 dy=$((${y#+} + 40 - hy - 1))
 
@@ -75,7 +76,7 @@ away() { move 640 700; }
 read -r cx cy cw ch <<<"$(a11y rect Setup 'push button' Close)" || fail "no close box"
 move $((cx + cw / 2)) $((cy + ch / 2))
 xdotool click 1
-xs_wait 10 gone "$XS_HELP_TITLE" || fail "the help window did not close"
+xs_wait 10 gone "$CARD_HELP_TITLE" || fail "the help window did not close"
 
 # Straight from the address ring up into its window, across the Option C ring below it.
 ring 'Base Address'

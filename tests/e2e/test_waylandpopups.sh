@@ -8,6 +8,7 @@ set -u
 program=$1
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
@@ -26,7 +27,7 @@ xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAY
 # program's coordinates.
 sub_window() { a11y rect Setup frame "$1"; }
 frames() { a11y list Setup | grep -w frame; }
-xs_wait 30 sub_window "$XS_HELP_TITLE" || fail "no frame named '$XS_HELP_TITLE' in Setup: $(frames)"
+xs_wait 30 sub_window "$CARD_HELP_TITLE" || fail "no frame named '$CARD_HELP_TITLE' in Setup: $(frames)"
 
 # Where the program's coordinates lie on the X screen: the help window's title strip, the only
 # thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
@@ -39,7 +40,7 @@ strip_box() {
 }
 help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
 xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r hx hy _ <<<"$(sub_window "$XS_HELP_TITLE")"
+read -r hx hy _ <<<"$(sub_window "$CARD_HELP_TITLE")"
 dx=$((${x#+} - hx - 1))
 dy=$((${y#+} + 40 - hy - 1))
 
@@ -51,7 +52,7 @@ point() { xdotool mousemove $(($1 + dx + ${5:-$(($3 / 2))})) $(($2 + dy + ${6:-$
 rect=$(a11y rect Setup 'push button' Close) || fail "no close box"
 point $rect
 xdotool click 1
-help_gone() { ! sub_window "$XS_HELP_TITLE"; }
+help_gone() { ! sub_window "$CARD_HELP_TITLE"; }
 xs_wait 10 help_gone || fail "the help window did not close"
 
 # Into the address marker's popup, then 6 pixels above it: it closes.

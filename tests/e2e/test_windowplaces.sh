@@ -10,6 +10,7 @@ demo=$2
 simdriver=$3
 here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/lib/card.sh"
 trap xs_cleanup EXIT
 
 # framed WINDOW PREFIX: sets PREFIX X, Y, WIDTH and HEIGHT to the window with its frame, and
@@ -37,8 +38,9 @@ support_window() {
     local mx my mw mh
     read -r mx my mw mh <<<"$(xs_widget "$1" 'menu bar')"
     # The help window opens by itself; the support window is the one asked for.
-    xs_wait 10 test "$(xs_program_windows setup-utility)" -ge 2 || fail "the help window did not open"
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    help_open() { [ "$(xs_program_windows setup-utility)" -ge 2 ]; }
+    xs_wait 10 help_open || fail "the help window did not open"
+    xs_activate "$main" || fail "the main window did not become active"
     xdotool key --window "$main" alt+h
     sleep 0.1
     menu_open() { [ "$(xs_program_windows setup-utility)" -ge 3 ]; }
@@ -62,10 +64,9 @@ support_window() {
     local dx=$((T_X + T_WIDTH / 2 - M_X - M_WIDTH / 2)) dy=$((T_Y + T_HEIGHT / 2 - M_Y - M_HEIGHT / 2))
     [ "${dx#-}" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le $((T_TOP / 2 + 2)) ] ||
         fail "the support window is not centred over the main window: off by $dx, $dy"
-    # The window manager's Alt+F4 closes the active window.
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
-    xdotool key alt+F4
-    xs_exit_code 10 || fail "the program did not end"
+    # The window manager closes the main window, and with it the program.
+    xs_close "$main"
+    xs_exit_code 10 code || fail "the program did not end"
 }
 
 support_window Setup 'Technical Support' C.UTF-8 1
@@ -78,14 +79,14 @@ cards_title='TRN-36 Cards installed'
 xs_wait 20 xs_shown 'Setup Demo' || fail "no window captioned Setup Demo"
 main=$(xs_window 'Setup Demo')
 xs_wait 10 xs_shown "$cards_title" || fail "the cards window did not open"
-xs_close_help || fail "the help window did not open, or did not close"
+card_close_help
 cards=$(xs_window "$cards_title")
 xs_geometry "$cards" FIRST_
 for round in 1 2 3; do
-    xdotool windowactivate --sync "$cards" >/dev/null 2>&1
+    xs_activate "$cards" || fail "the cards window did not become active"
     xdotool key Escape
     xs_wait 5 xs_hidden "$cards_title" || fail "Esc did not hide the cards window"
-    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    xs_activate "$main" || fail "the main window did not become active"
     xdotool key alt+f
     file_open() { [ "$(xs_program_windows setup-demo)" -ge 2 ]; }
     xs_wait 5 file_open || fail "the File menu did not open"
@@ -96,7 +97,6 @@ for round in 1 2 3; do
     xs_wait 5 same_place ||
         fail "shown again (round $round), the cards window stands at $X, $Y, not $FIRST_X, $FIRST_Y"
 done
-xdotool windowactivate --sync "$main" >/dev/null 2>&1
-xdotool key alt+F4
-xs_exit_code 10 || fail "the demonstration host did not end"
+xs_close "$main"
+xs_exit_code 10 code || fail "the demonstration host did not end"
 echo "PASS: e2e_windowplaces"

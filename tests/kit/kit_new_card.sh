@@ -11,6 +11,7 @@ launcher=${2:-}
 flags=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/lib/xsession.sh"
+. "$here/../e2e/lib/card.sh"
 work=$(mktemp -d)
 trap 'xs_cleanup; rm -rf "$work"' EXIT
 year=$(date +%Y)
@@ -78,8 +79,8 @@ fi
 xs_start --a11y || fail "no X session"
 xs_launch "$program"
 xs_wait 20 xs_shown "MY-8 Setup" || fail "no window captioned MY-8 Setup"
-xs_close_help || fail "the help window did not open, or did not close"
-xdotool windowactivate --sync "$(xs_window "MY-8 Setup")" >/dev/null 2>&1
+card_close_help
+xs_activate "$(xs_window "MY-8 Setup")" || fail "the main window did not become active"
 xdotool key alt+h
 xs_wait 10 xs_widget "MY-8 Setup" 'menu item' About || fail "Alt+H showed no About entry"
 xdotool key a
@@ -90,14 +91,14 @@ about() { about_text=$(/usr/bin/python3 "$XS_LIB/a11y.py" list "$about_title") &
 xs_wait 10 about || fail "the About window shows no version: ${about_text:-}"
 says_its_own "$about_text" "the About window" "Example Instruments"
 xdotool key Escape
-xdotool windowactivate --sync "$(xs_window "MY-8 Setup")" >/dev/null 2>&1
+xs_activate "$(xs_window "MY-8 Setup")" || fail "the main window did not become active"
 xdotool key ctrl+q
-xs_exit_code 10 || fail "Ctrl+Q did not end the program"
+xs_exit_code 10 code || fail "Ctrl+Q did not end the program"
 [ "$code" = 0 ] || fail "the program ended with $code"
 
 xs_launch "$odd_program"
 odd_window() { [ "$(xs_program_windows o-neil-8-home-form-setup)" -ge 1 ]; }
 xs_wait 20 odd_window || fail "the odd model's program shows no window"
-xs_wait 10 xs_shown "$XS_HELP_TITLE" || fail "the odd model's program shows no help window"
+xs_wait 10 xs_shown "$CARD_HELP_TITLE" || fail "the odd model's program shows no help window"
 xs_exited && fail "the odd model's program ended"
 echo PASS

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # What scripts/deps.sh does, case by case, with dpkg-query, apt-cache, apt-get, id and sudo
 # stubbed: nothing when every package is there; otherwise apt-get update and install of exactly
-# the missing ones, as root itself or as a user through sudo; a package apt does not know, a user
-# without sudo and a failing install each end it with a message naming the package or the step.
+# the missing ones, as root itself or as a user through sudo, and with --build only the build's;
+# a package apt does not know, a user without sudo and a failing install each end it with a
+# message naming the package or the step.
 # Standard output stays empty throughout, since callers read theirs.
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -65,11 +66,12 @@ AS=root exec "$@"
 SH
 chmod +x "$tmp"/stubs/* "$tmp/sudo"
 
-# check NAME UID SUDO MISSING UNKNOWN FAIL_INSTALL STATUS MESSAGE CALLS: runs deps.sh and compares
-# its status, the text its standard error must hold (none when empty) and the calls it made, each
-# line of CALLS separated by ";".
+# check NAME UID SUDO MISSING UNKNOWN FAIL_INSTALL STATUS MESSAGE CALLS [ARGUMENT]: runs deps.sh
+# (with ARGUMENT) and compares its status, the text its standard error must hold (none when empty)
+# and the calls it made, each line of CALLS separated by ";".
 check() {
     local name=$1 uid=$2 sudo=$3 missing=$4 unknown=$5 fail_install=$6 status=$7 message=$8 calls=$9
+    local argument=${10:-}
     local dir="$tmp/$name" got=0 path="$tmp/stubs:$tmp/bin" as=user
     mkdir -p "$dir"
     : >"$dir/calls"
@@ -80,7 +82,7 @@ check() {
     [ "$uid" -eq 0 ] && as=root
     env -i PATH="$path" TMPDIR="$dir" CALLS="$dir/calls" MISSING="$missing" UNKNOWN="$unknown" \
         FAIL_INSTALL="$fail_install" UID_OF_CALLER="$uid" AS="$as" \
-        "$tmp/project/scripts/deps.sh" >"$dir/out" 2>"$dir/err" || got=$?
+        "$tmp/project/scripts/deps.sh" ${argument:+"$argument"} >"$dir/out" 2>"$dir/err" || got=$?
     local problem=()
     [ "$got" -eq "$status" ] || problem+=("status $got, not $status")
     [ ! -s "$dir/out" ] || problem+=("printed on standard output: $(cat "$dir/out")")
@@ -114,6 +116,9 @@ check unknown-user             1000  yes  jq         jq         0     1      'ap
 check user-without-sudo        1000  no   cmake      ''         0     1      'installing cmake needs root, and sudo is not installed' ''
 check install-fails-root       0     no   cmake      ''         1     1      "'apt-get install' of cmake failed; its log:" "$update;$install cmake"
 check install-fails-user       1000  yes  cmake      ''         1     1      'Failed to fetch'                      "sudo apt-get update -qq;$update;sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq cmake;$install cmake"
+# With --build only what building and showing the program needs: not what only the tests use.
+check build-needs-it           0     no   'xvfb jq'  ''         0     0      'installing xvfb'                      "$update;$install xvfb" --build
+check build-needs-nothing      0     no   jq         ''         0     0      ''                                     '' --build
 
 [ "$failures" -eq 0 ] || { echo "FAIL: $failures case(s) of deps.sh" >&2; exit 1; }
 echo "PASS: deps"

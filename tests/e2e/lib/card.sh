@@ -1,0 +1,94 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash
+# What the real-window tests know of the programs built on the kit and of this card's program in
+# particular: the kit's help window, the card photograph on the main window "Setup", its markers,
+# and how the address switch drawing shows an address. Sourced after scripts/lib/xsession.sh; its
+# functions print their results.
+
+# The kit's help window, which every program built on it shows shortly after start.
+CARD_HELP_TITLE='Instructions for Settings utility'
+
+# card_close_help: waits for the help window, which shows itself shortly after start, to come up
+# and take the activation, as a user sees it, and has the window manager close it (Enter or
+# Escape in it would start the tour). Closed before the program has taken the activation it asked
+# for, the window would take it while hidden, which moves its focus off Start. Fails the test,
+# naming what did not happen.
+card_close_help() {
+    local active help
+    if ! xs_wait 10 xs_shown "$CARD_HELP_TITLE"; then
+        active=$(xdotool getactivewindow getwindowname 2>/dev/null)
+        fail "the help window did not open (the active window: '${active:-none}')"
+    fi
+    help=$(xs_window "$CARD_HELP_TITLE")
+    xs_activate "$help" || fail "the help window did not become active"
+    xs_close "$help" || fail "could not ask the window manager to close the help window"
+    xs_wait 10 xs_hidden "$CARD_HELP_TITLE" || fail "the help window did not close when the window manager asked it to"
+}
+
+# card_find_photo WINDOW: waits for the card photograph, 600 x 220, below the window's menu bar
+# (everything there that is not white) and prints its top-left corner on the screen, "X Y".
+card_find_photo() {
+    local menu=40 shot="$XS_TMP/photo-search.png" X Y WIDTH HEIGHT SCREEN WINDOW pw ph px py
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    found() {
+        xs_shot "$shot" || return 1
+        read -r pw ph px py <<<"$(convert "$shot" -crop "${WIDTH}x$((HEIGHT - menu))+$X+$((Y + menu))" \
+            +repage -fuzz 3% -trim -format '%w %h %X %Y' info:)"
+        [ "$pw" = 600 ] && [ "$ph" = 220 ]
+    }
+    xs_wait 20 found || return 1
+    echo "$((X + ${px#+})) $((Y + menu + ${py#+}))"
+}
+
+# card_open_board PROGRAM...: starts the session (with the accessibility bus) and the program,
+# waits for its "Setup" window and closes the help window, as a user starting a tour; fails the
+# test when any of it does not happen. card_board then tells where things are.
+card_open_board() {
+    xs_start --a11y || fail "no X session"
+    xs_launch "$@"
+    xs_wait 20 xs_shown Setup || fail "no window captioned Setup"
+    card_close_help
+}
+
+# card_board: prints "WINDOW PHOTO_X PHOTO_Y", the main window and the photograph's top-left corner
+# on the screen.
+card_board() {
+    local window photo
+    window=$(xs_window Setup) && [ -n "$window" ] || return 1
+    photo=$(card_find_photo "$window") || return 1
+    echo "$window $photo"
+}
+
+# card_hover_marker NAME [--index N]: moves the mouse onto the middle of a marker of the main window
+# "Setup". Markers are push buttons named by their title; the linked markers of a group share it,
+# and --index picks one of them in the order of the accessibility tree. card_click_marker clicks
+# it.
+card_hover_marker() { xs_point_widget Setup 'push button' "$@"; }
+card_click_marker() { card_hover_marker "$@" && xdotool click 1; }
+
+# The address switch drawing shows seven rockers side by side, for the address lines A9 (at the
+# left) down to A3; card_rocker_is_one says how a rocker reads.
+CARD_ROCKERS=7
+CARD_ROCKER_FIRST_LINE=9
+
+# card_rocker_is_one SHOT X Y W H K: the K-th rocker (from the left) of the drawing at X Y W H
+# reads one. The drawing is upside down: a rocker set to one is white at half its height.
+card_rocker_is_one() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 k=$6
+    [ "$(xs_pixel "$shot" $((x + (2 * k + 1) * w / (2 * CARD_ROCKERS))) $((y + h / 2)))" = "255 255 255" ]
+}
+
+# card_switch_address WINDOW SHOT: prints, in upper-case hexadecimal, the address that the DIP
+# switch drawing ("Address switch") in the "Base Address" popup WINDOW shows, read from a new
+# screenshot SHOT.
+card_switch_address() {
+    local rect x y w h k address=0
+    rect=$(xs_place "$(xdotool getwindowname "$1")" filler 'Address switch') || return 1
+    read -r x y w h <<<"$rect"
+    xs_shot "$2" || return 1
+    for ((k = 0; k < CARD_ROCKERS; k++)); do
+        card_rocker_is_one "$2" "$x" "$y" "$w" "$h" "$k" &&
+            address=$((address | 1 << (CARD_ROCKER_FIRST_LINE - k)))
+    done
+    printf '%X\n' "$address"
+}
