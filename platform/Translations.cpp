@@ -76,9 +76,9 @@ QString Translations::load(const QString &catalogue)
     // own way.
     install(QStringLiteral("qtbase_") + language,
             {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString kit = QStringLiteral("setupctrls");
-    install(kit + u'_' + language,
-            {installed, installedFolder(programFolder, kit), QStringLiteral(":/setupctrls/i18n")});
+    install(QStringLiteral("setupctrls_") + language,
+            {installed, installedFolder(programFolder, QStringLiteral(SETUPCTRLS_DATA_DIR)),
+             QStringLiteral(":/setupctrls/i18n")});
     install(catalogue + u'_' + language, {installed, builtIn});
     return language;
 }

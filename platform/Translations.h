@@ -22,7 +22,7 @@ namespace SetupCtrls {
 // the program's resources ":/i18n/<catalogue>_<language>.qm" (setupctrls_add_translations in
 // CMake), which also stand in for an installed catalogue that does not load. The kit's own
 // catalogues are looked for in the program's folder, then in
-// <prefix>/share/setupctrls/translations/, then in the kit's resources.
+// <prefix>/share/setupctrls<SONAME's number>/translations/, then in the kit's resources.
 class PLATFORM_EXPORT Translations
 {
 public:

@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(QFileInfo(path).dir().canonicalPath().isEmpty() ||
                      path.startsWith(QDir::cleanPath(programs.absoluteFilePath(".."))),
                  true);
-        QVERIFY(path.endsWith(QStringLiteral("/SetupCtrls/libsetupctrls-print.so")));
+        QVERIFY(path.endsWith(QStringLiteral("/" SETUPCTRLS_MODULE_DIR "/libsetupctrls-print.so")));
     }
 };
 
