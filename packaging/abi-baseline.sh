@@ -27,6 +27,9 @@ if [ "$package" != "$old" ]; then
     for file in "$root"/debian/"$old".*; do
         git -C "$root" mv "$file" "${file/\/$old./\/$package.}"
     done
+    # Its own folders are named with the number too (SETUP_KIT_MODULE_DIR, SETUP_KIT_DATA_DIR).
+    sed -i -E "s#(SetupCtrls|setupctrls)${old#libsetupctrls}/#\1${package#libsetupctrls}/#g" \
+        "$root/debian/$package.install"
     echo "The library package is now $package: name it in debian/changelog's next entry"
 fi
 rm -f "$root"/packaging/abi/*.abi
