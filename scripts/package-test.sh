@@ -33,8 +33,9 @@ for deb in "${debs[@]}"; do
     # files but its documents is named with its number.
     if [[ $(dpkg-deb --field "$deb" Package) =~ ^libsetupctrls([0-9]+)$ ]]; then
         number=${BASH_REMATCH[1]}
-        unversioned=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' |
-            grep -v -e "^\./usr/share/doc/" -e "^\./usr/share/lintian/" | grep -vE "[^0-9]$number([/.]|$)")
+        unversioned=$(dpkg-deb --fsys-tarfile "$deb" | tar -t |
+            awk -v n="$number" '!/\/$/ && !/^\.\/usr\/share\/(doc|lintian)\// &&
+                                $0 !~ "[^0-9]" n "([/.]|$)"')
         [ -z "$unversioned" ] || die "the library package's files not named with its SONAME's" \
             "number, in the way of the next one's: $unversioned"
     fi
