@@ -12,9 +12,10 @@ for library in "$@"; do
         exit 2
     }
     symbols=$(nm -DC --defined-only "$library") || exit 2
-    stray=$(sed -E 's/^[0-9a-f]+ [A-Za-z] //' <<<"$symbols" |
+    # AddressSanitizer's indicator of a global names it mangled.
+    stray=$(sed -E 's/^[0-9a-f]+ [A-Za-z] //; s/^__odr_asan[._]//' <<<"$symbols" | c++filt |
         sed -E ':again; s/^(typeinfo name for|typeinfo for|vtable for|construction vtable for|VTT for|non-virtual thunk to|virtual thunk to|covariant return thunk to|guard variable for|TLS init function for|TLS wrapper function for|reference temporary #[0-9]+ for) //; t again' |
-        grep -vE '^(SetupCtrls::|std::|__gnu_cxx::|Q[A-Za-z0-9_]*(<|::))' |
+        grep -vE '^(SetupCtrls::|std::|__gnu_cxx::|Q[A-Za-z0-9_]*(<|::|$))' |
         grep -vxE '_edata|_end|__bss_start|_init|_fini' |
         # The type information of a function type: void (SetupCtrls::TSetupMainForm&).
         grep -vE '^[a-z][a-z ]* \(' |
