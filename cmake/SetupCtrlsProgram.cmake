@@ -1,16 +1,21 @@
 # SPDX-License-Identifier: MIT
 # setupctrls_program(TARGET COPYRIGHT holder LICENSE sentence [VERSION version]
-#                    [DESCRIPTION text] [MANUAL_SUMMARY text]): who TARGET, a card's program, is.
-# Its --help, --version, About window and manual page name it with TARGET's file name, VERSION
-# (project(... VERSION ...) by default), COPYRIGHT (the years and the holder: "2025 Example
-# Instruments Ltd."), LICENSE (one sentence: "Released under the MIT License.") and DESCRIPTION
-# (project(... DESCRIPTION ...) by default: what --help says the program does); the kit stands
-# there only as what it is built on. The identity is a source added to TARGET, which main() uses
+#                    [DESCRIPTION text] [BUGS address] [MANUAL_SUMMARY text]): who TARGET, a
+# card's program, is. Its --help, --version, About window and manual page name it with TARGET's
+# file name, VERSION (project(... VERSION ...) by default), COPYRIGHT (the years and the holder:
+# "2025 Example Instruments Ltd."), LICENSE (one sentence: "Released under the MIT License."),
+# DESCRIPTION (project(... DESCRIPTION ...) by default: what --help says the program does) and
+# BUGS (a web or mail address, the last line of --help: "Report bugs to: address"; none when
+# empty or left out); the kit stands there only as what it is built on. The identity is a source added to TARGET, which main() uses
 # through SetupProgram::run<Form>(argc, argv); the licence is one of the program's texts for
 # setupctrls_add_translations, which must come after. With help2man installed the manual page
 # TARGET.1 is made from --help and --version (its NAME line: MANUAL_SUMMARY, by default the
 # description), and cmake --install puts it and the program under the install prefix.
 set_property(GLOBAL PROPERTY SETUPCTRLS_PROGRAM_DIR ${CMAKE_CURRENT_LIST_DIR})
+# An empty argument, such as the template's BUGS "", is a value: newer CMake would warn otherwise.
+if(POLICY CMP0174)
+  cmake_policy(SET CMP0174 NEW)
+endif()
 
 # A C++ string literal of value.
 function(_setupctrls_cxx_literal out value)
@@ -22,7 +27,7 @@ endfunction()
 
 function(setupctrls_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg ""
-    "VERSION;COPYRIGHT;LICENSE;DESCRIPTION;MANUAL_SUMMARY" "")
+    "VERSION;COPYRIGHT;LICENSE;DESCRIPTION;BUGS;MANUAL_SUMMARY" "")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "setupctrls_program: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -43,7 +48,7 @@ function(setupctrls_program target)
     set(name ${target})
   endif()
 
-  foreach(field name arg_VERSION arg_COPYRIGHT arg_LICENSE arg_DESCRIPTION)
+  foreach(field name arg_VERSION arg_COPYRIGHT arg_LICENSE arg_DESCRIPTION arg_BUGS)
     _setupctrls_cxx_literal(${field}_literal "${${field}}")
   endforeach()
   set(identity ${CMAKE_CURRENT_BINARY_DIR}/${target}_identity.cpp)
@@ -59,6 +64,7 @@ SetupCtrls::ProgramIdentity SetupCtrls::setupProgramIdentity()
     identity.copyright = QString::fromUtf8(@arg_COPYRIGHT_literal@);
     identity.licence = QString::fromUtf8(QT_TRANSLATE_NOOP("SetupCtrls::ProgramIdentity", @arg_LICENSE_literal@));
     identity.description = QString::fromUtf8(@arg_DESCRIPTION_literal@);
+    identity.bugReports = QString::fromUtf8(@arg_BUGS_literal@);
     return identity;
 }
 ]])

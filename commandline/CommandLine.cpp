@@ -187,10 +187,11 @@ QString CommandLine::helpText() const
     const qsizetype start = text.indexOf(QLatin1Char(' ')) + 1;
     text.replace(start, text.indexOf(QLatin1Char(' '), start) - start,
                  QCoreApplication::applicationName());
-    // Where the kit's own programs' bugs go; a card's program has its maker's.
-    if (!ProgramIdentity::current())
-        text +=
-            u'\n' + tr("Report bugs to: %1").arg(QStringLiteral(SETUPCTRLS_BUG_TRACKER)) + u'\n';
+    // Where the kit's own programs' bugs go; a card's program has its maker's, or none.
+    const ProgramIdentity *identity = ProgramIdentity::current();
+    const QString bugs = identity ? identity->bugReports : QStringLiteral(SETUPCTRLS_BUG_TRACKER);
+    if (!bugs.isEmpty())
+        text += u'\n' + tr("Report bugs to: %1").arg(bugs) + u'\n';
     return text;
 }
 

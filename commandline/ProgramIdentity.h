@@ -8,10 +8,10 @@
 
 namespace SetupCtrls {
 
-// Who a card's program is, as its --version and its About window say: its own name, version,
-// copyright holder and licence, never the kit's, which it names only as what it is built on.
-// setupctrls_program in a card's CMake project writes it from the project; the kit's own programs
-// install none and speak as the kit.
+// Who a card's program is, as its --help, --version and its About window say: its own name,
+// version, copyright holder, licence and where its bugs go, never the kit's, which it names only as
+// what it is built on. setupctrls_program in a card's CMake project writes it from the project; the
+// kit's own programs install none and speak as the kit.
 class PLATFORM_EXPORT ProgramIdentity
 {
     Q_DECLARE_TR_FUNCTIONS(SetupCtrls::ProgramIdentity)
@@ -27,6 +27,9 @@ public:
     QString licence;
     // What the program does, the line under --help's usage.
     QString description;
+    // Where users report bugs, a web address or a mail address: --help ends with "Report bugs
+    // to: " and it. Empty: no such line.
+    QString bugReports;
 
     // Makes this the program's identity: current() returns it, and QCoreApplication's name and
     // version are its own. Call it before the command line is read.

@@ -3,6 +3,7 @@
 
 #include "Alignment.h"
 #include "Anchors.h"
+#include "ComponentState.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -398,7 +399,8 @@ void TControl::contextMenu(QEvent *event)
 
 bool TControl::showHint(QEvent *event)
 {
-    if (!ShowHint())
+    // In a form designer a control opens no window of its run time.
+    if (!ShowHint() || ComponentState::isDesigning(m_self))
         return false;
     QString hint;
     for (const TControl *control = this; control && hint.isEmpty();

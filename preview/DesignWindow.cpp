@@ -148,8 +148,8 @@ DesignWindow::DesignWindow(const QString &path, const FormSchema::Schema &schema
     connect(m_properties, &PropertyEditor::resetRequested, this, &DesignWindow::reset);
     connect(m_properties, &PropertyEditor::renameRequested, this, &DesignWindow::rename);
     connect(m_document, &DesignDocument::textChanged, this, &DesignWindow::refresh);
-    // The pointer over the form is the surface's: a control shown again under it while the
-    // form is read must not take it for its own and light up or open a popup.
+    // The form's window closing, and the program's marker painted (showAsProgram), are seen
+    // here.
     qApp->installEventFilter(this);
     connect(m_document->undoStack(), &QUndoStack::cleanChanged, this, &DesignWindow::updateTitle);
     refresh({});
@@ -303,7 +303,6 @@ void DesignWindow::showForm(TPreviewForm *form)
     delete m_form;
     m_form = form;
     m_formWindow = form;
-    m_clientArea = form->clientArea();
     // A form is designed at its own size, even one its program shows maximised.
     form->setWindowState(Controls::wsNormal);
     m_surface = new DesignSurface(form->clientArea());
@@ -779,15 +778,6 @@ bool DesignWindow::eventFilter(QObject *watched, QEvent *event)
     // This sees the events of every object, also of one being destroyed: it is compared by
     // address and class name only, never cast to a class it may no longer be.
     switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::HoverMove:
-        if (watched->isWidgetType() && !qobject_cast<DesignSurface *>(watched) && m_clientArea &&
-            m_clientArea->isAncestorOf(static_cast<QWidget *>(watched)))
-            return true;
-        break;
     case QEvent::Close:
         if (!m_closing && watched == m_formWindow) {
             // The form's window is half of the designer: closing it closes the designer.

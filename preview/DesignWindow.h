@@ -117,7 +117,6 @@ private:
     QPointer<TPreviewForm> m_form;
     // The same, as the event filter compares them with what it sees.
     QPointer<QWidget> m_formWindow;
-    QPointer<QWidget> m_clientArea;
     QPointer<DesignSurface> m_surface;
     QPointer<TPreviewForm> m_program;
     // The marker of the program's view whose popup opens once it is painted.

@@ -19,7 +19,9 @@ class AddressEntry;
 // The last base address the user applied on each switch drawing of a main window, kept per card
 // model in the user's settings under the program's application id, and shown again at the next
 // start. A settings file that cannot be read, or holds no valid address, leaves the address of
-// the form description; nothing is written until the user applies an address.
+// the form description; nothing is written until the user applies an address. A file that cannot
+// be read is then set aside beside it, whole, as "settings.ini.damaged" (or "….damaged-2" and so
+// on, when that name is taken), and a fresh one keeps the address.
 class SETUPCTRLS_EXPORT AddressMemory : public QObject
 {
     Q_OBJECT
@@ -44,12 +46,14 @@ public:
 private:
     AddressMemory(QWidget &window, const QString &model);
     QString key(const AddressEntry &entry, const char *name) const;
-    void restore(AddressEntry &entry);
+    void restore(AddressEntry &entry, const QSettings &kept);
     void keep(AddressEntry &entry, const QString &address);
 
     QString m_model;
     QList<QPointer<AddressEntry>> m_entries;
     QHash<const AddressEntry *, QDateTime> m_appliedAt;
+    // The file could not be read when the window was attached, and has not been set aside.
+    bool m_unreadable = false;
 };
 
 } // namespace SetupCtrls

@@ -153,8 +153,15 @@ void TBoardHighlight::Prepare()
     group().joinMenu(*this);
 }
 
+bool TBoardHighlight::acts() const
+{
+    return !ComponentState::isDesigning(this);
+}
+
 void TBoardHighlight::enterEvent(QEnterEvent *)
 {
+    if (!acts())
+        return;
     // The pointer's popup leaves the keys where they are.
     TBoardHighlight *from = opener();
     group().hover(from, from ? from->m_radioPanel.data() : nullptr);
@@ -176,7 +183,7 @@ void TBoardHighlight::focusInEvent(QFocusEvent *event)
 void TBoardHighlight::focusOutEvent(QFocusEvent *event)
 {
     update();
-    if (!HighlightKeyboard::actsAsMouse(event->reason()))
+    if (!acts() || !HighlightKeyboard::actsAsMouse(event->reason()))
         return;
     // As the mouse leaving, but wherever the cursor is: the popup stays only when pinned.
     group().leaveByKeyboard();
@@ -184,7 +191,7 @@ void TBoardHighlight::focusOutEvent(QFocusEvent *event)
 
 void TBoardHighlight::keyPressEvent(QKeyEvent *event)
 {
-    if (HighlightKeyboard::pressesMarker(*event))
+    if (acts() && HighlightKeyboard::pressesMarker(*event))
         HighlightKeyboard::press(*this);
     else
         QWidget::keyPressEvent(event);
@@ -197,6 +204,8 @@ void TBoardHighlight::MouseEnter()
 
 void TBoardHighlight::enter(TForm::Activation how)
 {
+    if (!acts())
+        return;
     TBoardHighlight *from = opener();
     group().enter(from, from ? from->m_radioPanel.data() : nullptr, how);
 }
@@ -214,11 +223,14 @@ TBoardHighlight *TBoardHighlight::opener() const
 
 void TBoardHighlight::MouseLeave()
 {
-    group().leave(*this);
+    if (acts())
+        group().leave(*this);
 }
 
 void TBoardHighlight::Click()
 {
+    if (!acts())
+        return;
     TControl::Click();
     // Entered first, should the pointer have come while it was on its way to another popup.
     enter(TForm::Activation::Activate);

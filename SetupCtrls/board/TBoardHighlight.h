@@ -69,6 +69,8 @@ public:
     // The markers this one acts as one with; made on first need.
     MarkerGroup &group() const;
 
+    // In design mode (a form designer) a marker does none of these, nor anything on the
+    // pointer's entry, the keyboard's focus or a key: it lights, opens and pins nothing.
     void MouseEnter() override;
     void MouseLeave() override;
     // Runs OnClick, then pins the popup.
@@ -90,6 +92,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // False in design mode, where the marker only shows where it is.
+    bool acts() const;
     void enter(TForm::Activation how);
     // The marker whose panel the group's popup is built with: this one when it opens popups, else
     // the first linked marker that does; null when none does.

@@ -11,6 +11,7 @@
 #include "board/TRadioPanel.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -200,6 +201,12 @@ void TPopupForm::createControls(const QStringList &lines)
     m_popupStatus->setObjectName(QStringLiteral("PopupStatus"));
     m_popupStatus->setGeometry(places.status);
     Anchors::set(m_popupStatus, akLeft | akRight | akBottom);
+    // A label, not the bar's own message, so that the line can be shortened to the room it has.
+    m_statusLine = new QLabel(m_popupStatus);
+    m_statusLine->setObjectName(QStringLiteral("StatusLine"));
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_popupStatus->addWidget(m_statusLine, 1);
+    m_statusLine->installEventFilter(this);
 
     m_previousButton =
         createButton(client, "PreviousButton", tr("Previous"), places.previous, akLeft | akBottom);
@@ -298,11 +305,36 @@ void TPopupForm::DoneButtonClick()
     close();
 }
 
+void TPopupForm::showStatus(const QString &text)
+{
+    m_statusText = text;
+    m_popupStatus->setToolTip(text);
+    m_popupStatus->setAccessibleDescription(text);
+    m_statusLine->setAccessibleName(text);
+    fitStatus();
+}
+
+void TPopupForm::fitStatus()
+{
+    // The bar is one line high: a line longer than its room ends in "…", whole in the tooltip.
+    const int room = m_statusLine->contentsRect().width();
+    m_statusLine->setText(
+        m_statusLine->fontMetrics().elidedText(m_statusText, Qt::ElideRight, room));
+}
+
+bool TPopupForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bar's layout gives the label its room as the window is sized.
+    if (watched == m_statusLine && event->type() == QEvent::Resize)
+        fitStatus();
+    return TForm::eventFilter(watched, event);
+}
+
 bool TPopupForm::event(QEvent *event)
 {
     // A panel's control tells its words as a status tip, as a main window's would be shown.
     if (event->type() == QEvent::StatusTip && m_popupStatus) {
-        m_popupStatus->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
+        showStatus(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     switch (event->type()) {

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
@@ -80,6 +81,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -104,8 +106,14 @@ private:
     // Puts the panel and the controls where the layout wants them in the client area.
     void placeControls();
     void focusFirstControl();
+    // Shows a status tip in the bar: on one line, shortened to its room, whole in the bar's
+    // tooltip and accessible description.
+    void showStatus(const QString &text);
+    void fitStatus();
 
     QStatusBar *m_popupStatus = nullptr;
+    QLabel *m_statusLine = nullptr;
+    QString m_statusText;
     bool m_closeOnLeave = false;
     int m_minWidth = 0;
     int m_minHeight = 0;

@@ -228,6 +228,52 @@ private slots:
         QCOMPARE(c->Popup(), b->Popup());
     }
 
+    // What opens the popup at run time opens, lights and runs nothing in a form designer.
+    void shouldDoNothingOfItsRunTimeInDesignMode_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("designing");
+        for (const char *input : {"pointer entering", "Tab focus", "click", "Space"}) {
+            QTest::addRow("%s at run time", input) << QString::fromLatin1(input) << false;
+            QTest::addRow("%s in design mode", input) << QString::fromLatin1(input) << true;
+        }
+    }
+    void shouldDoNothingOfItsRunTimeInDesignMode()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, designing);
+        BoardWindow board;
+        auto *marker = board.addMarker("M", QRect(10, 10, 20, 20), QStringLiteral("T"));
+        int clicks = 0;
+        marker->setOnClick([&clicks](QObject *) { ++clicks; });
+        for (QObject *component :
+             {static_cast<QObject *>(&board.form), static_cast<QObject *>(board.image),
+              static_cast<QObject *>(marker)})
+            ComponentState::setDesigning(component, designing);
+        if (designing) {
+            board.form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&board.form));
+        } else {
+            QVERIFY(board.showPainted());
+        }
+        if (input == u"pointer entering") {
+            const QPointF at(5, 5);
+            QEnterEvent enter(at, at, marker->mapToGlobal(at));
+            QCoreApplication::sendEvent(marker, &enter);
+        } else if (input == u"Tab focus") {
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(marker, &focus);
+        } else if (input == u"click") {
+            QTest::mouseClick(marker, Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            QTest::keyClick(marker, Qt::Key_Space);
+        }
+        QCOMPARE(marker->Popup() && marker->Popup()->isVisible(), !designing);
+        QCOMPARE(marker->Hot(), !designing);
+        if (input == u"click")
+            QCOMPARE(clicks, designing ? 0 : 1);
+    }
+
     void shouldPinWhenMouseMovesIntoPopup()
     {
         BoardWindow board;

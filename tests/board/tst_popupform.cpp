@@ -8,12 +8,15 @@
 #include "board/TPopupForm.h"
 #include "board/TRadioPanel.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -93,6 +96,44 @@ private slots:
         QCOMPARE(childBounds(popup, "StatusMemo"), QRect(6, 114, 288, 136));
         QCOMPARE(childBounds(popup, "PopupStatus"), QRect(0, 281, 300, 19));
         QCOMPARE(panel->geometry(), QRect(0, 0, 151, 113));
+    }
+
+    // A panel's control tells a line longer than the bar: it ends in "…" where it is cut, is
+    // whole in the tooltip and for a screen reader, and gets longer as the window gets wider.
+    void shouldShortenStatusLineToItsRoom()
+    {
+        BoardWindow board;
+        TRadioPanel *panel = basePanel(board);
+        auto *field = new TEdit(panel);
+        auto *marker = board.addMarker("Base", QRect(10, 10, 43, 26), QStringLiteral("B"),
+                                       Highlight::htSettings, panel);
+        QVERIFY(board.showPainted());
+        marker->MouseEnter();
+        TPopupForm *popup = marker->Popup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QString line = QStringLiteral("Clashes with the game port; free: 1F8, 208");
+        QStatusTipEvent tip(line);
+        QCoreApplication::sendEvent(field, &tip);
+        const auto *shown = popup->PopupStatus()->findChild<QLabel *>();
+        QVERIFY(shown);
+        QVERIFY(shown->text().endsWith(u'…'));
+        QVERIFY(line.startsWith(shown->text().chopped(1)));
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <=
+                shown->contentsRect().width());
+        QCOMPARE(popup->PopupStatus()->toolTip(), line);
+        QCOMPARE(popup->PopupStatus()->accessibleDescription(), line);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel *>(shown))
+                     ->text(QAccessible::Name),
+                 line);
+
+        popup->resize(500, popup->height());
+        QTRY_COMPARE(shown->text(), line);
+        popup->resize(popup->MinWidth(), popup->height());
+        QTRY_VERIFY(shown->text().endsWith(u'…'));
+        // A control without words clears the line.
+        QStatusTipEvent none{QString()};
+        QCoreApplication::sendEvent(field, &none);
+        QCOMPARE(shown->text(), QString());
     }
 
     void shouldPlaceWherePanelWasLaidOutFollowingBoardImage()

@@ -9,7 +9,8 @@ here=$(dirname "$0")
 . "$here/../../scripts/lib/xsession.sh"
 trap xs_cleanup EXIT
 
-xs_start || fail "no X session"
+# The accessibility bus tells when the program holds a window active, which its shortcuts need.
+xs_start --a11y || fail "no X session"
 form=$XS_TMP/card.form
 cat >"$form" <<'FORM'
 object CardForm: TCardForm
@@ -77,14 +78,17 @@ xs_wait 10 modified || fail "the drag changed nothing: '$(xdotool getwindowname 
 # changed_lines: what differs between the file as it was and as it is now.
 changed_lines() { diff "$XS_TMP/before.form" "$form"; }
 saved() { ! modified && xs_shown "$designer_title" >/dev/null; }
+xs_activate "$wid" || fail "the form's window did not become active"
 xdotool key ctrl+s
 xs_wait 10 saved || fail "Ctrl+S did not save"
 expected=$'16,17c16,17\n<       Left = 40\n<       Top = 30\n---\n>       Left = 70\n>       Top = 42'
 [ "$(changed_lines)" = "$expected" ] || fail "the saved file differs in more than Base's Left and Top: $(changed_lines)"
 
 # The keyboard alone: Shift+Right moves by 8, Down by 1, in the window that has the focus.
+xs_activate "$wid" || fail "the form's window did not become active"
 xdotool key shift+Right Down Down
 xs_wait 10 modified || fail "the arrow keys changed nothing"
+xs_activate "$wid" || fail "the form's window did not become active"
 xdotool key ctrl+s
 xs_wait 10 saved || fail "Ctrl+S did not save the second time"
 expected=$'16,17c16,17\n<       Left = 40\n<       Top = 30\n---\n>       Left = 78\n>       Top = 44'

@@ -4,7 +4,8 @@
 # prefix and, with its setup-new-card alone, writes two new cards' projects: one built with
 # Ninja, one, for a model name and a maker full of quotes, backslashes and dollars, with CMake's
 # default generator. Both build and start; --version, the manual page and the About window say
-# the card program's own name, version, copyright holder and licence, never the kit's.
+# the card program's own name, version, copyright holder and licence, never the kit's, and
+# --help the maker's address for bug reports once they fill it in.
 set -u
 build=$1
 launcher=${2:-}
@@ -22,11 +23,16 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 new_card=$prefix/bin/setup-new-card
 [ -x "$new_card" ] || fail "setup-new-card is not installed"
 
-# new_card DIR GENERATOR MODEL MAKER: writes, configures and builds the project in DIR.
+# new_card DIR GENERATOR MODEL MAKER [BUGS]: writes, configures and builds the project in DIR,
+# with BUGS filled in as a card maker would.
 new_card() {
     local dir=$1 generator=$2
     "$new_card" "$dir" --model "$3" --maker "$4" >"$work/new.log" 2>&1 ||
         { cat "$work/new.log" >&2; fail "setup-new-card $3"; }
+    if [ -n "${5:-}" ]; then
+        grep -qF 'BUGS ""' "$dir/CMakeLists.txt" || fail "the template has no BUGS to fill in"
+        sed -i "s|BUGS \"\"|BUGS \"$5\"|" "$dir/CMakeLists.txt"
+    fi
     env -u CMAKE_GENERATOR cmake -S "$dir" -B "$dir/build" ${generator:+-G "$generator"} \
         -DCMAKE_PREFIX_PATH="$prefix" ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
         ${flags:+-DCMAKE_CXX_FLAGS="$flags"} >"$work/configure.log" 2>&1 ||
@@ -56,7 +62,8 @@ cmp -s "$card/README.md" "$work/readme" || fail "the refusal changed the folder"
 odd_model="O'Neil \"8\" \\ \$HOME; @FORM@"
 odd_maker="Smith & O'Hara \"Ltd\" \\ \$USER"
 odd=$work/odd
-new_card "$odd" "" "$odd_model" "$odd_maker"
+odd_bugs="https://example.com/bugs?model=O'Neil"
+new_card "$odd" "" "$odd_model" "$odd_maker" "$odd_bugs"
 odd_program=$odd/build/o-neil-8-home-form-setup
 [ -x "$odd_program" ] || fail "no program o-neil-8-home-form-setup: $(ls "$odd/build")"
 
@@ -64,7 +71,12 @@ version=$("$program" --version) || fail "--version ended with $?"
 [ "$(head -n 1 <<<"$version")" = "my-8-setup 0.1.0" ] || fail "--version: $version"
 says_its_own "$version" "--version" "Example Instruments"
 says_its_own "$("$odd_program" --version)" "--version of the odd model" "$odd_maker"
-"$program" --help | grep -qF "the MY-8 card" || fail "--help does not describe the program"
+help=$("$program" --help)
+grep -qF "the MY-8 card" <<<"$help" || fail "--help does not describe the program"
+! grep -q "Report bugs" <<<"$help" || fail "--help names an address no one gave: $help"
+odd_help=$("$odd_program" --help)
+[ "$(tail -n 1 <<<"$odd_help")" = "Report bugs to: $odd_bugs" ] ||
+    fail "--help does not end with the maker's address: $odd_help"
 
 if command -v help2man >/dev/null; then
     page=$card/build/my-8-setup.1

@@ -64,6 +64,38 @@ private slots:
                     ->text.startsWith(u"Usage: my-8-setup [options]\nSets the MY-8 up.\n"_qs));
     }
 
+    // GNU's last line of --help: the card maker's address, none when they gave none, and the
+    // kit's in the kit's own programs.
+    void shouldTellWhereBugsGo_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<QString>("bugs");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the card maker's address")
+            << true << u"https://example.com/my-8/bugs"_qs
+            << u"Report bugs to: https://example.com/my-8/bugs"_qs;
+        QTest::newRow("a card program without one") << true << QString() << QString();
+        QTest::newRow("the kit's own program")
+            << false << QString() << u"Report bugs to: " SETUP_BUG_TRACKER ""_qs;
+    }
+    void shouldTellWhereBugsGo()
+    {
+        QFETCH(bool, card);
+        QFETCH(QString, bugs);
+        QFETCH(QString, line);
+        ProgramIdentity identity = cardIdentity();
+        identity.bugReports = bugs;
+        if (card)
+            identity.install();
+        const QString help = CommandLine(identity.description, CommandLine::Windows)
+                                 .check({u"x"_qs, u"--help"_qs})
+                                 ->text;
+        if (line.isEmpty())
+            QVERIFY2(!help.contains(u"Report bugs"_qs), qPrintable(help));
+        else
+            QVERIFY2(help.endsWith(u"\n\n"_qs + line + u'\n'), qPrintable(help));
+    }
+
     void shouldNameTheCardProgramInAbout()
     {
         cardIdentity().install();

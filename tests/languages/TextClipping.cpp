@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace {
 
@@ -32,6 +33,8 @@ QString textOf(const QWidget *widget)
         return label->text();
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
         return button->text();
+    if (const auto *status = qobject_cast<const QStatusBar *>(widget))
+        return status->currentMessage();
     return {};
 }
 
@@ -41,6 +44,27 @@ void setTextOf(QWidget *widget, const QString &text)
         label->setText(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(text);
+    else if (auto *status = qobject_cast<QStatusBar *>(widget))
+        status->showMessage(text);
+}
+
+// A text shortened with an ellipsis is whole where the pointer and a screen reader find it: in
+// the tooltip and the accessible description of the control or of the one holding it.
+bool wholeElsewhere(const QWidget *widget, const QString &text)
+{
+    const QString start = text.chopped(1).trimmed();
+    const auto holds = [&](const QString &whole) {
+        return whole.size() > start.size() && whole.startsWith(start);
+    };
+    bool tip = false;
+    bool description = false;
+    for (const QWidget *w : {widget, static_cast<const QWidget *>(widget->parentWidget())}) {
+        if (!w)
+            continue;
+        tip = tip || holds(w->toolTip());
+        description = description || holds(w->accessibleDescription());
+    }
+    return tip && description;
 }
 
 // The bounding box of the pixels where two drawings of the same size differ.
@@ -119,7 +143,14 @@ QList<Clipped> inWindow(QWidget *window)
         const QRect shown = textInk(control, text, geometry.size());
         const QRect needed = textInk(control, text, roomy(control));
         control->setGeometry(geometry);
-        if (shown.size() != needed.size() || !unclipped(control).contains(shown))
+        // A text shortened to its width is drawn longer where it has more room: only its height
+        // must be whole.
+        const bool elided = text.endsWith(u'…');
+        const bool cut =
+            !unclipped(control).contains(shown) ||
+            (elided ? shown.height() != needed.height() || !wholeElsewhere(control, text)
+                    : shown.size() != needed.size());
+        if (cut)
             clipped << Clipped{nameChain(control), text, shown, needed.size()};
     }
     return clipped;

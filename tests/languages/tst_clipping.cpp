@@ -16,7 +16,9 @@
 #include <QDialog>
 #include <QHash>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace SetupCtrls;
@@ -94,6 +96,58 @@ private slots:
             found << clipped.control;
         QCOMPARE(found, (QStringList{u"F/LongLabel"_qs, u"F/LongButton"_qs, u"F/LongCheck"_qs,
                                      u"F/EdgeLabel"_qs}));
+    }
+
+    // A status bar's line is whole, or shortened with "…" and whole where the pointer and a
+    // screen reader find it.
+    void shouldFindStatusLinesCutOff_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("elided");
+        QTest::addColumn<bool>("tip");
+        QTest::addColumn<bool>("description");
+        QTest::addColumn<bool>("reported");
+        const QString longLine = u"Clashes with the game port; free: 1F8, 208"_qs;
+        QTest::newRow("a message that fits") << u"Ready"_qs << false << false << false << false;
+        QTest::newRow("a message cut off") << longLine << false << false << false << true;
+        QTest::newRow("elided, whole in tooltip and description")
+            << longLine << true << true << true << false;
+        QTest::newRow("elided, whole in the tooltip only")
+            << longLine << true << true << false << true;
+        QTest::newRow("elided, whole nowhere") << longLine << true << false << false << true;
+    }
+    void shouldFindStatusLinesCutOff()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, elided);
+        QFETCH(bool, tip);
+        QFETCH(bool, description);
+        QFETCH(bool, reported);
+        QWidget window;
+        window.setObjectName(u"W"_qs);
+        window.resize(200, 60);
+        auto *status = new QStatusBar(&window);
+        status->setObjectName(u"Status"_qs);
+        status->setSizeGripEnabled(false);
+        status->setGeometry(0, 40, 120, 19);
+        if (elided) {
+            auto *label = new QLabel(status);
+            label->setObjectName(u"Line"_qs);
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            status->addWidget(label, 1);
+            label->setText(label->fontMetrics().elidedText(line, Qt::ElideRight, 100));
+            QVERIFY(label->text().endsWith(u'…'));
+        } else {
+            status->showMessage(line);
+        }
+        if (tip)
+            status->setToolTip(line);
+        if (description)
+            status->setAccessibleDescription(line);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<TextClipping::Clipped> clipped = TextClipping::inWindow(&window);
+        QVERIFY2(clipped.isEmpty() != reported, qPrintable(TextClipping::describe(clipped)));
     }
 
     // Alt and a letter reach one entry only, in the menu bar and in each menu.

@@ -132,6 +132,7 @@ private slots:
     void shouldAskToSaveBeforeClosing_data();
     void shouldAskToSaveBeforeClosing();
     void shouldShowTheMarkersPopupAsTheProgramDoes();
+    void shouldLeaveTheFormsMarkersDarkUnderThePointer();
     void shouldNameTheSelectionForAScreenReader();
 
 private:
@@ -872,6 +873,23 @@ void tst_DesignWindow::shouldShowTheMarkersPopupAsTheProgramDoes()
     QVERIFY(control(*m_window, "BasePanel")->parentWidget() == m_window->form()->clientArea());
     program->close();
     QTRY_VERIFY(!program);
+}
+
+// A marker made again under the pointer as the form is read gets the pointer's entry from Qt: in
+// the form being designed it lights and opens nothing.
+void tst_DesignWindow::shouldLeaveTheFormsMarkersDarkUnderThePointer()
+{
+    m_window = open();
+    auto *marker = qobject_cast<TBoardHighlight *>(control(*m_window, "Base"));
+    QVERIFY(marker);
+    const QPointF at(5, 5);
+    QEnterEvent enter(at, at, marker->mapToGlobal(at));
+    QCoreApplication::sendEvent(marker, &enter);
+    QVERIFY(!marker->Hot());
+    QVERIFY(!marker->Popup());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<TPopupForm *>(window) || !window->isVisible(),
+                 qPrintable(window->windowTitle()));
 }
 
 void tst_DesignWindow::shouldNameTheSelectionForAScreenReader()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ClassRegistry.h"
+#include "ComponentState.h"
 #include "FormError.h"
 #include "FormReader.h"
 #include "SetupCtrls.h"
@@ -453,19 +454,25 @@ private slots:
     {
         QTest::addColumn<QByteArray>("imageHint");
         QTest::addColumn<QByteArray>("markerHint");
+        QTest::addColumn<bool>("designing");
         QTest::addColumn<bool>("shown");
         QTest::newRow("taken from the board image")
-            << QByteArray("ShowHint = True") << QByteArray() << true;
-        QTest::newRow("board image without hints") << QByteArray() << QByteArray() << false;
-        QTest::newRow("marker's own") << QByteArray() << QByteArray("ShowHint = True") << true;
+            << QByteArray("ShowHint = True") << QByteArray() << false << true;
+        QTest::newRow("board image without hints")
+            << QByteArray() << QByteArray() << false << false;
+        QTest::newRow("marker's own")
+            << QByteArray() << QByteArray("ShowHint = True") << false << true;
         QTest::newRow("marker refuses")
-            << QByteArray("ShowHint = True") << QByteArray("ShowHint = False") << false;
+            << QByteArray("ShowHint = True") << QByteArray("ShowHint = False") << false << false;
+        QTest::newRow("marker's own, in design mode")
+            << QByteArray() << QByteArray("ShowHint = True") << true << false;
     }
 
     void shouldShowHintAsTooltipWhereShowHintHolds()
     {
         QFETCH(QByteArray, imageHint);
         QFETCH(QByteArray, markerHint);
+        QFETCH(bool, designing);
         QFETCH(bool, shown);
         HostForm host;
         FormReader::read(&host, form("  object Image: TBoardImage\n"
@@ -481,6 +488,7 @@ private slots:
                                      "  end\n"));
         auto *marker = host.findChild<TBoardHighlight *>("Marker");
         marker->setHint(QStringLiteral("Jumper J3"));
+        ComponentState::setDesigning(marker, designing);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         QToolTip::hideText();

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -41,6 +42,33 @@ struct Program
 QString settingsFile()
 {
     return AddressMemory::settings()->fileName();
+}
+
+// The settings file and whatever was set aside beside it, files or folders.
+void removeSettings()
+{
+    const QFileInfo file(settingsFile());
+    const QDir folder = file.dir();
+    for (const QFileInfo &entry : folder.entryInfoList(
+             {file.fileName() + u'*'}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -69,7 +97,8 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QFAIL("pdftotext (poppler-utils) is missing");
     }
-    void init() { QFile::remove(settingsFile()); }
+    void init() { removeSettings(); }
+    void cleanupTestCase() { removeSettings(); }
 
     void shouldAddItsEntriesToTheFileMenuAboveExit()
     {
@@ -214,19 +243,65 @@ private slots:
         QTest::newRow("bytes of no text") << QByteArray("\x00\xFF\xFE[\x01=\x02\n\x80\x81", 11);
         QTest::newRow("no address") << QByteArray("[TRN-36]\nBaseBA\\BaseAddress=2C3\n");
         QTest::newRow("a key cut short") << QByteArray("[TRN-36]\nBaseBA\\Base");
+        QTest::newRow("a section left open") << QByteArray("[TRN-36\nBaseBA\\BaseAddress=2C0\n");
     }
     void shouldStartWithTheFormsAddressOverADamagedFile()
     {
         QFETCH(QByteArray, content);
         const QString path = settingsFile();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        Program program;
-        QCOMPARE(program.form.BaseEdit->text(), QStringLiteral("200"));
-        QCOMPARE(program.form.BaseBA->BaseAddressStr(), QStringLiteral("200"));
+        QVERIFY(writeFile(path, content));
+        {
+            Program program;
+            QCOMPARE(program.form.BaseEdit->text(), QStringLiteral("200"));
+            QCOMPARE(program.form.BaseBA->BaseAddressStr(), QStringLiteral("200"));
+        }
+        // Nothing applied, nothing written or moved.
+        QCOMPARE(contentOf(path), content);
+        QVERIFY(!QFileInfo::exists(path + u".damaged"_qs));
+    }
+
+    // What QSettings cannot read is set aside whole, and the address applied is kept from then on.
+    void shouldKeepTheAddressOverAFileItCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: a folder in the file's place
+        QTest::addColumn<bool>("setAsideBefore");
+        QTest::addColumn<QString>("aside");
+        // Each text of its own length: QSettings takes a file of the same size and time as one
+        // it read before from its cache.
+        QTest::newRow("a section left open")
+            << QByteArray("[TRN-36 \nBaseBA\\BaseAddress=2C8\n") << false << u".damaged"_qs;
+        QTest::newRow("a folder in its place") << QByteArray() << false << u".damaged"_qs;
+        QTest::newRow("one set aside before")
+            << QByteArray("[TRN-36\nBaseBA\\BaseAddress=300\nx=1\n") << true << u".damaged-2"_qs;
+    }
+    void shouldKeepTheAddressOverAFileItCannotRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, setAsideBefore);
+        QFETCH(QString, aside);
+        const QString path = settingsFile();
+        const QByteArray earlier("[earlier\n");
+        if (setAsideBefore)
+            QVERIFY(writeFile(path + u".damaged"_qs, earlier));
+        if (content.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(writeFile(path, content));
+        {
+            Program first;
+            first.form.BaseEdit->setText(QStringLiteral("2c3"));
+            first.entry().apply();
+        }
+        if (content.isEmpty())
+            QVERIFY(QFileInfo(path + aside).isDir());
+        else
+            QCOMPARE(contentOf(path + aside), content);
+        if (setAsideBefore)
+            QCOMPARE(contentOf(path + u".damaged"_qs), earlier);
+        QCOMPARE(AddressMemory::settings()->status(), QSettings::NoError);
+        Program next;
+        QCOMPARE(next.form.BaseEdit->text(), QStringLiteral("2C0"));
+        QVERIFY(AddressMemory::find(next.form)->appliedAt(next.entry()).isValid());
     }
 
     void shouldLookForThePrintModuleOnlyWhereTheKitIs()
