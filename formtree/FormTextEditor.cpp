@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 using FormTree::quoted;
 using FormTree::sameWord;
 
@@ -499,3 +501,5 @@ FormTextEditor::Change FormTextEditor::inverse(const Change &change)
 {
     return {change.offset, change.inserted, change.removed};
 }
+
+} // namespace SetupCtrls

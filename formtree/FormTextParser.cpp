@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 
 namespace {
@@ -414,3 +416,5 @@ ObjectNode FormTextParser::parse(const QByteArray &text)
 {
     return Parser(text).parseForm();
 }
+
+} // namespace SetupCtrls
