@@ -26,18 +26,12 @@ expect_focus() {
     xs_wait 10 focused "$2" "$3" ||
         fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
 }
-ring_colour='rgb(37,108,152)'
-# ringed ROLE NAME: at least three quarters of the 2-pixel band along the inside of the edges of
-# the widget of "Setup" are in the ring's colour, on a new screenshot.
+# ring_share ROLE NAME: how much of the edge band of the widget of "Setup" is in the ring's
+# colour, in thousandths, on a new screenshot.
 ring_share() {
     local x y w h
     read -r x y w h <<<"$(a11y rect Setup "$@")" || return 1
-    x=$((x + dx)) y=$((y + dy))
-    xs_shot "$shot" || return 1
-    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
-        -fill white -opaque "$ring_colour" -fill black +opaque white \
-        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
-        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+    card_ring_share "$shot" $((x + dx)) $((y + dy)) "$w" "$h"
 }
 ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
 unringed() { [ "$(ring_share "$@")" -le 100 ]; }

@@ -128,3 +128,18 @@ card_help_strip() {
         -fill black +opaque "$colour" -fill white -opaque "$colour" -trim \
         -format '%w %h %X %Y' info: 2>/dev/null)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]
 }
+
+# The focus ring the kit's style draws around the widget that has the keys.
+CARD_RING_COLOUR='rgb(37,108,152)'
+
+# card_ring_share SHOT X Y W H: takes a new screenshot SHOT and prints how much, in thousandths,
+# of the 2-pixel band along the inside of the edges of the screen rectangle X Y W H is in the
+# focus ring's colour.
+card_ring_share() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5
+    xs_shot "$shot" || return 1
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
+        -fill white -opaque "$CARD_RING_COLOUR" -fill black +opaque white \
+        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
+        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+}
