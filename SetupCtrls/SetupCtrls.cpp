@@ -19,13 +19,13 @@ namespace SetupCtrls {
 void registerClasses()
 {
     StandardClasses::registerAll();
-    ClassRegistry::registerClass<TBoardImage>("TBoardImage");
-    ClassRegistry::registerClass<TBaseAddress>("TBaseAddress");
-    ClassRegistry::registerClass<TBoardHighlight>("TBoardHighlight");
+    ClassRegistry::registerClass<TBoardImage>();
+    ClassRegistry::registerClass<TBaseAddress>();
+    ClassRegistry::registerClass<TBoardHighlight>();
     HighlightAccessible::install();
     FocusStyle::install();
-    ClassRegistry::registerClass<TRadioPanel>("TRadioPanel");
-    ClassRegistry::registerClass<TSetupSupporter>("TSetupSupporter");
+    ClassRegistry::registerClass<TRadioPanel>();
+    ClassRegistry::registerClass<TSetupSupporter>();
     FormRegistry::registerResultEventType<QString, QObject *, int>();
     FormRegistry::registerResultEventType<QString, QObject *, quint8, bool &>();
     TSetupMainForm::setFirstActivationExtension(SettingsSheetMenu::install);

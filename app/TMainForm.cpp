@@ -11,6 +11,8 @@
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
 
+using namespace SetupCtrls;
+
 TMainForm::TMainForm(QWidget *parent) : TSetupMainForm(parent)
 {
     readDescription(QStringLiteral(":/MainForm.form"));

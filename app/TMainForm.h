@@ -3,6 +3,7 @@
 
 #include "support/TSetupMainForm.h"
 
+namespace SetupCtrls {
 class TBaseAddress;
 class TBoardHighlight;
 class TBoardImage;
@@ -10,36 +11,37 @@ class TEdit;
 class TMainMenu;
 class TMenuItem;
 class TRadioPanel;
+} // namespace SetupCtrls
 
 // The main window of the settings program. Everything that makes it describe one card lives in
 // its form description; the class itself only holds the component references and its own
 // handlers. The supporter and the handlers every setup program shares come with TSetupMainForm.
-class TMainForm : public TSetupMainForm
+class TMainForm : public SetupCtrls::TSetupMainForm
 {
     Q_OBJECT
 
 public:
     explicit TMainForm(QWidget *parent = nullptr);
 
-    TMainMenu *MainMenu1;
-    TMenuItem *File1;
-    TMenuItem *Help1;
-    TMenuItem *Howtousethisprogram1;
-    TMenuItem *Exit2;
-    TMenuItem *TechnicalSupport1;
-    TBoardImage *BoardImage1;
-    TRadioPanel *BasePanel;
-    TBaseAddress *BaseBA;
-    TEdit *BaseEdit;
-    TBoardHighlight *Base;
-    TBoardHighlight *PullHighlightA;
-    TBoardHighlight *PullHighlightB;
-    TBoardHighlight *PullHighlightC;
-    TRadioPanel *PullPanel;
-    TBoardHighlight *BoardHighlight1;
-    TBoardHighlight *BoardHighlight2;
-    TBoardHighlight *BoardHighlight3;
-    TRadioPanel *COSPanel;
+    SetupCtrls::TMainMenu *MainMenu1;
+    SetupCtrls::TMenuItem *File1;
+    SetupCtrls::TMenuItem *Help1;
+    SetupCtrls::TMenuItem *Howtousethisprogram1;
+    SetupCtrls::TMenuItem *Exit2;
+    SetupCtrls::TMenuItem *TechnicalSupport1;
+    SetupCtrls::TBoardImage *BoardImage1;
+    SetupCtrls::TRadioPanel *BasePanel;
+    SetupCtrls::TBaseAddress *BaseBA;
+    SetupCtrls::TEdit *BaseEdit;
+    SetupCtrls::TBoardHighlight *Base;
+    SetupCtrls::TBoardHighlight *PullHighlightA;
+    SetupCtrls::TBoardHighlight *PullHighlightB;
+    SetupCtrls::TBoardHighlight *PullHighlightC;
+    SetupCtrls::TRadioPanel *PullPanel;
+    SetupCtrls::TBoardHighlight *BoardHighlight1;
+    SetupCtrls::TBoardHighlight *BoardHighlight2;
+    SetupCtrls::TBoardHighlight *BoardHighlight3;
+    SetupCtrls::TRadioPanel *COSPanel;
 
 public slots:
     void Exit2Click(QObject *Sender);

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QIcon>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     // The name stays the executable's: it is the X11 window class the desktop entry matches.

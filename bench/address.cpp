@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace SetupCtrls;
+
 namespace {
 void BM_EnterToRedrawnSwitch(benchmark::State &state)
 {

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     InstalledFonts::preload();

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace SetupCtrls;
+
 namespace {
 // The markers of the main window: where they lie on the photograph.
 const QRect markerBounds[] = {{438, 108, 43, 26}, {7, 37, 17, 119},   {134, 37, 19, 119},

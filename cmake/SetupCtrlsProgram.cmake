@@ -56,13 +56,13 @@ function(setupctrls_program target)
 // Written by setupctrls_program from the CMake project of @target@.
 #include "support/SetupProgram.h"
 
-ProgramIdentity setupProgramIdentity()
+SetupCtrls::ProgramIdentity SetupCtrls::setupProgramIdentity()
 {
     ProgramIdentity identity;
     identity.name = QString::fromUtf8(@name_literal@);
     identity.version = QString::fromUtf8(@arg_VERSION_literal@);
     identity.copyright = QString::fromUtf8(@arg_COPYRIGHT_literal@);
-    identity.licence = QString::fromUtf8(QT_TRANSLATE_NOOP("ProgramIdentity", @arg_LICENSE_literal@));
+    identity.licence = QString::fromUtf8(QT_TRANSLATE_NOOP("SetupCtrls::ProgramIdentity", @arg_LICENSE_literal@));
     identity.description = QString::fromUtf8(@arg_DESCRIPTION_literal@);
     identity.bugReports = QString::fromUtf8(@arg_BUGS_literal@);
     return identity;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace SetupCtrls {
+
 namespace {
 
 // The options QGuiApplication, QApplication and Qt's X11 platform take from argv, besides
@@ -217,3 +219,5 @@ QString CommandLine::usage() const
            tr("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()) +
            QLatin1Char('\n');
 }
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // The command line of a program of the kit, read before QApplication exists: --help, --version
 // and a wrong option are answered without a display, and a program with windows that has none
 // says so in one line instead of aborting inside Qt. Qt's own options (-platform, -style,
@@ -17,7 +19,7 @@
 // QCoreApplication's, set before, and its copyright holder and licence its ProgramIdentity's.
 class PLATFORM_EXPORT CommandLine
 {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+    Q_DECLARE_TR_FUNCTIONS(SetupCtrls::CommandLine)
 
 public:
     enum Kind { Console, Windows };
@@ -66,3 +68,5 @@ private:
     QCommandLineOption m_platform;
     QCommandLineOption m_display;
 };
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 namespace {
 
 std::optional<ProgramIdentity> &installed()
@@ -32,7 +34,7 @@ void ProgramIdentity::uninstall()
 
 QString ProgramIdentity::translatedLicence() const
 {
-    return QCoreApplication::translate("ProgramIdentity", licence.toUtf8().constData());
+    return QCoreApplication::translate("SetupCtrls::ProgramIdentity", licence.toUtf8().constData());
 }
 
 QString ProgramIdentity::builtOn()
@@ -41,3 +43,5 @@ QString ProgramIdentity::builtOn()
         .arg(QStringLiteral("SetupCtrls"), QStringLiteral(SETUPCTRLS_VERSION),
              QString::fromLatin1(qVersion()));
 }
+
+} // namespace SetupCtrls

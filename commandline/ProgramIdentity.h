@@ -6,13 +6,15 @@
 #include <QCoreApplication>
 #include <QString>
 
+namespace SetupCtrls {
+
 // Who a card's program is, as its --help, --version and its About window say: its own name,
 // version, copyright holder, licence and where its bugs go, never the kit's, which it names only as
 // what it is built on. setupctrls_program in a card's CMake project writes it from the project; the
 // kit's own programs install none and speak as the kit.
 class PLATFORM_EXPORT ProgramIdentity
 {
-    Q_DECLARE_TR_FUNCTIONS(ProgramIdentity)
+    Q_DECLARE_TR_FUNCTIONS(SetupCtrls::ProgramIdentity)
 
 public:
     // The program's file name, as --help, --version and its catalogues name it: "my-card-setup".
@@ -21,7 +23,7 @@ public:
     // What follows "Copyright ©": the years and the holder, "2025 Example Instruments Ltd.".
     QString copyright;
     // One sentence, untranslated, such as "Released under the MIT License."; shown through the
-    // program's catalogue, in the context "ProgramIdentity".
+    // program's catalogue, in the context "SetupCtrls::ProgramIdentity".
     QString licence;
     // What the program does, the line under --help's usage.
     QString description;
@@ -39,6 +41,8 @@ public:
 
     // The licence in the user's language, once the catalogues are loaded.
     QString translatedLicence() const;
-    // "Built on the SetupCtrls component library 1.0.0 and on Qt 6.4.2."
+    // "Built on the SetupCtrls component library 2.0.0 and on Qt 6.4.2."
     static QString builtOn();
 };
+
+} // namespace SetupCtrls

@@ -6,6 +6,8 @@
 #include "VORDRV.h"
 #include "support/TSetupSupporter.h"
 
+using namespace SetupCtrls;
+
 TDemoForm::TDemoForm(QWidget *parent) : TCardHostForm(parent)
 {
     readDescription(QStringLiteral(":/DemoForm.form"));

@@ -3,18 +3,20 @@
 
 #include "support/TCardHostForm.h"
 
+namespace SetupCtrls {
 class TCheckBox;
+} // namespace SetupCtrls
 
 // The demonstration host: lists the installed cards the driver library reports and calibrates
 // the first card's eight channels, reading them through the driver's port entry points.
-class TDemoForm : public TCardHostForm
+class TDemoForm : public SetupCtrls::TCardHostForm
 {
     Q_OBJECT
 
 public:
     explicit TDemoForm(QWidget *parent = nullptr);
 
-    TCheckBox *FailCheck;
+    SetupCtrls::TCheckBox *FailCheck;
 
     // The simulated A/D reading of a channel: a 12-bit count around mid-scale, varying from
     // pass to pass; a failed card floats the bus.

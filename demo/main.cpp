@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("setup-demo"));

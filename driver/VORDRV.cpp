@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace SetupCtrls {
+
 namespace VORDRV {
 
 #define VORDRV_DEFINE_POINTER(name, result, parameters) result(*name) parameters = nullptr;
@@ -181,9 +183,9 @@ void BindDriverLibrary()
     QLibrary library(QStringLiteral(BASE_NAME));
     if (!library.load()) {
         //: %1 is the dynamic loader's reason.
-        report(
-            QCoreApplication::translate("VORDRV", "card driver library VORDRV cannot be loaded: %1")
-                .arg(loaderReason(library)));
+        report(QCoreApplication::translate("SetupCtrls::VORDRV",
+                                           "card driver library VORDRV cannot be loaded: %1")
+                   .arg(loaderReason(library)));
         return;
     }
     QStringList missing;
@@ -201,24 +203,29 @@ void BindDriverLibrary()
     const QString where = whereLoaded(library, found);
     //: The last line of a program that dies in the card driver: %2 is the library's file, %3
     //: the entry point, %4 the signal's number.
-    const QByteArray line = QCoreApplication::translate(
-                                "VORDRV", "%1: card driver library %2 crashed in %3 (signal %4)")
-                                .arg(QCoreApplication::applicationName(), where)
-                                .toLocal8Bit() +
-                            '\n';
+    const QByteArray line =
+        QCoreApplication::translate("SetupCtrls::VORDRV",
+                                    "%1: card driver library %2 crashed in %3 (signal %4)")
+            .arg(QCoreApplication::applicationName(), where)
+            .toLocal8Bit() +
+        '\n';
     std::strncpy(s_crashLine.data(), line.constData(), s_crashLine.size() - 1);
     installFaultHandler();
     if (!missing.isEmpty()) {
         //: %1 is the library's file, %2 the entry points it lacks.
         report(QCoreApplication::translate(
-                   "VORDRV", "card driver library %1 lacks %2: no card is asked through it")
+                   "SetupCtrls::VORDRV",
+                   "card driver library %1 lacks %2: no card is asked through it")
                    .arg(where, missing.join(QLatin1String(", "))));
         return;
     }
     //: %1 is the library's file.
-    report(QCoreApplication::translate("VORDRV", "card driver library VORDRV loaded from %1")
+    report(QCoreApplication::translate("SetupCtrls::VORDRV",
+                                       "card driver library VORDRV loaded from %1")
                .arg(where));
     DriverBound = true;
 }
 
 } // namespace VORDRV
+
+} // namespace SetupCtrls

@@ -4,6 +4,8 @@
 #include "DriverExport.h"
 #include "EntryPoints.h"
 
+namespace SetupCtrls {
+
 // Binding of the maker's card driver library, loaded at run time and never linked. Each entry
 // point is unset until a binding has found all of them; an unset entry point is never called.
 namespace VORDRV {
@@ -27,3 +29,5 @@ extern DRIVER_EXPORT bool DriverBound;
 DRIVER_EXPORT void BindDriverLibrary();
 
 } // namespace VORDRV
+
+} // namespace SetupCtrls

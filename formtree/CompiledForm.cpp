@@ -6,6 +6,8 @@
 #include <bit>
 #include <limits>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 
 namespace {
@@ -282,3 +284,5 @@ ObjectNode CompiledForm::read(const QByteArray &data, bool inPlace)
     Q_ASSERT(isCompiled(data));
     return Reader(data, inPlace).read();
 }
+
+} // namespace SetupCtrls

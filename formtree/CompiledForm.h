@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+namespace SetupCtrls {
+
 // The compact form of a description, written at build time (setup-form-compile): the tree of the
 // text, every value stored in binary with its length and line, so that reading it parses nothing
 // and picture data can be used where it lies.
@@ -23,3 +25,5 @@ QString sourceName(const QByteArray &data);
 FormTree::ObjectNode read(const QByteArray &data, bool inPlace);
 
 } // namespace CompiledForm
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 using FormSchema::Property;
 
@@ -277,3 +279,5 @@ QList<FormError> FormChecker::warnings(const ObjectNode &form)
     collectWarnings(form, warnings);
     return warnings;
 }
+
+} // namespace SetupCtrls

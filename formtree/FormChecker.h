@@ -8,6 +8,8 @@
 
 #include <QList>
 
+namespace SetupCtrls {
+
 // Finds in a parsed form description, against the schema of the classes, the faults that the form
 // reader would stop the program with, by the reader's own rules (FormRules): an unknown class,
 // property or value, a value of the wrong kind, a read-only property, a duplicate name, an
@@ -34,3 +36,5 @@ PLATFORM_EXPORT QList<FormError> check(const FormTree::ObjectNode &form,
 PLATFORM_EXPORT QList<FormError> warnings(const FormTree::ObjectNode &form);
 
 } // namespace FormChecker
+
+} // namespace SetupCtrls

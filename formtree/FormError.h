@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 // A fault in a form description, with the 1-based line it was found on and, where known, the
 // name of the description ("MainForm.form"), which what() then starts with as a compiler would.
 class PLATFORM_EXPORT FormError : public std::runtime_error
@@ -32,3 +34,5 @@ private:
     int m_line;
     QString m_message;
 };
+
+} // namespace SetupCtrls

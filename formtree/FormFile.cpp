@@ -13,13 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace SetupCtrls {
+
 namespace FormFile {
 
 namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("FormFile", text);
+    return QCoreApplication::translate("SetupCtrls::FormFile", text);
 }
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
@@ -183,3 +185,5 @@ void Locked::replace(const QByteArray &data)
 }
 
 } // namespace FormFile
+
+} // namespace SetupCtrls

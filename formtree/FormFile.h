@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 // The files of the form tools and the previewer: a form description, a schema, a photograph.
 // Only a regular file is read, and only up to a bound, so that a FIFO, a device such as
 // /dev/zero (or a link to one) or a folder given in its place is refused at once instead of
@@ -67,3 +69,5 @@ private:
 };
 
 } // namespace FormFile
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 using FormSchema::Property;
 
@@ -293,3 +295,5 @@ QString suggestion(const QByteArray &word, const QList<QByteArray> &candidates)
 }
 
 } // namespace FormRules
+
+} // namespace SetupCtrls

@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+namespace SetupCtrls {
+
 // The rules of a form description, written once: the form reader applies them to the objects it
 // makes, the build-time check (FormChecker) to the schema of the classes, and both report a
 // broken rule in the same words, as a FormError on its line. A property's description is a
@@ -100,3 +102,5 @@ QString cannotSet(const QByteArray &path, const QString &why);
 QString suggestion(const QByteArray &word, const QList<QByteArray> &candidates);
 
 } // namespace FormRules
+
+} // namespace SetupCtrls

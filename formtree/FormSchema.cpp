@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace SetupCtrls {
+
 namespace FormSchema {
 
 namespace {
@@ -154,3 +156,5 @@ Schema read(const QByteArray &json)
 }
 
 } // namespace FormSchema
+
+} // namespace SetupCtrls

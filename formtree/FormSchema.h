@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // What the form reader knows of the classes a description may name, as a file the kit writes when
 // it is built (setup-form-schema) and installs, so that setup-form-compile can check a description
 // without linking a widget.
@@ -84,3 +86,5 @@ PLATFORM_EXPORT QByteArray write(const Schema &schema);
 PLATFORM_EXPORT Schema read(const QByteArray &json);
 
 } // namespace FormSchema
+
+} // namespace SetupCtrls

@@ -4,29 +4,21 @@
 #include "FormError.h"
 #include "FormTextParser.h"
 #include "FormTree.h"
+#include "FormWords.h"
 #include "HexDigit.h"
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 using FormTree::quoted;
 using FormTree::sameWord;
 
+using FormWords::isDigit;
+using FormWords::isIdentChar;
+using FormWords::isIdentStart;
+
 namespace {
-
-bool isIdentStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool isIdentChar(char c)
-{
-    return isIdentStart(c) || (c >= '0' && c <= '9');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 bool isBlank(char c)
 {
@@ -81,29 +73,11 @@ private:
             ++m_pos;
     }
 
-    QByteArray peekWord() const
-    {
-        qsizetype end = m_pos;
-        if (end >= m_text.size() || !isIdentStart(m_text.at(end)))
-            return {};
-        while (end < m_text.size()) {
-            if (isIdentChar(m_text.at(end)))
-                ++end;
-            else if (m_text.at(end) == '.' && end + 1 < m_text.size() &&
-                     isIdentStart(m_text.at(end + 1)))
-                end += 2;
-            else
-                break;
-        }
-        return m_text.mid(m_pos, end - m_pos);
-    }
+    QByteArray peekWord() const { return FormWords::dottedWordAt(m_text, m_pos); }
 
     bool isKeyword(const QByteArray &word) const
     {
-        qsizetype at = m_pos + word.size();
-        while (at < m_text.size() && (m_text.at(at) == ' ' || m_text.at(at) == '\t'))
-            ++at;
-        return at >= m_text.size() || m_text.at(at) != '=';
+        return FormWords::isKeywordAt(m_text, m_pos, word);
     }
 
     void skipName()
@@ -499,3 +473,5 @@ FormTextEditor::Change FormTextEditor::inverse(const Change &change)
 {
     return {change.offset, change.inserted, change.removed};
 }
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace SetupCtrls {
+
 // Edits a text form description in place: sets, adds or removes a property of an object, adds,
 // removes or renames an object, and leaves every other byte of the file as it was: its spacing,
 // its line endings, its picture data. Objects are found by name and properties by
@@ -110,3 +112,5 @@ private:
     QList<Change> m_changes;
     std::vector<ObjectSpan> m_objects;
 };
+
+} // namespace SetupCtrls

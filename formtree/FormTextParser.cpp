@@ -1,29 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "FormTextParser.h"
 
+#include "FormWords.h"
 #include "HexDigit.h"
 
 #include <algorithm>
 #include <limits>
 
+namespace SetupCtrls {
+
 using namespace FormTree;
 
+using FormWords::isDigit;
+using FormWords::isIdentChar;
+using FormWords::isIdentStart;
+
 namespace {
-
-bool isIdentStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool isIdentChar(char c)
-{
-    return isIdentStart(c) || (c >= '0' && c <= '9');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Turns the whole text into a tree first, so a syntax fault is reported before any object exists.
 class Parser
@@ -67,30 +59,12 @@ private:
     }
 
     // A dotted identifier at the current position, without consuming it.
-    QByteArray peekWord() const
-    {
-        qsizetype end = m_pos;
-        if (end >= m_text.size() || !isIdentStart(m_text.at(end)))
-            return {};
-        while (end < m_text.size()) {
-            if (isIdentChar(m_text.at(end)))
-                ++end;
-            else if (m_text.at(end) == '.' && end + 1 < m_text.size() &&
-                     isIdentStart(m_text.at(end + 1)))
-                end += 2;
-            else
-                break;
-        }
-        return m_text.mid(m_pos, end - m_pos);
-    }
+    QByteArray peekWord() const { return FormWords::dottedWordAt(m_text, m_pos); }
 
     // A keyword only when it does not start an assignment to a property of the same name.
     bool isKeyword(const QByteArray &word) const
     {
-        qsizetype at = m_pos + word.size();
-        while (at < m_text.size() && (m_text.at(at) == ' ' || m_text.at(at) == '\t'))
-            ++at;
-        return at >= m_text.size() || m_text.at(at) != '=';
+        return FormWords::isKeywordAt(m_text, m_pos, word);
     }
 
     void rejectUnsupportedBlock(const QByteArray &word) const
@@ -414,3 +388,5 @@ ObjectNode FormTextParser::parse(const QByteArray &text)
 {
     return Parser(text).parseForm();
 }
+
+} // namespace SetupCtrls

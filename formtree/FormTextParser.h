@@ -4,6 +4,8 @@
 #include "FormTree.h"
 #include "PlatformExport.h"
 
+namespace SetupCtrls {
+
 // The front end for the classic text format (see FormReader.h).
 namespace FormTextParser {
 
@@ -11,3 +13,5 @@ namespace FormTextParser {
 PLATFORM_EXPORT FormTree::ObjectNode parse(const QByteArray &text);
 
 } // namespace FormTextParser
+
+} // namespace SetupCtrls

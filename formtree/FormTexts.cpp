@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+namespace SetupCtrls {
+
 namespace {
 
 struct TextProperty
@@ -152,3 +154,5 @@ QByteArray FormTexts::lupdateSource(const FormTree::ObjectNode &form)
     }
     return source;
 }
+
+} // namespace SetupCtrls

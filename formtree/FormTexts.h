@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace SetupCtrls {
+
 // The texts of a form description that a user reads: the reader translates them as it reads the
 // form, and the form compiler extracts them for Qt Linguist. Both ask the one table here, so every
 // text the reader translates is in the catalogue. A text's context is the form's class
@@ -45,3 +47,5 @@ std::vector<Text> collect(const FormTree::ObjectNode &form);
 QByteArray lupdateSource(const FormTree::ObjectNode &form);
 
 } // namespace FormTexts
+
+} // namespace SetupCtrls

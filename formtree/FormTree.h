@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace SetupCtrls {
+
 // A form description as the readers hand it to the loader: either front end, text or compiled,
 // produces this tree, so a fault in its syntax is reported before any object exists.
 namespace FormTree {
@@ -92,3 +94,5 @@ struct ObjectNode
 };
 
 } // namespace FormTree
+
+} // namespace SetupCtrls

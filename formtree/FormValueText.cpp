@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+namespace SetupCtrls {
+
 namespace FormValueText {
 
 QByteArray string(const QString &text)
@@ -103,3 +105,5 @@ QByteArrayList of(const FormTree::Value &value)
 }
 
 } // namespace FormValueText
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace SetupCtrls {
+
 // Values written as a text form description spells them, so that the text parser reads them back
 // as they were. A value that spans lines is a list of lines: the first follows "Name = ", the
 // others continue it (FormTextEditor indents them).
@@ -31,3 +33,5 @@ PLATFORM_EXPORT QByteArrayList binary(const QByteArray &data);
 PLATFORM_EXPORT QByteArrayList of(const FormTree::Value &value);
 
 } // namespace FormValueText
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace SetupCtrls {
+
 // The value of a hexadecimal digit of either case, or -1 for any other character.
 constexpr int hexDigitValue(char16_t c)
 {
@@ -32,3 +34,5 @@ constexpr int hexPairValue(unsigned char high, unsigned char low)
     const int value = HexDigitDetail::table[high] << 4 | HexDigitDetail::table[low];
     return value > 0xFF ? -1 : value;
 }
+
+} // namespace SetupCtrls

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "HostTypes.h"
 
+#include "FormClassName.h"
 #include "FormError.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+
+namespace SetupCtrls {
 
 namespace HostTypes {
 
@@ -34,9 +37,9 @@ Classes read(const QByteArray &json)
     for (const QJsonValue &file : document.array()) {
         for (const QJsonValue &entry : file[QStringLiteral("classes")].toArray()) {
             Class c;
-            c.base = entry[QStringLiteral("superClasses")][0][QStringLiteral("name")]
-                         .toString()
-                         .toUtf8();
+            c.base = formClassName(entry[QStringLiteral("superClasses")][0][QStringLiteral("name")]
+                                       .toString()
+                                       .toUtf8());
             // Signals are no handlers, and constructors are listed apart.
             addMethods(c.methods, entry[QStringLiteral("slots")]);
             addMethods(c.methods, entry[QStringLiteral("methods")]);
@@ -79,3 +82,5 @@ methodsOf(const QByteArray &className, const Classes &classes, const FormSchema:
 }
 
 } // namespace HostTypes
+
+} // namespace SetupCtrls

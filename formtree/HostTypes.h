@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // What moc tells of a program's own classes in the metatypes file of its target
 // (qt_extract_metatypes): each class's base and the slots and invokable methods it declares. The
 // build-time check finds there the handlers a form's root offers, which are the program's C++.
@@ -16,7 +18,8 @@ namespace HostTypes {
 
 struct Class
 {
-    // The QObject base, as the class declaration spells it.
+    // The QObject base, as the class declaration spells it; a class of the kit by its form class
+    // name (formClassName), however the declaration qualifies it.
     QByteArray base;
     QList<FormSchema::Method> methods;
 };
@@ -38,3 +41,5 @@ std::optional<QList<FormSchema::Method>>
 methodsOf(const QByteArray &className, const Classes &classes, const FormSchema::Schema &schema);
 
 } // namespace HostTypes
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace SetupCtrls {
+
 namespace {
 
 // The decoder's own texts (libjpeg's), for the faults it would otherwise find itself.
@@ -167,3 +169,5 @@ QSize JpegFrame::size(QByteArrayView file)
     Walker walker(file);
     return !file.isEmpty() && walker.problem().isEmpty() ? walker.size() : QSize();
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+namespace SetupCtrls {
+
 // What the JPEG decoder refuses of a file by its structure alone, found by walking its markers
 // without decoding anything: the decoder asks it first, and the build-time check and the picture
 // tool ask it with Qt Core alone, so all three refuse the same files in the same words.
@@ -23,3 +25,5 @@ QString problem(QByteArrayView file);
 QSize size(QByteArrayView file);
 
 } // namespace JpegFrame
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+namespace SetupCtrls {
+
 namespace PictureData {
 
 Graphic graphicOf(QByteArrayView data)
@@ -95,3 +97,5 @@ QSize size(QByteArrayView data)
 }
 
 } // namespace PictureData
+
+} // namespace SetupCtrls

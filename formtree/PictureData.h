@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+namespace SetupCtrls {
+
 // The bytes a form description stores for a picture (Picture.Data, PictureHiRes): the graphic's
 // class name as a string with a length byte in front, then the graphic's own data. A JPEG
 // graphic's own data is a 32-bit little-endian byte count, then that many bytes of the JPEG file.
@@ -53,3 +55,5 @@ QString problem(QByteArrayView data);
 QSize size(QByteArrayView data);
 
 } // namespace PictureData
+
+} // namespace SetupCtrls

@@ -27,6 +27,9 @@ if [ "$package" != "$old" ]; then
     for file in "$root"/debian/"$old".*; do
         git -C "$root" mv "$file" "${file/\/$old./\/$package.}"
     done
+    # Its own folders are named with the number too (SETUP_KIT_MODULE_DIR, SETUP_KIT_DATA_DIR).
+    sed -i -E "s#(SetupCtrls|setupctrls)${old#libsetupctrls}/#\1${package#libsetupctrls}/#g" \
+        "$root/debian/$package.install"
     echo "The library package is now $package: name it in debian/changelog's next entry"
 fi
 rm -f "$root"/packaging/abi/*.abi
@@ -44,5 +47,7 @@ pkgkde-symbolshelper create -o "$root/debian/$package.symbols" -v "$version" "$w
     >/dev/null 2>&1
 # A package built against the kit depends on the version whose symbols it uses, and on no later one
 # merely because its build had a newer -dev package.
-sed -i '/^lib.* #MINVER#$/a * Build-Depends-Package: libsetupctrls-dev' "$root/debian/$package.symbols"
+# A symbols file in place brings that line along already.
+sed -i -e '/^\* Build-Depends-Package:/d' \
+    -e '/^lib.* #MINVER#$/a * Build-Depends-Package: libsetupctrls-dev' "$root/debian/$package.symbols"
 echo "ABI of ${libraries[*]##*/} recorded in packaging/abi/ and debian/$package.symbols"

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace SetupCtrls {
+
 namespace {
 
 // The place along its edge that orders an item among others of the same alignment.
@@ -178,3 +180,5 @@ QList<QRect> Alignment::arrange(const QRect &client, const QList<Item> &items)
     }
     return places;
 }
+
+} // namespace SetupCtrls

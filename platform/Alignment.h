@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace SetupCtrls {
+
 // Align of the component model: an aligned child is laid out along an edge of its parent, or
 // fills what the edges leave, whenever the parent or an aligned sibling changes. Hidden children
 // take no place. Children default to alNone, which leaves them where they are.
@@ -28,3 +30,5 @@ public:
     // order), each taking its strip off what is left. alNone items keep their bounds.
     static QList<QRect> arrange(const QRect &client, const QList<Item> &items);
 };
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace SetupCtrls {
+
 namespace {
 
 constexpr Controls::TAnchors defaultAnchors = Controls::akLeft | Controls::akTop;
@@ -152,3 +154,5 @@ QRect Anchors::follow(const QRect &start, const QSize &parentStart, const QSize 
                    anchors.testFlag(Controls::akTop), anchors.testFlag(Controls::akBottom));
     return {x, y, w, h};
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace SetupCtrls {
+
 // Anchors of the component model, which Qt layouts do not have: a child keeps its distances to
 // the anchored sides of its parent when the parent is resized. Anchored to neither side of an
 // axis, the child keeps its centre at the same relative place along it. A child whose bounds are
@@ -24,3 +26,5 @@ public:
     static QRect follow(const QRect &start, const QSize &parentStart, const QSize &parent,
                         Controls::TAnchors anchors);
 };
+
+} // namespace SetupCtrls

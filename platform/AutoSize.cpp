@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace SetupCtrls {
+
 QSize AutoSize::fitChildren(QWidget *container)
 {
     QList<QWidget *> controls;
@@ -19,3 +21,5 @@ QSize AutoSize::fitChildren(QWidget *container)
         control->move(control->pos() - box.topLeft());
     return box.size();
 }
+
+} // namespace SetupCtrls

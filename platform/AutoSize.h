@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace SetupCtrls {
+
 namespace AutoSize {
 
 // What switching a container's auto-size on and at once off again does to its children: the
@@ -15,3 +17,5 @@ namespace AutoSize {
 PLATFORM_EXPORT QSize fitChildren(QWidget *container);
 
 } // namespace AutoSize
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+namespace SetupCtrls {
+
 // Where a rectangle goes in an area: centred in it, or kept inside it.
 
 // Where something of extent `inner` starts when centred in `outer`, truncating toward zero: one
@@ -34,3 +36,5 @@ inline QPoint keptWithin(const QRect &outer, const QRect &area)
         place.setY(area.top() + area.height() - outer.height());
     return place;
 }
+
+} // namespace SetupCtrls

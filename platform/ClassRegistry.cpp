@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+namespace SetupCtrls {
+
 namespace {
 struct Entry
 {
@@ -48,3 +50,5 @@ const QMetaObject *ClassRegistry::metaObject(const QByteArray &className)
 {
     return entries().value(className).metaObject;
 }
+
+} // namespace SetupCtrls

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FormClassName.h"
 #include "PlatformExport.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@
 #include <QObject>
 
 #include <functional>
+
+namespace SetupCtrls {
 
 // Component classes a form description may name, created by class name.
 class PLATFORM_EXPORT ClassRegistry
@@ -24,6 +27,11 @@ public:
         registerClass(
             className, [] { return new T(); }, &T::staticMetaObject);
     }
+    // By the name form descriptions give the class (formClassName).
+    template <typename T> static void registerClass()
+    {
+        registerClass<T>(formClassName(T::staticMetaObject));
+    }
     // Null for a class name nobody registered.
     static QObject *create(const QByteArray &className);
     static bool contains(const QByteArray &className);
@@ -33,3 +41,5 @@ public:
     // What registerClass was told; null for a class name nobody registered with one.
     static const QMetaObject *metaObject(const QByteArray &className);
 };
+
+} // namespace SetupCtrls

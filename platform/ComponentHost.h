@@ -5,6 +5,8 @@
 
 class QObject;
 
+namespace SetupCtrls {
+
 // A component that places the components nested inside it in a form description itself (a form
 // puts controls into its client area, a menu entry puts entries into its drop-down). Components
 // without it get the default placement of the form reader.
@@ -14,3 +16,5 @@ public:
     virtual ~ComponentHost() = default;
     virtual void insertComponent(QObject *child) = 0;
 };
+
+} // namespace SetupCtrls

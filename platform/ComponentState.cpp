@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QVariant>
 
+namespace SetupCtrls {
+
 namespace {
 constexpr const char *LoadingKey = "_csLoading";
 constexpr const char *DesigningKey = "_csDesigning";
@@ -39,3 +41,5 @@ void ComponentState::setDesigning(QObject *component, bool designing)
 {
     setFlag(component, DesigningKey, designing);
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 class QObject;
 
+namespace SetupCtrls {
+
 // The two per-component states of the original component model: "loading" while a form
 // description applies property values, and "designing" while a component sits in a form
 // designer. Tests and the form designer (setup-form-preview --design) switch design mode on.
@@ -17,3 +19,5 @@ public:
     static bool isDesigning(const QObject *component);
     static void setDesigning(QObject *component, bool designing);
 };
+
+} // namespace SetupCtrls

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
-// Enumerations shared by the controls of the component model.
+namespace SetupCtrls {
+
+// Enumerations shared by the controls of the component model. A property of one of them spells its
+// type in full (SetupCtrls::Controls::TAlign): the meta-object system finds a property's
+// enumeration by the scope the property names, and knows this one only by its full name.
 namespace Controls {
 Q_NAMESPACE_EXPORT(PLATFORM_EXPORT)
 
@@ -56,8 +60,11 @@ Q_ENUM_NS(TBiDiMode)
 enum TBorderStyle { bsNone, bsSingle };
 Q_ENUM_NS(TBorderStyle)
 
+// Beside the flags, where argument-dependent lookup finds them from any namespace.
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+
 } // namespace Controls
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TFontStyles)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TAnchors)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TShiftState)
+} // namespace SetupCtrls

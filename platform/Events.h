@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace SetupCtrls {
+
 // Event types of the component model. An event is "assigned" when the std::function is set; a
 // form description assigns one by naming a slot or Q_INVOKABLE method of its root object.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
@@ -25,9 +27,11 @@ using TCanResizeEvent =
 using TConstrainedResizeEvent = std::function<void(QObject *Sender, int &MinWidth, int &MinHeight,
                                                    int &MaxWidth, int &MaxHeight)>;
 
-Q_DECLARE_METATYPE(TNotifyEvent)
-Q_DECLARE_METATYPE(TKeyPressEvent)
-Q_DECLARE_METATYPE(TMouseEvent)
-Q_DECLARE_METATYPE(TMouseMoveEvent)
-Q_DECLARE_METATYPE(TCanResizeEvent)
-Q_DECLARE_METATYPE(TConstrainedResizeEvent)
+} // namespace SetupCtrls
+
+Q_DECLARE_METATYPE(SetupCtrls::TNotifyEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TKeyPressEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TMouseEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TMouseMoveEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TCanResizeEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TConstrainedResizeEvent)

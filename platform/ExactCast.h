@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+namespace SetupCtrls {
+
 // `object` as a T when its class is exactly T: a derived class does not count.
 template <class T> T *exactCast(QObject *object)
 {
@@ -14,3 +16,5 @@ template <class T> const T *exactCast(const QObject *object)
 {
     return exactCast<T>(const_cast<QObject *>(object));
 }
+
+} // namespace SetupCtrls

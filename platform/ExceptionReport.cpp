@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+namespace SetupCtrls {
+
 namespace {
 
 QString programName()
@@ -53,3 +55,5 @@ void ExceptionReport::showBox(const QString &message)
     MessageBoxService::show(text, programName(),
                             MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONSTOP);
 }
+
+} // namespace SetupCtrls

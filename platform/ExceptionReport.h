@@ -7,6 +7,8 @@
 
 #include <exception>
 
+namespace SetupCtrls {
+
 // The application's standard report of an exception that escaped an event handler: an error box
 // with the exception's message, through the message-box service, after the same message on
 // standard error ("MainForm.form:12: error: ..." for a fault of a form description).
@@ -19,3 +21,5 @@ public:
 private:
     static void showBox(const QString &message);
 };
+
+} // namespace SetupCtrls

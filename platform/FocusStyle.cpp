@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 namespace {
 constexpr int RingWidth = 2;
 
@@ -85,3 +87,5 @@ void FocusStyle::install()
     // Over the style the user chose (-style) or the platform's.
     QApplication::setStyle(new FocusStyle(QStyleFactory::create(QApplication::style()->name())));
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+namespace SetupCtrls {
+
 // The application's style, with the keyboard's focus shown wherever it is (WCAG 2.4.7): a ring 2
 // pixels wide in a darker highlight colour around a focused button, check box, field or text, and
 // around the menu bar's entry the keyboard has selected, also when the focus came by a click or
@@ -30,3 +32,5 @@ public:
     // nothing, and so does a program without widgets.
     static void install();
 };
+
+} // namespace SetupCtrls

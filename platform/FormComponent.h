@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 // The component named `name` that the form description gave `owner`; a form whose code names a
 // component its description lacks is broken, so a missing one throws.
 template <typename T> T *formComponent(const QObject *owner, const char *name)
@@ -16,3 +18,5 @@ template <typename T> T *formComponent(const QObject *owner, const char *name)
                                  "' of the expected class");
     return component;
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,7 @@
 #include "CompiledForm.h"
 #include "ComponentHost.h"
 #include "ComponentState.h"
+#include "FormClassName.h"
 #include "FormError.h"
 #include "FormRegistry.h"
 #include "FormRules.h"
@@ -24,6 +25,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace SetupCtrls {
 
 using namespace FormTree;
 
@@ -55,7 +58,7 @@ public:
     QObject *object() const { return m_object; }
     const QMetaProperty &metaProperty() const { return m_property; }
 
-    QByteArray className() const override { return m_object->metaObject()->className(); }
+    QByteArray className() const override { return formClassName(*m_object->metaObject()); }
     bool isControl() const override { return m_object->isWidgetType(); }
     const Property *property(const QByteArray &name) override
     {
@@ -129,7 +132,7 @@ public:
     void load(const ObjectNode &form)
     {
         ComponentState::setLoading(m_root, true);
-        const QByteArray rootClass = m_root->metaObject()->className();
+        const QByteArray rootClass = formClassName(*m_root->metaObject());
         if (form.className != rootClass)
             fail(form.line, QStringLiteral("class %1 does not match the root's class %2")
                                 .arg(quoted(form.className), quoted(rootClass)));
@@ -320,7 +323,7 @@ private:
             FormRules::unresolvedReference(deferred.value, deferred.path);
         const QMetaObject *expected = deferred.property.metaType().metaObject();
         if (expected && !component->metaObject()->inherits(expected))
-            FormRules::wrongReference(deferred.value, deferred.path, expected->className());
+            FormRules::wrongReference(deferred.value, deferred.path, formClassName(*expected));
         write(deferred.target, deferred.property, QVariant::fromValue(component), deferred.path,
               line);
     }
@@ -438,7 +441,7 @@ QString FormReader::placeBeingRead()
     if (readingLine == 0)
         return {};
     if (readingSource.isEmpty())
-        return QCoreApplication::translate("FormReader", "line %1").arg(readingLine);
+        return QCoreApplication::translate("SetupCtrls::FormReader", "line %1").arg(readingLine);
     return QStringLiteral("%1:%2").arg(readingSource).arg(readingLine);
 }
 
@@ -446,3 +449,5 @@ QByteArray FormReader::compile(const QByteArray &text, const QString &sourceName
 {
     return CompiledForm::write(FormTextParser::parse(text), sourceName);
 }
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace SetupCtrls {
+
 // Reads the classic text form description into an existing root object:
 //
 //   object MainForm: TMainForm
@@ -56,3 +58,5 @@ public:
     // found while loading it still name the line of the text, and the text by sourceName.
     static QByteArray compile(const QByteArray &text, const QString &sourceName = {});
 };
+
+} // namespace SetupCtrls

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "FormRegistry.h"
 
+#include "FormClassName.h"
+
 #include <QHash>
 
 #include <algorithm>
+
+namespace SetupCtrls {
 
 using FormSchema::Property;
 
@@ -111,7 +115,7 @@ FormSchema::Property FormRegistry::describe(const QMetaProperty &property)
     } else if (type.flags().testFlag(QMetaType::PointerToQObject)) {
         p.kind = p.writable ? Property::Reference : Property::Holder;
         if (const QMetaObject *target = type.metaObject())
-            p.className = target->className();
+            p.className = formClassName(*target);
     } else if (property.isFlagType()) {
         p.kind = Property::Set;
         p.values = keys(property.enumerator(), p.numbers);
@@ -145,3 +149,5 @@ FormSchema::Property FormRegistry::describe(const QMetaProperty &property)
     }
     return p;
 }
+
+} // namespace SetupCtrls

@@ -18,6 +18,8 @@
 #include <span>
 #include <type_traits>
 
+namespace SetupCtrls {
+
 // What a form description may name besides classes (ClassRegistry): the identifiers an integer
 // property takes (clBtnFace) and the event types a handler name is bound to. They are registered
 // with the classes that use them, before a description is read: StandardClasses::registerAll for
@@ -120,3 +122,5 @@ private:
             return {type.name(), type, false};
     }
 };
+
+} // namespace SetupCtrls

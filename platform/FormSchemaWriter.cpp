@@ -2,6 +2,7 @@
 #include "FormSchemaWriter.h"
 
 #include "ClassRegistry.h"
+#include "FormClassName.h"
 #include "FormRegistry.h"
 #include "TPicture.h"
 
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <memory>
+
+namespace SetupCtrls {
 
 using FormSchema::Property;
 
@@ -21,17 +24,17 @@ public:
     explicit Describer(const QList<QByteArray> &pictureProperties)
         : m_pictureProperties(pictureProperties)
     {
-        m_pictureProperties.append(TPicture::staticMetaObject.className() +
+        m_pictureProperties.append(formClassName(TPicture::staticMetaObject) +
                                    QByteArrayLiteral(".Data"));
     }
 
     void add(const QMetaObject *meta)
     {
-        if (!meta || m_schema.classes.contains(meta->className()))
+        if (!meta || m_schema.classes.contains(formClassName(*meta)))
             return;
-        FormSchema::Class &c = m_schema.classes[meta->className()];
+        FormSchema::Class &c = m_schema.classes[formClassName(*meta)];
         for (const QMetaObject *m = meta; m; m = m->superClass())
-            c.inherits.append(m->className());
+            c.inherits.append(formClassName(*m));
         c.control = meta->inherits(&QWidget::staticMetaObject);
         QList<const QMetaObject *> reached;
         for (int i = 0; i < meta->propertyCount(); ++i) {
@@ -50,7 +53,8 @@ public:
     void addMethods(const QMetaObject *meta)
     {
         add(meta);
-        QList<FormSchema::Method> &methods = m_schema.classes[meta->className()].methods.emplace();
+        QList<FormSchema::Method> &methods =
+            m_schema.classes[formClassName(*meta)].methods.emplace();
         for (int i = 0; i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
             if (method.methodType() == QMetaMethod::Signal ||
@@ -75,7 +79,7 @@ private:
     bool holdsPicture(const QMetaObject &meta, const QMetaProperty &property) const
     {
         for (const QMetaObject *m = &meta; m; m = m->superClass()) {
-            if (m_pictureProperties.contains(m->className() + QByteArray(".") + property.name()))
+            if (m_pictureProperties.contains(formClassName(*m) + QByteArray(".") + property.name()))
                 return true;
         }
         return false;
@@ -102,12 +106,14 @@ FormSchema::Schema FormSchemaWriter::describe(const QList<const QMetaObject *> &
         if (!meta)
             continue;
         describer.add(meta);
-        describer.schema().registered.insert(name, meta->className());
+        describer.schema().registered.insert(name, formClassName(*meta));
     }
     for (const QMetaObject *host : hostClasses)
         describer.addMethods(host);
     if (!hostClasses.isEmpty())
-        describer.schema().hostClass = hostClasses.last()->className();
+        describer.schema().hostClass = formClassName(*hostClasses.last());
     describer.schema().identifiers = FormRegistry::identifierNames();
     return describer.schema();
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 struct QMetaObject;
 
+namespace SetupCtrls {
+
 // The schema of everything registered with ClassRegistry and FormRegistry so far, for checking
 // form descriptions at build time: what the reader would accept, told by the meta-object system.
 namespace FormSchemaWriter {
@@ -20,3 +22,5 @@ PLATFORM_EXPORT FormSchema::Schema describe(const QList<const QMetaObject *> &ho
                                             const QList<QByteArray> &pictureProperties = {});
 
 } // namespace FormSchemaWriter
+
+} // namespace SetupCtrls

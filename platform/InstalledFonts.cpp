@@ -12,6 +12,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace SetupCtrls {
+
 namespace {
 
 // Its stack is mapped here and unmapped once it is done: a stack left to the thread library
@@ -95,3 +97,5 @@ QString InstalledFonts::family(const QString &requested)
     resolved.insert(requested, result);
     return result;
 }
+
+} // namespace SetupCtrls

@@ -4,6 +4,8 @@
 #include "PlatformExport.h"
 #include <QString>
 
+namespace SetupCtrls {
+
 // The families that components name (such as "Tahoma") resolved to families installed here, once
 // each. A family that is missing would otherwise make every font that names it run fontconfig's
 // sorted fallback search over all installed fonts, at each new size and weight.
@@ -21,3 +23,5 @@ public:
     // waits for it, and it is harmless to call twice or never.
     static void preload();
 };
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace SetupCtrls {
+
 // The index of the first entry of `menu` (a main menu or a menu entry) captioned `caption`, or -1.
 template <class Menu> int captionIndex(const Menu &menu, const QString &caption)
 {
@@ -31,3 +33,5 @@ TMenuItem *entryByCaption(const Menu &menu, const QString &translated, const QSt
     TMenuItem *entry = entryByCaption(menu, translated);
     return entry ? entry : entryByCaption(menu, written);
 }
+
+} // namespace SetupCtrls

@@ -5,13 +5,15 @@
 
 #include <QCoreApplication>
 
+namespace SetupCtrls {
+
 namespace MenuText {
 
 QString helpCaption()
 {
     //: The caption of the Help menu of a program's form, in this language: the kit's menus go
     //: before it and About into it.
-    return QCoreApplication::translate("MenuText", "&Help");
+    return QCoreApplication::translate("SetupCtrls::MenuText", "&Help");
 }
 
 QString withoutAccelerator(const QString &caption)
@@ -53,3 +55,5 @@ QString freeName(const QObject &owner, const QString &base)
 }
 
 } // namespace MenuText
+
+} // namespace SetupCtrls

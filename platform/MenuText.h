@@ -6,6 +6,9 @@
 #include <QString>
 
 class QObject;
+
+namespace SetupCtrls {
+
 class TMainMenu;
 
 // The texts of menus as programs built on the kit use them: the Help menu's caption, the names of
@@ -25,3 +28,5 @@ PLATFORM_EXPORT QObject *owner(const TMainMenu &menu);
 PLATFORM_EXPORT QString freeName(const QObject &owner, const QString &base);
 
 } // namespace MenuText
+
+} // namespace SetupCtrls

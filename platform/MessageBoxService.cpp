@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace SetupCtrls {
+
 using namespace MessageBoxFlags;
 
 namespace {
@@ -93,3 +95,5 @@ void MessageBoxService::setAnswerer(Answerer answerer)
 {
     installedAnswerer() = std::move(answerer);
 }
+
+} // namespace SetupCtrls

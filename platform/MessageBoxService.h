@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace SetupCtrls {
+
 // Flags and answers of the classic message box, so callers keep their exact button sets.
 namespace MessageBoxFlags {
 enum : unsigned {
@@ -54,3 +56,5 @@ public:
     // Replaces the real box; an empty answerer brings the real box back.
     static void setAnswerer(Answerer answerer);
 };
+
+} // namespace SetupCtrls

@@ -16,6 +16,8 @@
 #include <optional>
 #include <utility>
 
+namespace SetupCtrls {
+
 namespace {
 
 enum class Destination { Text, FontTable, ColorTable, Skipped };
@@ -435,3 +437,5 @@ void RtfReader::read(const QByteArray &rtf, QTextDocument *document)
     document->clear();
     Reader(rtf, document).run();
 }
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 class QTextDocument;
 
+namespace SetupCtrls {
+
 // Reads the RTF that this program's rich-text controls show into a QTextDocument, which Qt cannot
 // do itself. It understands groups, the font and colour tables, \b \i \ul \cf \highlight \f \fs
 // \plain \par \pard \line \tab, a few special characters (\emdash, quotes, bullets), \'hh bytes in
@@ -30,3 +32,5 @@ public:
     // insertion.
     static void read(const QByteArray &rtf, QTextDocument *document);
 };
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace SetupCtrls {
+
 namespace {
 struct Overrides
 {
@@ -55,3 +57,5 @@ void ScreenAccess::setPixelsPerInchOverride(std::optional<int> ppi)
 {
     overrides().pixelsPerInch = ppi;
 }
+
+} // namespace SetupCtrls

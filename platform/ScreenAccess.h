@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // The cursor and the screen as components see them. Tests steer the values through the
 // overrides instead of moving a real pointer or changing a real display.
 class PLATFORM_EXPORT ScreenAccess
@@ -21,3 +23,5 @@ public:
     static void setScreenRectOverride(std::optional<QRect> rect);
     static void setPixelsPerInchOverride(std::optional<int> ppi);
 };
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+namespace SetupCtrls {
+
 // A part of data. When data does not own its bytes (QByteArray::fromRawData, such as a picture
 // read in place from the program's resources: no capacity), the part refers to the same bytes
 // under the same promise that they outlive it; otherwise it is a copy.
@@ -14,3 +16,5 @@ inline QByteArray sharedSlice(const QByteArray &data, qsizetype pos, qsizetype l
     len = len < 0 ? data.size() - pos : qMin(len, data.size() - pos);
     return QByteArray::fromRawData(data.constData() + pos, len);
 }
+
+} // namespace SetupCtrls

@@ -15,18 +15,20 @@
 #include "TMenuItem.h"
 #include "TPopupMenu.h"
 
+namespace SetupCtrls {
+
 namespace StandardClasses {
 
 void registerAll()
 {
-    ClassRegistry::registerClass<TButton>("TButton");
-    ClassRegistry::registerClass<TCheckBox>("TCheckBox");
-    ClassRegistry::registerClass<TLabel>("TLabel");
-    ClassRegistry::registerClass<TEdit>("TEdit");
-    ClassRegistry::registerClass<TMainMenu>("TMainMenu");
-    ClassRegistry::registerClass<TMemo>("TMemo");
-    ClassRegistry::registerClass<TMenuItem>("TMenuItem");
-    ClassRegistry::registerClass<TPopupMenu>("TPopupMenu");
+    ClassRegistry::registerClass<TButton>();
+    ClassRegistry::registerClass<TCheckBox>();
+    ClassRegistry::registerClass<TLabel>();
+    ClassRegistry::registerClass<TEdit>();
+    ClassRegistry::registerClass<TMainMenu>();
+    ClassRegistry::registerClass<TMemo>();
+    ClassRegistry::registerClass<TMenuItem>();
+    ClassRegistry::registerClass<TPopupMenu>();
     TColors::registerIdentifiers();
     TFont::registerIdentifiers();
     // The event types of Events.h, which the controls and forms publish.
@@ -40,3 +42,5 @@ void registerAll()
 }
 
 } // namespace StandardClasses
+
+} // namespace SetupCtrls

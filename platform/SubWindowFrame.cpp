@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QShortcut>
 
+namespace SetupCtrls {
+
 SubWindowFrame::SubWindowFrame(TForm *form, QWidget *owner) : m_form(form)
 {
     QWidget *window = owner->window();
@@ -122,3 +124,5 @@ bool SubWindowFrame::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace SetupCtrls

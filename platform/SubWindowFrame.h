@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QRect>
 
+class QWidget;
+
+namespace SetupCtrls {
+
 class TForm;
 class TTitleStrip;
-class QWidget;
 
 // What makes a form a sub-window inside its owner's window where the platform cannot place
 // windows (SubWindows::enabled): the form becomes a child of the main window's client area, framed
@@ -44,3 +47,5 @@ private:
     TTitleStrip *m_strip;
     bool m_reportingActivation = false;
 };
+
+} // namespace SetupCtrls

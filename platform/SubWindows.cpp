@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 
+namespace SetupCtrls {
+
 namespace {
 std::optional<bool> & override()
 {
@@ -23,3 +25,5 @@ void SubWindows::setOverride(std::optional<bool> enabled)
 {
     override() = enabled;
 }
+
+} // namespace SetupCtrls

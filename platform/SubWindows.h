@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // Where the platform cannot place top-level windows (Wayland), the windows that must stand at a
 // place become floating sub-windows inside their main window. The choice is made here only, and
 // tests steer it through the override.
@@ -15,3 +17,5 @@ PLATFORM_EXPORT bool enabled();
 PLATFORM_EXPORT void setOverride(std::optional<bool> enabled);
 
 } // namespace SubWindows
+
+} // namespace SetupCtrls

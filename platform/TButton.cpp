@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QShortcut>
 
+namespace SetupCtrls {
+
 namespace {
 bool isEnter(const QKeyEvent &event)
 {
@@ -75,3 +77,5 @@ void TButton::keyPressEvent(QKeyEvent *event)
     }
     QPushButton::keyPressEvent(event);
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 class QShortcut;
 
+namespace SetupCtrls {
+
 // A push button of the component model. A default button is pressed by Enter, a cancel button
 // by Esc, anywhere in its window. A focused button is pressed by Enter as well as by Space, before
 // any default button.
@@ -42,3 +44,5 @@ private:
     QShortcut *m_escape = nullptr;
     TNotifyEvent m_onClick;
 };
+
+} // namespace SetupCtrls

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TCheckBox.h"
 
+namespace SetupCtrls {
+
 TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] {
@@ -9,3 +11,5 @@ TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
             handler(this);
     });
 }
+
+} // namespace SetupCtrls

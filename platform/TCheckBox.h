@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 
+namespace SetupCtrls {
+
 // A check box of the component model. OnClick follows a change by the user (a click, Space, its
 // Alt key), after the box has changed; setting Checked from code calls nothing.
 class PLATFORM_EXPORT TCheckBox : public QCheckBox
@@ -28,3 +30,5 @@ public:
 private:
     TNotifyEvent m_onClick;
 };
+
+} // namespace SetupCtrls

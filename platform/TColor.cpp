@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPalette>
 
+namespace SetupCtrls {
+
 namespace TColors {
 
 namespace {
@@ -82,3 +84,5 @@ QColor toQColor(TColor color)
 }
 
 } // namespace TColors
+
+} // namespace SetupCtrls

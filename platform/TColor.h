@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+namespace SetupCtrls {
+
 // Colours as the component model stores them: $00BBGGRR, or a system colour with the top byte
 // set ($80000000 + a palette index, clWindowText and its kind).
 using TColor = qint32;
@@ -25,3 +27,5 @@ PLATFORM_EXPORT void registerIdentifiers();
 // The colour to paint with; system colours come from the application palette.
 PLATFORM_EXPORT QColor toQColor(TColor color);
 } // namespace TColors
+
+} // namespace SetupCtrls

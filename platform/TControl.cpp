@@ -16,6 +16,8 @@
 #include <optional>
 #include <utility>
 
+namespace SetupCtrls {
+
 namespace {
 
 Controls::TShiftState shiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
@@ -99,12 +101,12 @@ void TControl::setAlign(Controls::TAlign align)
 
 Controls::TAnchors TControl::Anchors() const
 {
-    return ::Anchors::of(m_self);
+    return SetupCtrls::Anchors::of(m_self);
 }
 
 void TControl::setAnchors(Controls::TAnchors anchors)
 {
-    ::Anchors::set(m_self, anchors);
+    SetupCtrls::Anchors::set(m_self, anchors);
 }
 
 TControl *TControl::parentControl() const
@@ -409,3 +411,5 @@ bool TControl::showHint(QEvent *event)
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), hint, m_self);
     return true;
 }
+
+} // namespace SetupCtrls

@@ -13,6 +13,8 @@
 class QEvent;
 class QWidget;
 
+namespace SetupCtrls {
+
 // The settings every control of the component model has and Qt widgets lack, with their
 // behaviour: a widget class inherits it next to QWidget and publishes, with Q_PROPERTY lines of
 // its own, the ones its description may set. Defaults: Align alNone, Anchors [akLeft, akTop],
@@ -143,3 +145,5 @@ private:
     TCanResizeEvent m_onCanResize;
     TConstrainedResizeEvent m_onConstrainedResize;
 };
+
+} // namespace SetupCtrls

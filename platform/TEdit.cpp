@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
@@ -150,3 +152,5 @@ void TEdit::actOn(QChar key, QKeyEvent *event)
     QKeyEvent replaced(QEvent::KeyPress, qtKey, modifiers, QString(key));
     QLineEdit::keyPressEvent(&replaced);
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // The single-line edit box of the component model. OnKeyPress sees every key that yields a
 // character before the box acts on it, with control keys as their classic character codes
 // (Backspace 8, Enter 13, Escape 27). The handler may change the character, which the box then
@@ -41,3 +43,5 @@ private:
 
     TKeyPressEvent m_onKeyPress;
 };
+
+} // namespace SetupCtrls

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace SetupCtrls {
+
 namespace {
 constexpr FormRegistry::Identifier Charsets[] = {
     {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},    {"SYMBOL_CHARSET", 2},
@@ -86,3 +88,5 @@ void TFont::registerIdentifiers()
 {
     FormRegistry::registerIdentifiers("TFontCharset", Charsets);
 }
+
+} // namespace SetupCtrls

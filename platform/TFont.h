@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QObject>
 
+namespace SetupCtrls {
+
 // A control's font as the component model describes it. Height is in pixels; a negative height
 // is the character height without internal leading, which is what QFont's pixel size means.
 class PLATFORM_EXPORT TFont : public QObject
@@ -18,7 +20,7 @@ class PLATFORM_EXPORT TFont : public QObject
     Q_PROPERTY(int Height READ Height WRITE setHeight)
     Q_PROPERTY(QString Name READ Name WRITE setName)
     Q_PROPERTY(int Size READ Size WRITE setSize)
-    Q_PROPERTY(Controls::TFontStyles Style READ Style WRITE setStyle)
+    Q_PROPERTY(SetupCtrls::Controls::TFontStyles Style READ Style WRITE setStyle)
 
 public:
     explicit TFont(QObject *parent = nullptr);
@@ -52,3 +54,5 @@ private:
     QString m_name = QStringLiteral("MS Sans Serif");
     Controls::TFontStyles m_style;
 };
+
+} // namespace SetupCtrls

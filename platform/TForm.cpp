@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QScopeGuard>
 
+namespace SetupCtrls {
+
 namespace {
 // The form a widget is in: the nearest one among it and its parents, so a sub-window's own.
 TForm *formOf(QWidget *widget)
@@ -436,3 +438,5 @@ int TForm::menuHeight() const
         return 0;
     return m_shownOnce ? m_menu->height() : m_menu->sizeHint().height();
 }
+
+} // namespace SetupCtrls

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace SetupCtrls {
+
 class SubWindowFrame;
 class TTitleStrip;
 
@@ -31,9 +33,9 @@ class PLATFORM_EXPORT TForm : public QMainWindow, public ComponentHost
     Q_PROPERTY(int Color READ Color WRITE setColor)
     Q_PROPERTY(TFont *Font READ Font)
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
-    Q_PROPERTY(Controls::TPosition Position READ Position WRITE setPosition)
-    Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE setWindowState)
-    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(SetupCtrls::Controls::TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(SetupCtrls::Controls::TWindowState WindowState READ WindowState WRITE setWindowState)
+    Q_PROPERTY(SetupCtrls::Controls::TAlign Align READ Align WRITE setAlign)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
     Q_PROPERTY(int TextHeight READ TextHeight WRITE setTextHeight)
     Q_PROPERTY(int Tag READ Tag WRITE setTag)
@@ -162,3 +164,5 @@ private:
     // sub-window half taken apart must not follow it.
     std::unique_ptr<SubWindowFrame> m_subWindow;
 };
+
+} // namespace SetupCtrls

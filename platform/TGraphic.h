@@ -11,6 +11,8 @@
 class QPainter;
 class QRect;
 
+namespace SetupCtrls {
+
 // Raised when a graphic cannot be read from its stored data.
 class PLATFORM_EXPORT EGraphicError : public std::runtime_error
 {
@@ -46,3 +48,5 @@ public:
 private:
     bool m_transparent = false;
 };
+
+} // namespace SetupCtrls

@@ -18,6 +18,8 @@
 #error "libjpeg-turbo with the extended colour spaces is required"
 #endif
 
+namespace SetupCtrls {
+
 namespace {
 
 // QImage::Format_RGB32 is 0xffRRGGBB in native order; libjpeg fills the alpha byte with 0xFF,
@@ -171,3 +173,5 @@ std::unique_ptr<TGraphic> TJPEGImage::clone() const
 {
     return std::make_unique<TJPEGImage>(*this);
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+namespace SetupCtrls {
+
 // A baseline JPEG decoded with libjpeg. Its stored data is a 32-bit little-endian byte count
 // followed by that many bytes of the JPEG file (PictureData).
 class PLATFORM_EXPORT TJPEGImage : public TGraphic
@@ -39,3 +41,5 @@ private:
     QByteArray m_jpeg;
     QImage m_image;
 };
+
+} // namespace SetupCtrls

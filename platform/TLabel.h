@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+namespace SetupCtrls {
+
 // A text label of the component model.
 class PLATFORM_EXPORT TLabel : public QLabel
 {
@@ -17,3 +19,5 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
 };
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include "TMenuItem.h"
 
+namespace SetupCtrls {
+
 TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {}
 
 int TMainMenu::count() const
@@ -31,3 +33,5 @@ void TMainMenu::insertComponent(QObject *child)
     if (auto *entry = qobject_cast<TMenuItem *>(child))
         add(entry);
 }
+
+} // namespace SetupCtrls

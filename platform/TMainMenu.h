@@ -6,6 +6,8 @@
 
 #include <QMenuBar>
 
+namespace SetupCtrls {
+
 class TMenuItem;
 
 // A form's menu bar; its top-level entries are TMenuItems.
@@ -23,3 +25,5 @@ public:
 
     void insertComponent(QObject *child) override;
 };
+
+} // namespace SetupCtrls

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TMemo.h"
 
+namespace SetupCtrls {
+
 TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), m_lines(new TStringList(this))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -40,3 +42,5 @@ void TMemo::takeText()
     m_lines->setStrings(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
     m_syncing = false;
 }
+
+} // namespace SetupCtrls

@@ -6,6 +6,8 @@
 
 #include <QPlainTextEdit>
 
+namespace SetupCtrls {
+
 // A multi-line text box whose text is its Lines.
 class PLATFORM_EXPORT TMemo : public QPlainTextEdit
 {
@@ -35,3 +37,5 @@ private:
     TScrollStyle m_scrollBars = ssNone;
     bool m_syncing = false;
 };
+
+} // namespace SetupCtrls

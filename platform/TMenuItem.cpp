@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace SetupCtrls {
+
 TMenuItem::TMenuItem(QObject *owner) : QAction(owner)
 {
     // Qt flips a checkable entry when it is chosen; here the check mark belongs to the program.
@@ -126,3 +128,5 @@ QMenu *TMenuItem::ensureMenu()
     }
     return m_menu.get();
 }
+
+} // namespace SetupCtrls

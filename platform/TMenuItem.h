@@ -12,6 +12,8 @@
 
 class QMenu;
 
+namespace SetupCtrls {
+
 // An entry of a main menu. An entry that holds entries shows them in a drop-down, created when
 // the first one is added.
 class PLATFORM_EXPORT TMenuItem : public QAction, public ComponentHost
@@ -62,3 +64,5 @@ private:
     int m_shortCut = 0;
     std::unique_ptr<QMenu> m_menu;
 };
+
+} // namespace SetupCtrls

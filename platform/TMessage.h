@@ -5,6 +5,8 @@
 
 #include <QEvent>
 
+namespace SetupCtrls {
+
 // A window message of the original platform, delivered as a Qt event of the same number and sent
 // synchronously with QCoreApplication::sendEvent.
 class PLATFORM_EXPORT TMessage : public QEvent
@@ -25,3 +27,5 @@ private:
     qintptr m_wParam;
     qintptr m_lParam;
 };
+
+} // namespace SetupCtrls

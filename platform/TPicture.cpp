@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+namespace SetupCtrls {
+
 namespace {
 
 QHash<QByteArray, TPicture::GraphicFactory> &graphicClasses()
@@ -80,3 +82,5 @@ void TPicture::registerGraphicClass(const QByteArray &className, GraphicFactory 
 {
     graphicClasses().insert(className, std::move(factory));
 }
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace SetupCtrls {
+
 // A picture holding at most one graphic. The form description stores it through the Data
 // property: the graphic's class name as a length-prefixed string, then the graphic's own data.
 class PLATFORM_EXPORT TPicture : public QObject
@@ -45,3 +47,5 @@ signals:
 private:
     std::unique_ptr<TGraphic> m_graphic;
 };
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+namespace SetupCtrls {
+
 TPopupMenu::TPopupMenu(QObject *owner) : QObject(owner), m_menu(std::make_unique<QMenu>()) {}
 
 TPopupMenu::~TPopupMenu() = default;
@@ -39,3 +41,5 @@ void TPopupMenu::insertComponent(QObject *child)
     else
         child->setParent(this);
 }
+
+} // namespace SetupCtrls

@@ -12,6 +12,9 @@
 
 class QMenu;
 class QPoint;
+
+namespace SetupCtrls {
+
 class TMenuItem;
 
 // A menu that pops up over a control whose PopupMenu names it, on a right click or the
@@ -52,3 +55,5 @@ private:
     TNotifyEvent m_onPopup;
     QPointer<QObject> m_popupComponent;
 };
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 TSizeConstraints::TSizeConstraints(QWidget *control) : QObject(control), m_control(control)
 {
     setObjectName(QStringLiteral("Constraints"));
@@ -64,3 +66,5 @@ void TSizeConstraints::apply()
     m_control->setMaximumSize(std::clamp(maxWidth, 0, QWIDGETSIZE_MAX),
                               std::clamp(maxHeight, 0, QWIDGETSIZE_MAX));
 }
+
+} // namespace SetupCtrls

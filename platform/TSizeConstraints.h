@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace SetupCtrls {
+
 // The size limits of a control; 0 is no limit. They hold every later resize, by code or by the
 // user, and a change applies at once.
 class PLATFORM_EXPORT TSizeConstraints : public QObject
@@ -41,3 +43,5 @@ private:
     int m_minHeight = 0;
     int m_minWidth = 0;
 };
+
+} // namespace SetupCtrls

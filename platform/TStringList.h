@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+namespace SetupCtrls {
+
 // An owned list of text lines, as a form description stores it: `Lines.Strings = ( 'a' 'b' )`.
 class PLATFORM_EXPORT TStringList : public QObject
 {
@@ -45,3 +47,5 @@ signals:
 private:
     QStringList m_strings;
 };
+
+} // namespace SetupCtrls

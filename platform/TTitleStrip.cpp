@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 TTitleStrip::TTitleStrip(QWidget *subWindow) : QWidget(subWindow), m_closeBox(new QToolButton(this))
 {
     setObjectName(QStringLiteral("TitleStrip"));
@@ -83,3 +85,5 @@ void TTitleStrip::mouseReleaseEvent(QMouseEvent *event)
         m_dragging = false;
     QWidget::mouseReleaseEvent(event);
 }
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 class QToolButton;
 
+namespace SetupCtrls {
+
 // The caption bar of a sub-window: shows the sub-window's title (the sub-window repaints the strip
 // when it changes), looks active while the sub-window is, moves the sub-window within the area
 // that holds it when dragged, and closes it with its close box.
@@ -40,3 +42,5 @@ private:
     // Where the drag grabbed the sub-window, in the sub-window's coordinates.
     QPoint m_grab;
 };
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace SetupCtrls {
+
 QWidget *firstTabStop(const QWidget &container)
 {
     // The whole chain is walked: an order set by hand may leave the container and come back.
@@ -14,3 +16,5 @@ QWidget *firstTabStop(const QWidget &container)
     }
     return nullptr;
 }
+
+} // namespace SetupCtrls

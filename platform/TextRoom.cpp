@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace SetupCtrls {
+
 namespace TextRoom {
 
 QSize fit(const QSize &area, const QSize &room, const std::function<int(int)> &heightFor)
@@ -65,3 +67,5 @@ int editorHeight(const QAbstractScrollArea &editor, const QTextDocument &text, i
 }
 
 } // namespace TextRoom
+
+} // namespace SetupCtrls

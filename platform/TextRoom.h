@@ -10,6 +10,8 @@
 class QAbstractScrollArea;
 class QTextDocument;
 
+namespace SetupCtrls {
+
 // How large a text area grows so that its whole text shows, where the screen has room.
 namespace TextRoom {
 
@@ -26,3 +28,5 @@ PLATFORM_EXPORT int editorHeight(const QAbstractScrollArea &editor, const QTextD
                                  int width);
 
 } // namespace TextRoom
+
+} // namespace SetupCtrls

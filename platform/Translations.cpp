@@ -6,6 +6,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+// Q_INIT_RESOURCE declares the function it calls where it stands: it must stand in the global
+// namespace, outside any other.
+static void initKitTranslations()
+{
+    Q_INIT_RESOURCE(kit_translations);
+}
+
+namespace SetupCtrls {
+
 namespace {
 
 const QString english = QStringLiteral("en");
@@ -53,7 +62,7 @@ void install(const QString &name, const QStringList &folders)
 
 QString Translations::load(const QString &catalogue)
 {
-    Q_INIT_RESOURCE(kit_translations);
+    initKitTranslations();
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString builtIn = QStringLiteral(":/i18n");
     const QString installed = installedFolder(programFolder, catalogue);
@@ -67,9 +76,9 @@ QString Translations::load(const QString &catalogue)
     // own way.
     install(QStringLiteral("qtbase_") + language,
             {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
-    const QString kit = QStringLiteral("setupctrls");
-    install(kit + u'_' + language,
-            {installed, installedFolder(programFolder, kit), QStringLiteral(":/setupctrls/i18n")});
+    install(QStringLiteral("setupctrls_") + language,
+            {installed, installedFolder(programFolder, QStringLiteral(SETUPCTRLS_DATA_DIR)),
+             QStringLiteral(":/setupctrls/i18n")});
     install(catalogue + u'_' + language, {installed, builtIn});
     return language;
 }
@@ -111,3 +120,5 @@ int Translations::rtfLanguageTag(const QLocale &language)
         return 1033;
     }
 }
+
+} // namespace SetupCtrls

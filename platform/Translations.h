@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace SetupCtrls {
+
 // The program in its user's language. load() picks the language from the user's locale and
 // installs, for that language, Qt's own catalogue (Qt's buttons and dialogs), the kit's and the
 // program's own; every text missing from them stays English. English is the language the texts
@@ -20,7 +22,7 @@
 // the program's resources ":/i18n/<catalogue>_<language>.qm" (setupctrls_add_translations in
 // CMake), which also stand in for an installed catalogue that does not load. The kit's own
 // catalogues are looked for in the program's folder, then in
-// <prefix>/share/setupctrls/translations/, then in the kit's resources.
+// <prefix>/share/setupctrls<SONAME's number>/translations/, then in the kit's resources.
 class PLATFORM_EXPORT Translations
 {
 public:
@@ -42,3 +44,5 @@ public:
     // tag of their own here.
     static int rtfLanguageTag(const QLocale &language);
 };
+
+} // namespace SetupCtrls

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 
+using namespace SetupCtrls;
+
 namespace {
 constexpr int NameRole = Qt::UserRole;
 }

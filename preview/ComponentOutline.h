@@ -14,7 +14,7 @@ class ComponentOutline : public QTreeWidget
 public:
     explicit ComponentOutline(QWidget *parent = nullptr);
 
-    void showTree(const FormTree::ObjectNode &root);
+    void showTree(const SetupCtrls::FormTree::ObjectNode &root);
     // Makes the object's row current without telling.
     void select(const QByteArray &name);
 
@@ -22,7 +22,7 @@ signals:
     void selectRequested(const QByteArray &name);
 
 private:
-    void addNode(QTreeWidgetItem *parent, const FormTree::ObjectNode &node);
+    void addNode(QTreeWidgetItem *parent, const SetupCtrls::FormTree::ObjectNode &node);
 
     bool m_filling = false;
 };

@@ -2,9 +2,12 @@
 #include "ComponentTree.h"
 
 #include "ClassRegistry.h"
+#include "FormClassName.h"
 #include "PublishedProperties.h"
 
 #include <QHeaderView>
+
+using namespace SetupCtrls;
 
 ComponentTree::ComponentTree(QWidget *parent) : QTreeWidget(parent)
 {
@@ -27,7 +30,7 @@ void ComponentTree::showForm(const QObject *root, const PreviewText &description
 QTreeWidgetItem *ComponentTree::addComponent(QTreeWidgetItem *parent, const QObject *component)
 {
     const QStringList columns{component->objectName(),
-                              QString::fromLatin1(component->metaObject()->className())};
+                              QString::fromLatin1(formClassName(*component->metaObject()))};
     auto *item = parent ? new QTreeWidgetItem(parent, columns) : new QTreeWidgetItem(this, columns);
     addProperties(item, component, 0);
     return item;
@@ -56,7 +59,7 @@ void ComponentTree::addChildren(QTreeWidgetItem *item, const QObject *object)
 {
     for (const QObject *child : object->children()) {
         const bool component = !child->objectName().isEmpty() &&
-                               ClassRegistry::contains(child->metaObject()->className());
+                               ClassRegistry::contains(formClassName(*child->metaObject()));
         if (component) {
             QTreeWidgetItem *childItem = addComponent(item, child);
             addChildren(childItem, child);

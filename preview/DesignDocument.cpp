@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+using namespace SetupCtrls;
+
 using namespace MessageBoxFlags;
 
 DesignDocument::DesignDocument(const QString &path, QObject *parent) : QObject(parent), m_file(path)

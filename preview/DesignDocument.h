@@ -33,7 +33,7 @@ public:
 
     // For the edit commands: makes the changes, in order, or their inverses, last first.
     enum class Direction { Forward, Backward };
-    void applyChanges(const QList<FormTextEditor::Change> &changes, Direction direction,
+    void applyChanges(const QList<SetupCtrls::FormTextEditor::Change> &changes, Direction direction,
                       const QByteArray &selection);
 
 signals:

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace SetupCtrls;
+
 using FormTree::ObjectNode;
 
 namespace DesignEdits {

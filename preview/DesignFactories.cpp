@@ -4,6 +4,8 @@
 #include "ClassRegistry.h"
 #include "ComponentState.h"
 
+using namespace SetupCtrls;
+
 namespace DesignFactories {
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace SetupCtrls;
+
 namespace DesignSchema {
 
 FormSchema::Schema load(QString &file)

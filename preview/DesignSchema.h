@@ -11,6 +11,6 @@ namespace DesignSchema {
 
 // The file given, else the kit's own: in the build tree beside the program, or where the kit
 // installs it. Sets `file` to the one read; throws FormError when none reads.
-FormSchema::Schema load(QString &file);
+SetupCtrls::FormSchema::Schema load(QString &file);
 
 } // namespace DesignSchema

@@ -8,6 +8,7 @@
 #include "DesignEdits.h"
 #include "DesignFactories.h"
 #include "DesignSurface.h"
+#include "FormClassName.h"
 #include "FormError.h"
 #include "FormTextEditor.h"
 #include "FormTextParser.h"
@@ -40,6 +41,8 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+
+using namespace SetupCtrls;
 
 using namespace MessageBoxFlags;
 using FormTree::ObjectNode;
@@ -76,7 +79,7 @@ bool sameOwnProperties(const ObjectNode &a, const ObjectNode &b)
 bool isComponent(const QObject *object)
 {
     return !object->objectName().isEmpty() &&
-           ClassRegistry::contains(object->metaObject()->className());
+           ClassRegistry::contains(formClassName(*object->metaObject()));
 }
 
 // The components read into a form that lie in no other component.
@@ -665,7 +668,7 @@ void DesignWindow::insertAt(const QByteArray &entry, std::optional<QPoint> point
     const QByteArrayList parts = entry.split(':');
     const QByteArray className = parts.front();
     const QByteArray type = parts.value(1);
-    const bool marker = className == TBoardHighlight::staticMetaObject.className();
+    const bool marker = className == formClassName(TBoardHighlight::staticMetaObject);
     QWidget *container = m_form->clientArea();
     QByteArray containerName = m_tree->name;
     if (marker) {

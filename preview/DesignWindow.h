@@ -14,11 +14,14 @@
 #include <optional>
 
 class ComponentOutline;
-class TBoardHighlight;
 class ComponentPalette;
-class FormTextEditor;
 class PropertyEditor;
 class QLabel;
+
+namespace SetupCtrls {
+class FormTextEditor;
+class TBoardHighlight;
+} // namespace SetupCtrls
 
 // The form designer: the form being designed in a window of its own, as its program shows it
 // but with every component in design mode and a design surface over it, and this window beside
@@ -36,7 +39,8 @@ public:
     static const QByteArray CalibrationMarker;
     static const QByteArray Panel;
 
-    DesignWindow(const QString &path, const FormSchema::Schema &schema, QWidget *parent = nullptr);
+    DesignWindow(const QString &path, const SetupCtrls::FormSchema::Schema &schema,
+                 QWidget *parent = nullptr);
     ~DesignWindow() override;
 
     // The form being designed; null while no version of the file has loaded.
@@ -78,7 +82,7 @@ private:
     void refresh(const QByteArray &selection);
     // Reads the text into the form, keeping its window when the form's own properties stay as
     // they were; false, with the fault in m_error, when the reader refuses it.
-    bool load(const QByteArray &text, const FormTree::ObjectNode &tree);
+    bool load(const QByteArray &text, const SetupCtrls::FormTree::ObjectNode &tree);
     // The fault the reader finds, "Line n: ..."; empty when the text read.
     QString readInto(TPreviewForm *form, const QByteArray &text) const;
     void showForm(TPreviewForm *form);
@@ -93,7 +97,8 @@ private:
     QObject *objectOf(const QByteArray &name) const;
     QWidget *controlOf(const QByteArray &name) const;
     QList<QWidget *> selectableControls() const;
-    bool edit(const QString &description, const std::function<void(FormTextEditor &)> &change,
+    bool edit(const QString &description,
+              const std::function<void(SetupCtrls::FormTextEditor &)> &change,
               const QByteArray &selectionAfter, int mergeId = -1);
     void refuse(const QString &message);
     void place(QWidget *control, const QRect &from, const QRect &to, bool byKeyboard);
@@ -104,10 +109,10 @@ private:
     void insertAt(const QByteArray &entry, std::optional<QPoint> point);
     void switchWindows();
 
-    FormSchema::Schema m_schema;
+    SetupCtrls::FormSchema::Schema m_schema;
     DesignDocument *m_document;
     // The text the form was last read from, and its tree.
-    std::optional<FormTree::ObjectNode> m_tree;
+    std::optional<SetupCtrls::FormTree::ObjectNode> m_tree;
     QByteArray m_shownText;
     QPointer<TPreviewForm> m_form;
     // The same, as the event filter compares them with what it sees.
@@ -115,7 +120,7 @@ private:
     QPointer<DesignSurface> m_surface;
     QPointer<TPreviewForm> m_program;
     // The marker of the program's view whose popup opens once it is painted.
-    QPointer<TBoardHighlight> m_popupMarker;
+    QPointer<SetupCtrls::TBoardHighlight> m_popupMarker;
     QByteArray m_selection;
     QString m_error;
     bool m_loadFailed = false;

@@ -2,6 +2,7 @@
 #include "PreviewLoader.h"
 
 #include "ClassRegistry.h"
+#include "FormClassName.h"
 #include "FormFile.h"
 #include "FormReader.h"
 #include "PublishedProperties.h"
@@ -12,12 +13,14 @@
 
 #include <memory>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QMetaObject *metaObjectOf(const QByteArray &className)
 {
     static QHash<QByteArray, const QMetaObject *> known{
-        {TPreviewForm::staticMetaObject.className(), &TPreviewForm::staticMetaObject}};
+        {formClassName(TPreviewForm::staticMetaObject), &TPreviewForm::staticMetaObject}};
     if (const auto it = known.constFind(className); it != known.constEnd())
         return *it;
     // The registry makes objects, not meta-objects; one throw-away instance tells.
@@ -52,7 +55,7 @@ std::optional<QByteArray> readFile(const QString &path, QString &error)
 PreviewText read(TPreviewForm *form, const QByteArray &description, const QString &sourceName)
 {
     PreviewText prepared =
-        PreviewText::prepare(description, TPreviewForm::staticMetaObject.className(), isEvent);
+        PreviewText::prepare(description, formClassName(TPreviewForm::staticMetaObject), isEvent);
     FormReader::read(form, prepared.text, sourceName);
     return prepared;
 }

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 
+using namespace SetupCtrls;
+
 PreviewWindow::PreviewWindow(const QString &path, QWidget *parent)
     : QMainWindow(parent), m_file(path), m_errorLabel(new QLabel), m_tree(new ComponentTree)
 {

@@ -23,6 +23,8 @@
 
 #include <limits>
 
+using namespace SetupCtrls;
+
 using FormSchema::Property;
 
 const QByteArray PropertyEditor::NamePath = QByteArrayLiteral("Name");

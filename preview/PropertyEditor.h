@@ -65,7 +65,7 @@ private:
     {
         QByteArray component;
         QByteArray path;
-        FormSchema::Property::Kind kind = FormSchema::Property::Unsupported;
+        SetupCtrls::FormSchema::Property::Kind kind = SetupCtrls::FormSchema::Property::Unsupported;
         QString text;
     };
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace SetupCtrls;
+
 using FormSchema::Property;
 
 namespace PropertyRows {

@@ -2,12 +2,15 @@
 #include "PublishedProperties.h"
 
 #include "ClassRegistry.h"
+#include "FormClassName.h"
 #include "FormRegistry.h"
 
 #include <QMetaEnum>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+
+using namespace SetupCtrls;
 
 namespace PublishedProperties {
 
@@ -46,7 +49,7 @@ QString typeText(const QMetaProperty &property)
 {
     if (isEvent(property))
         return QStringLiteral("event");
-    QString type = QString::fromLatin1(property.typeName());
+    QString type = QString::fromLatin1(formClassName(property.typeName()));
     if (type.endsWith(QLatin1Char('*')))
         type.chop(1);
     return type.trimmed();
@@ -59,7 +62,7 @@ QObject *ownedObject(const QObject *component, const QMetaProperty &property)
     // A component the description names is referred to, even where the component is its owner.
     QObject *object = property.read(component).value<QObject *>();
     return object && object->parent() == component &&
-                   !ClassRegistry::contains(object->metaObject()->className())
+                   !ClassRegistry::contains(formClassName(*object->metaObject()))
                ? object
                : nullptr;
 }
@@ -83,7 +86,7 @@ QString valueText(const QObject *component, const QMetaProperty &property)
             return {};
         if (ownedObject(component, property))
             return QStringLiteral("(%1)").arg(
-                QString::fromLatin1(object->metaObject()->className()));
+                QString::fromLatin1(formClassName(*object->metaObject())));
         return object->objectName();
     }
     switch (value.metaType().id()) {

@@ -4,6 +4,8 @@
 #include "ExceptionReport.h"
 #include "support/TSetupSupporter.h"
 
+using namespace SetupCtrls;
+
 TPreviewForm::TPreviewForm(QWidget *parent, Supporters supporters) : TForm(parent)
 {
     if (supporters == WithSupporters)

@@ -6,7 +6,7 @@
 // The root of a previewed form description. It does what every program's main window does with
 // its setup supporters, Startup at the first activation, unless told not to, and has no handlers
 // of its own.
-class TPreviewForm : public TForm
+class TPreviewForm : public SetupCtrls::TForm
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TextEditCommand.h"
 
+using namespace SetupCtrls;
+
 TextEditCommand::TextEditCommand(DesignDocument *document, const QString &text,
                                  const QList<FormTextEditor::Change> &changes,
                                  const QByteArray &selectionBefore,

@@ -14,8 +14,9 @@ public:
     // Edits of the same mergeId and the same component merge into one (a run of moves by the
     // keyboard); -1 never merges.
     TextEditCommand(DesignDocument *document, const QString &text,
-                    const QList<FormTextEditor::Change> &changes, const QByteArray &selectionBefore,
-                    const QByteArray &selectionAfter, int mergeId = -1);
+                    const QList<SetupCtrls::FormTextEditor::Change> &changes,
+                    const QByteArray &selectionBefore, const QByteArray &selectionAfter,
+                    int mergeId = -1);
 
     void redo() override;
     void undo() override;
@@ -27,7 +28,7 @@ public:
 
 private:
     DesignDocument *m_document;
-    QList<FormTextEditor::Change> m_changes;
+    QList<SetupCtrls::FormTextEditor::Change> m_changes;
     QByteArray m_selectionBefore;
     QByteArray m_selectionAfter;
     int m_mergeId;

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("setup-form-preview"));

@@ -29,6 +29,16 @@ packages=()
 names=()
 for deb in "${debs[@]}"; do
     [[ $deb == *-dbgsym_* ]] && continue
+    # The library package of one SONAME installs beside another's (Debian Policy 8.2): each of its
+    # files but its documents is named with its number.
+    if [[ $(dpkg-deb --field "$deb" Package) =~ ^libsetupctrls([0-9]+)$ ]]; then
+        number=${BASH_REMATCH[1]}
+        unversioned=$(dpkg-deb --fsys-tarfile "$deb" | tar -t |
+            awk -v n="$number" '!/\/$/ && !/^\.\/usr\/share\/(doc|lintian)\// &&
+                                $0 !~ "[^0-9]" n "([/.]|$)"')
+        [ -z "$unversioned" ] || die "the library package's files not named with its SONAME's" \
+            "number, in the way of the next one's: $unversioned"
+    fi
     packages+=("$deb")
     names+=("$(dpkg-deb --field "$deb" Package)")
 done

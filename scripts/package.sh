@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # package.sh [DIR [cmake options...]]: builds the Debian packages of debian/ (setup-utility,
-# libsetupctrls1, libsetupctrls-dev, setupctrls-dev-tools and their debugging symbols) with
+# libsetupctrls2, libsetupctrls-dev, setupctrls-dev-tools and their debugging symbols) with
 # dpkg-buildpackage, in the build folder DIR (build-deb/ unless given, inside the project so that
 # the debugging information names no folder of this machine) and puts them there; prints their
 # paths. The tests are built, and run, unless DEB_BUILD_OPTIONS says nocheck; the cmake options

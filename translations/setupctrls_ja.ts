@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>AboutDialog</name>
+    <name>SetupCtrls::AboutDialog</name>
     <message>
         <source>About %1</source>
         <translation>%1について</translation>
@@ -25,7 +25,7 @@
     </message>
 </context>
 <context>
-    <name>AddressEntry</name>
+    <name>SetupCtrls::AddressEntry</name>
     <message>
         <source>The card takes %1.</source>
         <translation>カードは %1 を使用します。</translation>
@@ -71,7 +71,7 @@
     </message>
 </context>
 <context>
-    <name>AddressRanges</name>
+    <name>SetupCtrls::AddressRanges</name>
     <message>
         <source>the second IDE controller</source>
         <translation>セカンダリ IDE コントローラ</translation>
@@ -135,7 +135,7 @@
     </message>
 </context>
 <context>
-    <name>BaseAddressEntry</name>
+    <name>SetupCtrls::BaseAddressEntry</name>
     <message>
         <source>%1: the lowest address is %2.</source>
         <translation>%1: 最小のアドレスは %2 です。</translation>
@@ -150,7 +150,7 @@
     </message>
 </context>
 <context>
-    <name>FormFile</name>
+    <name>SetupCtrls::FormFile</name>
     <message>
         <source>is a folder, not a file</source>
         <translation>ファイルではなくフォルダです</translation>
@@ -165,14 +165,14 @@
     </message>
 </context>
 <context>
-    <name>FormReader</name>
+    <name>SetupCtrls::FormReader</name>
     <message>
         <source>line %1</source>
         <translation>%1 行目</translation>
     </message>
 </context>
 <context>
-    <name>HighlightAccessible</name>
+    <name>SetupCtrls::HighlightAccessible</name>
     <message>
         <source>Options spot</source>
         <translation>オプションの箇所</translation>
@@ -187,7 +187,7 @@
     </message>
 </context>
 <context>
-    <name>HighlightMenu</name>
+    <name>SetupCtrls::HighlightMenu</name>
     <message>
         <source>&amp;Options</source>
         <translation>オプション(&amp;O)</translation>
@@ -202,7 +202,7 @@
     </message>
 </context>
 <context>
-    <name>MenuText</name>
+    <name>SetupCtrls::MenuText</name>
     <message>
         <source>&amp;Help</source>
         <extracomment>The caption of the Help menu of a program&apos;s form, in this language: the kit&apos;s menus go before it and About into it.</extracomment>
@@ -210,14 +210,14 @@
     </message>
 </context>
 <context>
-    <name>ProgramIdentity</name>
+    <name>SetupCtrls::ProgramIdentity</name>
     <message>
         <source>Built on the %1 component library %2 and on Qt %3.</source>
         <translation>コンポーネントライブラリ %1 %2 と Qt %3 で構築されています。</translation>
     </message>
 </context>
 <context>
-    <name>SettingsSheet</name>
+    <name>SetupCtrls::SettingsSheet</name>
     <message>
         <source>Base address %1h (%2)</source>
         <translation>ベースアドレス %1h (%2)</translation>
@@ -295,7 +295,7 @@
     </message>
 </context>
 <context>
-    <name>SettingsSheetMenu</name>
+    <name>SetupCtrls::SettingsSheetMenu</name>
     <message>
         <source>&amp;Print Settings…</source>
         <translation>設定を印刷(&amp;P)…</translation>
@@ -326,7 +326,7 @@
     </message>
 </context>
 <context>
-    <name>TBaseAddress</name>
+    <name>SetupCtrls::TBaseAddress</name>
     <message>
         <source>Address switch</source>
         <translation>アドレススイッチ</translation>
@@ -367,7 +367,7 @@
     </message>
 </context>
 <context>
-    <name>TBoardHighlight</name>
+    <name>SetupCtrls::TBoardHighlight</name>
     <message>
         <source>%1 has already been assigned to %2.</source>
         <translation>%1 は既に %2 に割り当てられています。</translation>
@@ -386,7 +386,7 @@
     </message>
 </context>
 <context>
-    <name>TCardHostForm</name>
+    <name>SetupCtrls::TCardHostForm</name>
     <message>
         <source>no driver</source>
         <translation>ドライバなし</translation>
@@ -405,7 +405,7 @@
     </message>
 </context>
 <context>
-    <name>THelpForm</name>
+    <name>SetupCtrls::THelpForm</name>
     <message>
         <source>Instructions for Settings utility</source>
         <translation>設定ユーティリティの使い方</translation>
@@ -495,7 +495,7 @@
     </message>
 </context>
 <context>
-    <name>TPCIForm</name>
+    <name>SetupCtrls::TPCIForm</name>
     <message>
         <source>%1 Cards installed</source>
         <translation>取り付けられている %1 カード</translation>
@@ -515,7 +515,7 @@
     </message>
 </context>
 <context>
-    <name>TPopupForm</name>
+    <name>SetupCtrls::TPopupForm</name>
     <message>
         <source>Previous</source>
         <translation>前へ</translation>
@@ -530,14 +530,14 @@
     </message>
 </context>
 <context>
-    <name>TSetupMainForm</name>
+    <name>SetupCtrls::TSetupMainForm</name>
     <message>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
 </context>
 <context>
-    <name>TSetupSupporter</name>
+    <name>SetupCtrls::TSetupSupporter</name>
     <message>
         <source>Unknown exception</source>
         <translation>不明な例外</translation>
@@ -595,7 +595,7 @@ The caption of the File menu of a program&apos;s form, in this language: the ins
     </message>
 </context>
 <context>
-    <name>TTechForm</name>
+    <name>SetupCtrls::TTechForm</name>
     <message>
         <source>Technical Support</source>
         <translation>テクニカルサポート</translation>
@@ -616,14 +616,14 @@ The caption of the File menu of a program&apos;s form, in this language: the ins
     </message>
 </context>
 <context>
-    <name>TTitleStrip</name>
+    <name>SetupCtrls::TTitleStrip</name>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
 </context>
 <context>
-    <name>VORDRV</name>
+    <name>SetupCtrls::VORDRV</name>
     <message>
         <source>card driver library VORDRV cannot be loaded: %1</source>
         <extracomment>%1 is the dynamic loader&apos;s reason.</extracomment>

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QStatusTipEvent>
 
+namespace SetupCtrls {
+
 using AddressRanges::Range;
 
 namespace {
@@ -41,10 +43,11 @@ QString named(const QList<Range> &ranges)
 {
     QStringList names;
     for (const Range &range : ranges)
-        names << QCoreApplication::translate("AddressEntry", "%1 (%2)",
+        names << QCoreApplication::translate("SetupCtrls::AddressEntry", "%1 (%2)",
                                              "a range's name, then its addresses")
                      .arg(range.name, AddressRanges::rangeText(range.first, range.last));
-    return names.join(QCoreApplication::translate("AddressEntry", ", ", "between two ranges"));
+    return names.join(
+        QCoreApplication::translate("SetupCtrls::AddressEntry", ", ", "between two ranges"));
 }
 
 } // namespace
@@ -159,7 +162,8 @@ QString AddressEntry::briefFor(int base, int count, const QString &correction,
         if (!names.contains(range.name))
             names << range.name;
     }
-    const QString between = QCoreApplication::translate("AddressEntry", ", ", "between two ranges");
+    const QString between =
+        QCoreApplication::translate("SetupCtrls::AddressEntry", ", ", "between two ranges");
     if (!names.isEmpty() && !found.free.isEmpty())
         return tr("Clashes with %1; free: %2").arg(names.join(between), found.free.join(between));
     if (!names.isEmpty())
@@ -243,3 +247,5 @@ bool AddressEntry::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace SetupCtrls

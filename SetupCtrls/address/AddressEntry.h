@@ -11,6 +11,9 @@
 #include <functional>
 
 class QLineEdit;
+
+namespace SetupCtrls {
+
 class SpokenNotice;
 class TBaseAddress;
 
@@ -93,3 +96,5 @@ private:
     QString m_ownToolTip;
     bool m_edited = false;
 };
+
+} // namespace SetupCtrls

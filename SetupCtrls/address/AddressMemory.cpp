@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSettings>
 
+namespace SetupCtrls {
+
 namespace {
 
 QLineEdit *fieldBeside(const TBaseAddress &drawing)
@@ -141,3 +143,5 @@ void AddressMemory::keep(AddressEntry &entry, const QString &address)
     kept->setValue(key(entry, "BaseAddress"), address);
     kept->setValue(key(entry, "AppliedAt"), now.toString(Qt::ISODate));
 }
+
+} // namespace SetupCtrls

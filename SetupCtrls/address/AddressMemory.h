@@ -10,8 +10,11 @@
 
 #include <memory>
 
-class AddressEntry;
 class QSettings;
+
+namespace SetupCtrls {
+
+class AddressEntry;
 
 // The last base address the user applied on each switch drawing of a main window, kept per card
 // model in the user's settings under the program's application id, and shown again at the next
@@ -52,3 +55,5 @@ private:
     // The file could not be read when the window was attached, and has not been set aside.
     bool m_unreadable = false;
 };
+
+} // namespace SetupCtrls

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+namespace SetupCtrls {
+
 namespace AddressRanges {
 
 namespace {
@@ -17,21 +19,21 @@ struct Usual
 
 // One table for every caller; the names are translated where they are shown.
 constexpr Usual usualRanges[] = {
-    {0x170, 0x177, QT_TRANSLATE_NOOP("AddressRanges", "the second IDE controller")},
-    {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("AddressRanges", "the first IDE controller")},
-    {0x200, 0x207, QT_TRANSLATE_NOOP("AddressRanges", "the game port")},
-    {0x220, 0x22F, QT_TRANSLATE_NOOP("AddressRanges", "a sound card")},
-    {0x240, 0x24F, QT_TRANSLATE_NOOP("AddressRanges", "a sound card")},
-    {0x278, 0x27F, QT_TRANSLATE_NOOP("AddressRanges", "LPT2")},
-    {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("AddressRanges", "COM4")},
-    {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("AddressRanges", "COM2")},
-    {0x300, 0x31F, QT_TRANSLATE_NOOP("AddressRanges", "network and prototype cards")},
-    {0x330, 0x331, QT_TRANSLATE_NOOP("AddressRanges", "MIDI")},
-    {0x378, 0x37F, QT_TRANSLATE_NOOP("AddressRanges", "LPT1")},
-    {0x388, 0x38B, QT_TRANSLATE_NOOP("AddressRanges", "FM synthesis")},
-    {0x3B0, 0x3DF, QT_TRANSLATE_NOOP("AddressRanges", "the video card")},
-    {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("AddressRanges", "COM3")},
-    {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("AddressRanges", "the floppy controller")},
+    {0x170, 0x177, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "the second IDE controller")},
+    {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "the first IDE controller")},
+    {0x200, 0x207, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "the game port")},
+    {0x220, 0x22F, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "a sound card")},
+    {0x240, 0x24F, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "a sound card")},
+    {0x278, 0x27F, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "LPT2")},
+    {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "COM4")},
+    {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "COM2")},
+    {0x300, 0x31F, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "network and prototype cards")},
+    {0x330, 0x331, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "MIDI")},
+    {0x378, 0x37F, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "LPT1")},
+    {0x388, 0x38B, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "FM synthesis")},
+    {0x3B0, 0x3DF, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "the video card")},
+    {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "COM3")},
+    {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("SetupCtrls::AddressRanges", "the floppy controller")},
 };
 
 int indentOf(const QByteArray &line)
@@ -48,7 +50,8 @@ QList<Range> usual()
 {
     QList<Range> ranges;
     for (const Usual &u : usualRanges)
-        ranges.append({u.first, u.last, QCoreApplication::translate("AddressRanges", u.name)});
+        ranges.append(
+            {u.first, u.last, QCoreApplication::translate("SetupCtrls::AddressRanges", u.name)});
     return ranges;
 }
 
@@ -117,8 +120,11 @@ std::optional<int> nearestFree(int base, int step, int count, const QList<Range>
 
 QString rangeText(int first, int last)
 {
-    return QCoreApplication::translate("AddressRanges", "%1h–%2h", "a range of I/O addresses")
+    return QCoreApplication::translate("SetupCtrls::AddressRanges", "%1h–%2h",
+                                       "a range of I/O addresses")
         .arg(QString::number(first, 16).toUpper(), QString::number(last, 16).toUpper());
 }
 
 } // namespace AddressRanges
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // The I/O addresses that a PC usually has taken, and which of them a card's range meets.
 namespace AddressRanges {
 
@@ -51,3 +53,5 @@ nearestFree(int base, int step, int count, const QList<Range> &taken, int lowest
 SETUPCTRLS_EXPORT QString rangeText(int first, int last);
 
 } // namespace AddressRanges
+
+} // namespace SetupCtrls

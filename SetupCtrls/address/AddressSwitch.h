@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+namespace SetupCtrls {
+
 // Types shared by the address switch drawing and the base-address entry.
 namespace AddressSwitch {
 Q_NAMESPACE_EXPORT(SETUPCTRLS_EXPORT)
@@ -14,3 +16,5 @@ enum TOrientationType : quint8 { otUp, otDown, otLeft, otRight };
 Q_ENUM_NS(TOrientationType)
 
 } // namespace AddressSwitch
+
+} // namespace SetupCtrls

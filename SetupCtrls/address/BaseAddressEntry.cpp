@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 namespace BaseAddressEntry {
 
 namespace {
@@ -65,12 +67,15 @@ QString correction(const QString &text)
         return {};
     const QString change = text.trimmed() + QStringLiteral(" → ") + hex(r.address);
     if (r.rounded < MinAddress)
-        return QCoreApplication::translate("BaseAddressEntry", "%1: the lowest address is %2.")
+        return QCoreApplication::translate("SetupCtrls::BaseAddressEntry",
+                                           "%1: the lowest address is %2.")
             .arg(change, hex(MinAddress));
     if (r.rounded > MaxAddress)
-        return QCoreApplication::translate("BaseAddressEntry", "%1: the highest address is %2.")
+        return QCoreApplication::translate("SetupCtrls::BaseAddressEntry",
+                                           "%1: the highest address is %2.")
             .arg(change, hex(MaxAddress));
-    return QCoreApplication::translate("BaseAddressEntry", "%1: addresses are multiples of 8.")
+    return QCoreApplication::translate("SetupCtrls::BaseAddressEntry",
+                                       "%1: addresses are multiples of 8.")
         .arg(change);
 }
 
@@ -91,3 +96,5 @@ void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key)
 }
 
 } // namespace BaseAddressEntry
+
+} // namespace SetupCtrls

@@ -7,6 +7,9 @@
 #include <QString>
 
 class QLineEdit;
+
+namespace SetupCtrls {
+
 class TBaseAddress;
 
 // The base-address entry field: only hexadecimal digits can be typed into it, and Enter turns
@@ -38,3 +41,5 @@ SETUPCTRLS_EXPORT QString correction(const QString &text);
 SETUPCTRLS_EXPORT void keyPress(QLineEdit &field, TBaseAddress &drawing, QChar &key);
 
 } // namespace BaseAddressEntry
+
+} // namespace SetupCtrls

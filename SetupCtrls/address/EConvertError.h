@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 // The conversion error of the component model: a text that does not read as the number it
 // should. Escaping a form description it becomes a FormError naming the line; escaping an edit
 // box's key handler it goes to the application's standard exception report.
@@ -22,3 +24,5 @@ public:
 private:
     QString m_message;
 };
+
+} // namespace SetupCtrls

@@ -3,11 +3,14 @@
 
 #include <QAccessibleWidget>
 
+namespace SetupCtrls {
+
 namespace {
 
 QAccessibleInterface *notification(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SpokenNotice") && object && object->isWidgetType())
+    if (className == QLatin1String(SpokenNotice::staticMetaObject.className()) && object &&
+        object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -42,3 +45,5 @@ void SpokenNotice::say(const QString &text)
     setAccessibleName(text);
     show();
 }
+
+} // namespace SetupCtrls

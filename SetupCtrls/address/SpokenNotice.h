@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+namespace SetupCtrls {
+
 // A notice for screen readers only, with no size on the screen: each say() shows it anew as a
 // notification, which a reader speaks whatever control has the focus (Orca speaks a changed
 // description or name only of the focused control, and Qt 6.4 has no announcement event).
@@ -18,3 +20,5 @@ public:
     // Makes a reader speak `text`, also when it is the text spoken last.
     void say(const QString &text);
 };
+
+} // namespace SetupCtrls

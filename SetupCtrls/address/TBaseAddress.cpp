@@ -13,6 +13,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 using namespace AddressSwitch;
 
 namespace {
@@ -342,3 +344,5 @@ void TBaseAddress::paintEvent(QPaintEvent *)
     QPainter(this).drawImage(0, 0, picture);
     m_painted = true;
 }
+
+} // namespace SetupCtrls

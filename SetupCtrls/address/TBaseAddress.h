@@ -13,6 +13,8 @@
 
 class QPainter;
 
+namespace SetupCtrls {
+
 // A picture of the card's I/O-address DIP switch set for one base address: a black body with
 // "ON" in its corner, a grey well per switch with a rocker at the ON or the OFF edge, and a green
 // strip naming each switch's address line. The switches carry address lines 10 - NumSwitches to
@@ -23,13 +25,14 @@ class SETUPCTRLS_EXPORT TBaseAddress : public QWidget, public TControl
     Q_PROPERTY(int SwitchColor READ SwitchColor WRITE setSwitchColor)
     Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE setOnIsOne)
     Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE setLeftToRight)
-    Q_PROPERTY(AddressSwitch::TOrientationType Orientation READ Orientation WRITE setOrientation)
+    Q_PROPERTY(SetupCtrls::AddressSwitch::TOrientationType Orientation READ Orientation WRITE
+                   setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
     Q_PROPERTY(int PortCount READ PortCount WRITE setPortCount)
     Q_PROPERTY(TStringList *KnownRanges READ KnownRanges WRITE setKnownRanges)
-    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
-    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(SetupCtrls::Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(SetupCtrls::Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
@@ -153,3 +156,5 @@ private:
     bool m_swapPending = false;
     bool m_painted = false;
 };
+
+} // namespace SetupCtrls

@@ -6,6 +6,8 @@
 #include <QLatin1String>
 #include <QObject>
 
+namespace SetupCtrls {
+
 // The kinds of spot a marker shows, shared by the marker, its ring images, its menus, its popup
 // and what a screen reader hears of it.
 namespace Highlight {
@@ -32,3 +34,5 @@ inline QLatin1String typeWord(THighlightType type)
 }
 
 } // namespace Highlight
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+namespace SetupCtrls {
+
 namespace {
 QAccessibleInterface *createFor(const QString &, QObject *object)
 {
@@ -75,13 +77,13 @@ QString HighlightAccessible::spotWord(Highlight::THighlightType type)
 {
     switch (type) {
     case Highlight::htOptions:
-        return QCoreApplication::translate("HighlightAccessible", "Options spot");
+        return QCoreApplication::translate("SetupCtrls::HighlightAccessible", "Options spot");
     case Highlight::htCalibration:
-        return QCoreApplication::translate("HighlightAccessible", "Calibration spot");
+        return QCoreApplication::translate("SetupCtrls::HighlightAccessible", "Calibration spot");
     case Highlight::htSettings:
         break;
     }
-    return QCoreApplication::translate("HighlightAccessible", "Settings spot");
+    return QCoreApplication::translate("SetupCtrls::HighlightAccessible", "Settings spot");
 }
 
 void HighlightAccessible::install()
@@ -92,3 +94,5 @@ void HighlightAccessible::install()
     }();
     Q_UNUSED(installed);
 }
+
+} // namespace SetupCtrls

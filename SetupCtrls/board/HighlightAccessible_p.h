@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+namespace SetupCtrls {
+
 class TBoardHighlight;
 
 // What a screen reader learns of a marker: a button named after its title, checked while its
@@ -30,3 +32,5 @@ private:
     static QString spotWord(Highlight::THighlightType type);
     TBoardHighlight *marker() const;
 };
+
+} // namespace SetupCtrls

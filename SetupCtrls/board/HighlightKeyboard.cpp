@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <numeric>
 
+namespace SetupCtrls {
+
 namespace HighlightKeyboard {
 
 QList<int> readingOrder(const QList<QRect> &places)
@@ -110,3 +112,5 @@ void paintIndicator(QPainter &painter, const QRect &rect)
 }
 
 } // namespace HighlightKeyboard
+
+} // namespace SetupCtrls

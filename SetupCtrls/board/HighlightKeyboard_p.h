@@ -9,6 +9,9 @@
 class QKeyEvent;
 class QPainter;
 class QWidget;
+
+namespace SetupCtrls {
+
 class TourStop;
 
 // The markers for a keyboard user: the order Tab walks them in, which focus changes act as the
@@ -36,3 +39,5 @@ bool showsIndicator(const QWidget &marker);
 void paintIndicator(QPainter &painter, const QRect &rect);
 
 } // namespace HighlightKeyboard
+
+} // namespace SetupCtrls

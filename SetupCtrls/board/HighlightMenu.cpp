@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 namespace HighlightMenu {
 
 namespace {
@@ -47,13 +49,13 @@ QString typeMenuCaption(THighlightType type)
 {
     switch (type) {
     case Highlight::htOptions:
-        return QCoreApplication::translate("HighlightMenu", "&Options");
+        return QCoreApplication::translate("SetupCtrls::HighlightMenu", "&Options");
     case Highlight::htCalibration:
-        return QCoreApplication::translate("HighlightMenu", "&Calibration");
+        return QCoreApplication::translate("SetupCtrls::HighlightMenu", "&Calibration");
     case Highlight::htSettings:
         break;
     }
-    return QCoreApplication::translate("HighlightMenu", "&Settings");
+    return QCoreApplication::translate("SetupCtrls::HighlightMenu", "&Settings");
 }
 
 TMenuItem *typeMenu(const TMainMenu &menu, THighlightType type)
@@ -137,3 +139,5 @@ QString MakeIdent(const QString &text)
 }
 
 } // namespace HighlightMenu
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace SetupCtrls {
+
 class TMainMenu;
 class TMenuItem;
 
@@ -41,3 +43,5 @@ TMenuItem *neighbour(const TMainMenu &menu, Highlight::THighlightType type, cons
 QString MakeIdent(const QString &text);
 
 } // namespace HighlightMenu
+
+} // namespace SetupCtrls

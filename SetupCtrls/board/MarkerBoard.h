@@ -7,10 +7,13 @@
 #include <QPoint>
 #include <QWidgetList>
 
-class MarkerGroup;
 class QImage;
 class QRect;
 class QString;
+
+namespace SetupCtrls {
+
+class MarkerGroup;
 class TMainMenu;
 
 // What the markers on a board, their rings and their groups ask of it; the board image answers.
@@ -38,3 +41,5 @@ public:
 protected:
     ~MarkerBoard() = default;
 };
+
+} // namespace SetupCtrls

@@ -17,6 +17,8 @@
 #include <QEnterEvent>
 #include <QTimer>
 
+namespace SetupCtrls {
+
 namespace {
 // How often the pointer is looked at on its way to the popup, and how long it may rest there
 // before the popup closes, as an interactive tooltip waits.
@@ -320,3 +322,5 @@ void MarkerGroup::announcePinned() const
         QAccessible::updateAccessibility(&event);
     }
 }
+
+} // namespace SetupCtrls

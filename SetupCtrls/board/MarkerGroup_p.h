@@ -11,11 +11,14 @@
 #include <QRect>
 #include <QWidgetList>
 
+class QTimer;
+
+namespace SetupCtrls {
+
 class MarkerBoard;
 class TMainMenu;
 class TMenuItem;
 class TPopupForm;
-class QTimer;
 class TRadioPanel;
 
 // Linked markers acting as one: the markers on one board with an equal Title and an equal
@@ -119,3 +122,5 @@ private:
     // Since the pointer last moved on its way.
     QElapsedTimer m_graceStill;
 };
+
+} // namespace SetupCtrls

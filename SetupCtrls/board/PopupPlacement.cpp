@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 namespace PopupPlacement {
 
 namespace {
@@ -105,3 +107,5 @@ bool onTheWay(const QRect &from, const QRect &to, const QPoint &point)
 }
 
 } // namespace PopupPlacement
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // Where a marker's popup window goes and how its client area is laid out: pure geometry, in pixels
 // of the client area unless an outer size is named.
 namespace PopupPlacement {
@@ -74,3 +76,5 @@ LeaveState leaveState(const QRect &outer, const QRect &client, const QPoint &cur
 bool onTheWay(const QRect &from, const QRect &to, const QPoint &point);
 
 } // namespace PopupPlacement
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace SetupCtrls {
+
 namespace RingImage {
 
 namespace {
@@ -234,3 +236,5 @@ void TintRing(QImage &image, TColor color, float alpha, bool whiteCore)
 }
 
 } // namespace RingImage
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRectF>
 
+namespace SetupCtrls {
+
 // The coloured rings of the highlight markers: the style of each marker type and the tinting of
 // the photograph beneath a marker into its three images.
 namespace RingImage {
@@ -67,3 +69,5 @@ SETUPCTRLS_EXPORT QImage buildLit(const QImage &base, const TRingStyle &style,
 SETUPCTRLS_EXPORT void TintRing(QImage &image, TColor color, float alpha, bool whiteCore);
 
 } // namespace RingImage
+
+} // namespace SetupCtrls

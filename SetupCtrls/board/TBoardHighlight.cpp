@@ -14,6 +14,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+namespace SetupCtrls {
+
 namespace {
 // The markers on `marker`'s board image that act as one with it, itself included, in the board's
 // child order; off a board image, none. Asks no group, so that it serves while a form is read.
@@ -244,3 +246,5 @@ void TBoardHighlight::NextButtonClick()
 {
     group().moveToNeighbour(1, this);
 }
+
+} // namespace SetupCtrls

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace SetupCtrls {
+
 class MarkerGroup;
 class TPopupForm;
 
@@ -26,11 +28,12 @@ class SETUPCTRLS_EXPORT TBoardHighlight : public THighlightRing, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
-    Q_PROPERTY(Highlight::THighlightType HighlightType READ HighlightType WRITE setHighlightType)
+    Q_PROPERTY(SetupCtrls::Highlight::THighlightType HighlightType READ HighlightType WRITE
+                   setHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE setRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE setTitle)
-    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
-    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(SetupCtrls::Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(SetupCtrls::Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE setParentShowHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE setShowHint)
@@ -103,3 +106,5 @@ private:
     // The group of a marker off a board image, which has no board to own it.
     mutable std::unique_ptr<MarkerGroup> m_ownGroup;
 };
+
+} // namespace SetupCtrls

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace SetupCtrls {
+
 namespace {
 // The window's first Tab stop is one of the board's markers: the photograph holds the window's
 // keys until a key moves them on.
@@ -368,3 +370,5 @@ void TBoardImage::repaintWithChildren()
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         child->update();
 }
+
+} // namespace SetupCtrls

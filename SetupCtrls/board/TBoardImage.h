@@ -19,6 +19,8 @@
 
 class QPainter;
 
+namespace SetupCtrls {
+
 // The photograph of the card, carrying the highlight markers as child controls and their groups.
 // It centres itself on its parent at every paint, remembers where it stood before the first
 // centring (the markers' popups are placed from there), and starts the guided tour on
@@ -32,8 +34,8 @@ class SETUPCTRLS_EXPORT TBoardImage : public QWidget, public TControl, public Ma
     Q_PROPERTY(TMainMenu *Menu READ Menu WRITE setMenu)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE setScale)
-    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
-    Q_PROPERTY(Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
+    Q_PROPERTY(SetupCtrls::Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(SetupCtrls::Controls::TAnchors Anchors READ Anchors WRITE setAnchors)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE setCenter)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
@@ -144,3 +146,5 @@ private:
     bool m_autoSize = false;
     std::vector<std::unique_ptr<MarkerGroup>> m_groups;
 };
+
+} // namespace SetupCtrls

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+namespace SetupCtrls {
+
 THighlightRing::THighlightRing(QWidget *parent) : QWidget(parent)
 {
     // Every paint covers the whole ring with one prepared image.
@@ -86,3 +88,5 @@ void THighlightRing::paintEvent(QPaintEvent *)
     if (HighlightKeyboard::showsIndicator(*this))
         HighlightKeyboard::paintIndicator(painter, rect());
 }
+
+} // namespace SetupCtrls

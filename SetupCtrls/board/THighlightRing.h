@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace SetupCtrls {
+
 // How a marker looks: an elliptical ring tinted over what lies beneath it, at rest, lit or
 // glowing, with a frame while the keyboard has put the focus on it. The rest image is built from
 // the photograph and the rings below it at the first paint; the lit ones when first shown. The
@@ -51,3 +53,5 @@ private:
     QRect m_imageRect;
     bool m_prepared = false;
 };
+
+} // namespace SetupCtrls

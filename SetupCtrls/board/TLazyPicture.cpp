@@ -3,6 +3,8 @@
 
 #include "TPicture.h"
 
+namespace SetupCtrls {
+
 TLazyPicture::TLazyPicture() = default;
 
 TLazyPicture::~TLazyPicture() = default;
@@ -34,3 +36,5 @@ const TGraphic *TLazyPicture::graphic()
     }
     return m_decoded->graphic();
 }
+
+} // namespace SetupCtrls

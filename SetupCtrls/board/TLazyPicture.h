@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace SetupCtrls {
+
 class TPicture;
 
 // Picture data, in the form a picture stores it, kept compressed until it is first drawn: a
@@ -32,3 +34,5 @@ private:
     std::unique_ptr<TPicture> m_decoded;
     bool m_failed = false;
 };
+
+} // namespace SetupCtrls

@@ -19,6 +19,8 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+namespace SetupCtrls {
+
 using namespace PopupPlacement;
 
 namespace {
@@ -385,3 +387,5 @@ void TPopupForm::closeEvent(QCloseEvent *event)
     TForm::closeEvent(event);
     emit closed();
 }
+
+} // namespace SetupCtrls

@@ -15,6 +15,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QTimer;
+
+namespace SetupCtrls {
+
 class TRadioPanel;
 
 // The tool window of the main window that shows a marker's radio panel with its instructions, the
@@ -133,3 +136,5 @@ private:
     // Polls the cursor while it is on the frame.
     QTimer *m_leaveWatch;
 };
+
+} // namespace SetupCtrls

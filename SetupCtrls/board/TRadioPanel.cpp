@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+namespace SetupCtrls {
+
 namespace {
 // Draws one bevel of the given width just inside rect and returns what lies inside it.
 QRect drawBevel(QPainter &painter, const QPalette &palette, QRect rect,
@@ -49,7 +51,7 @@ void TRadioPanel::setVisible(bool visible)
 void TRadioPanel::setFinalAnchors(Controls::TAnchors anchors)
 {
     if (m_inPopup)
-        ::Anchors::set(this, anchors);
+        SetupCtrls::Anchors::set(this, anchors);
     m_finalAnchors = anchors;
 }
 
@@ -122,3 +124,5 @@ void TRadioPanel::paintEvent(QPaintEvent *)
                                  ? above->palette().color(above->backgroundRole())
                                  : TColors::toQColor(m_color));
 }
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+namespace SetupCtrls {
+
 using TRadioPanelChangeEvent = TNotifyEvent;
 
 // The carrier of one marker popup's content. It sits hidden on the main window until a marker's
@@ -20,14 +22,14 @@ class SETUPCTRLS_EXPORT TRadioPanel : public QWidget, public TControl
     Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE setRadioEnabled)
     Q_PROPERTY(TStringList *Lines READ Lines WRITE setLines)
     Q_PROPERTY(int MemoHeight READ MemoHeight WRITE setMemoHeight)
-    Q_PROPERTY(Controls::TAlign Align READ Align WRITE setAlign)
-    Q_PROPERTY(Controls::TAnchors FinalAnchors READ FinalAnchors WRITE setFinalAnchors)
+    Q_PROPERTY(SetupCtrls::Controls::TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(SetupCtrls::Controls::TAnchors FinalAnchors READ FinalAnchors WRITE setFinalAnchors)
     Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE setBevelInner)
     Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE setBevelOuter)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
-    Q_PROPERTY(Controls::TBiDiMode BiDiMode READ BiDiMode WRITE setBiDiMode)
+    Q_PROPERTY(SetupCtrls::Controls::TBiDiMode BiDiMode READ BiDiMode WRITE setBiDiMode)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE setBorderWidth)
-    Q_PROPERTY(Controls::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(SetupCtrls::Controls::TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(int Color READ Color WRITE setColor)
     Q_PROPERTY(TSizeConstraints *Constraints READ Constraints)
     Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE setCtl3D)
@@ -133,3 +135,5 @@ private:
     TColor m_color = TColors::clBtnFace;
     bool m_fullRepaint = true;
 };
+
+} // namespace SetupCtrls

@@ -3,6 +3,8 @@
 
 #include "SetupCtrlsExport.h"
 
+namespace SetupCtrls {
+
 // What the guided tour, the keyboard and the menu call on a marker: the board image's tour runs
 // these on its First marker, in this order; a key press enters and clicks it; a menu entry enters,
 // pins and leaves it. The marker implements them, so none of them needs more of it.
@@ -17,3 +19,5 @@ public:
 protected:
     ~TourStop() = default;
 };
+
+} // namespace SetupCtrls

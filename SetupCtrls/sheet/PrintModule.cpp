@@ -8,6 +8,8 @@
 
 #include <dlfcn.h>
 
+namespace SetupCtrls {
+
 namespace PrintModule {
 
 namespace {
@@ -23,8 +25,8 @@ QString path()
     const QFileInfo holder(QString::fromLocal8Bit(info.dli_fname));
     const bool program = holder.canonicalFilePath() ==
                          QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
-    const QString folder =
-        program ? QStringLiteral(SETUPCTRLS_PROGRAM_TO_MODULES) : QStringLiteral("SetupCtrls");
+    const QString folder = program ? QStringLiteral(SETUPCTRLS_PROGRAM_TO_MODULES)
+                                   : QStringLiteral(SETUPCTRLS_MODULE_DIR);
     return QDir::cleanPath(holder.canonicalPath() + QLatin1Char('/') + folder +
                            QStringLiteral("/libsetupctrls-print.so"));
 }
@@ -46,3 +48,5 @@ bool preview(QWidget *parent, const QPageLayout &layout, const QString &title, P
 }
 
 } // namespace PrintModule
+
+} // namespace SetupCtrls

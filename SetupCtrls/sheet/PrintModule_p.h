@@ -8,6 +8,8 @@
 class QPainter;
 class QWidget;
 
+namespace SetupCtrls {
+
 // The kit's module that holds what needs Qt Print Support, loaded when first asked for, so that a
 // program that never prints never loads the library. It is looked up only where the kit is
 // installed: beside the kit's shared library, or for a program that links the kit statically in
@@ -27,3 +29,5 @@ bool preview(QWidget *parent, const QPageLayout &layout, const QString &title, P
              void *context, QString *error);
 
 } // namespace PrintModule
+
+} // namespace SetupCtrls

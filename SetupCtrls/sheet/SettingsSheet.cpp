@@ -19,6 +19,8 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+namespace SetupCtrls {
+
 namespace {
 
 constexpr double Gap = 12;
@@ -350,3 +352,5 @@ bool SettingsSheet::writePdf(const QString &path, QString *error) const
     painter.end();
     return true;
 }
+
+} // namespace SetupCtrls

@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+namespace SetupCtrls {
+
 namespace {
 
 constexpr int CtrlP = 0x4000 + 'P';
@@ -46,7 +48,8 @@ void SettingsSheetMenu::install(TSetupMainForm &mainWindow)
     //: The caption of the File menu of a program's form, in this language: the settings sheet's
     //: entries go there.
     TMenuItem *file =
-        menu ? entryByCaption(*menu, QCoreApplication::translate("TSetupSupporter", "&File"),
+        menu ? entryByCaption(*menu,
+                              QCoreApplication::translate("SetupCtrls::TSetupSupporter", "&File"),
                               QStringLiteral("&File"))
              : nullptr;
     if (!file)
@@ -101,3 +104,5 @@ void SettingsSheetMenu::saveSheet()
         MessageBoxService::show(error, tr("Save Settings as PDF"),
                                 MessageBoxFlags::MB_OK | MessageBoxFlags::MB_ICONWARNING);
 }
+
+} // namespace SetupCtrls

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+namespace SetupCtrls {
+
 class TForm;
 class TSetupMainForm;
 class TSetupSupporter;
@@ -33,3 +35,5 @@ private:
     QPointer<TForm> m_window;
     QPointer<TSetupSupporter> m_supporter;
 };
+
+} // namespace SetupCtrls

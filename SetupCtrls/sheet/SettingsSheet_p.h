@@ -10,6 +10,9 @@
 #include <QStringList>
 
 class QPainter;
+
+namespace SetupCtrls {
+
 class TBaseAddress;
 class TForm;
 class TSetupSupporter;
@@ -21,7 +24,7 @@ class TSetupSupporter;
 // for any painter (a printer, a PDF file, an image), in the user's language.
 class SettingsSheet
 {
-    Q_DECLARE_TR_FUNCTIONS(SettingsSheet)
+    Q_DECLARE_TR_FUNCTIONS(SetupCtrls::SettingsSheet)
 
 public:
     SettingsSheet(TForm &mainWindow, const TSetupSupporter &supporter);
@@ -70,3 +73,5 @@ private:
     const TSetupSupporter &m_supporter;
     QDateTime m_printedAt;
 };
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace SetupCtrls {
+
 AboutDialog::AboutDialog(QWidget *mainWindow, const QString &title, const QString &companyName)
     : QDialog(mainWindow)
 {
@@ -60,3 +62,5 @@ QString AboutDialog::details(const QString &companyName)
            tr("Released under the MIT License.") + QLatin1String("\n\n") +
            ProgramIdentity::builtOn();
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+namespace SetupCtrls {
+
 // The window of Help > About: the program's title and version, its copyright holder and licence
 // (its ProgramIdentity's, or in the kit's own programs its maker and the kit's licence), the
 // component library and Qt it was built on, and Qt's own About box. It never waits for the user:
@@ -21,3 +23,5 @@ public:
     // The lines under the title; the version is QCoreApplication's.
     static QString details(const QString &companyName);
 };
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QTimerEvent>
 
+namespace SetupCtrls {
+
 namespace {
 
 constexpr int PassInterval = 100;
@@ -34,7 +36,7 @@ protected:
         } catch (...) {
             // A host handler may throw anything; nothing may cross the event loop.
             ExceptionReport::show(
-                QCoreApplication::translate("TSetupSupporter", "Unknown exception"));
+                QCoreApplication::translate("SetupCtrls::TSetupSupporter", "Unknown exception"));
         }
     }
 
@@ -88,9 +90,10 @@ void CalibrationRun::restoreButtons()
         for (const TCalibRow &row : std::as_const(m_rows)) {
             if (TButton *button = row.RowButton()) {
                 button->setOnClick(m_supporter.OnStartButtonClick());
-                button->setCaption(row.StartCaption.isEmpty()
-                                       ? QCoreApplication::translate("TSetupSupporter", "Start")
-                                       : row.StartCaption);
+                button->setCaption(
+                    row.StartCaption.isEmpty()
+                        ? QCoreApplication::translate("SetupCtrls::TSetupSupporter", "Start")
+                        : row.StartCaption);
             }
         }
     }
@@ -99,8 +102,9 @@ void CalibrationRun::restoreButtons()
 
 void CalibrationRun::showChannelResult(quint8 channel, const QString &text)
 {
-    const QString line = QCoreApplication::translate("TSetupSupporter", "Channel %1").arg(channel) +
-                         QLatin1Char('\t') + text;
+    const QString line =
+        QCoreApplication::translate("SetupCtrls::TSetupSupporter", "Channel %1").arg(channel) +
+        QLatin1Char('\t') + text;
     for (const TCalibRow &row : std::as_const(m_rows)) {
         if (TMemo *memo = row.ResultLines())
             memo->Lines()->setString(channel, line);
@@ -132,9 +136,10 @@ void CalibrationRun::pass()
         setCalibrating(false);
         MessageBoxService::show(
             QCoreApplication::translate(
-                "TSetupSupporter",
+                "SetupCtrls::TSetupSupporter",
                 "Error: calibration begun, but OnGetCalibString isn't assigned."),
-            QCoreApplication::translate("TSetupSupporter", "OnGetCalibString Not Assigned"),
+            QCoreApplication::translate("SetupCtrls::TSetupSupporter",
+                                        "OnGetCalibString Not Assigned"),
             MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
         restoreButtons();
         return;
@@ -157,15 +162,17 @@ void CalibrationRun::pass()
         !failureText.isEmpty()
             ? failureText
             : QCoreApplication::translate(
-                  "TSetupSupporter",
+                  "SetupCtrls::TSetupSupporter",
                   "Total A/D failure. The card may not be installed, or it may be installed at a "
                   "different base address."),
         !failureCaption.isEmpty()
             ? failureCaption
-            : QCoreApplication::translate("TSetupSupporter", "Total A/D failure"),
+            : QCoreApplication::translate("SetupCtrls::TSetupSupporter", "Total A/D failure"),
         MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
     if (answer == IDRETRY)
         setCalibrating(true);
     else
         restoreButtons();
 }
+
+} // namespace SetupCtrls

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace SetupCtrls {
+
 // The calibration passes of a setup supporter: its rows, whether a run is going, and the timer
 // whose every tick is one pass. The passes read the supporter's properties and events as they
 // are at that moment. Internal to the supporter.
@@ -42,3 +44,5 @@ private:
     std::unique_ptr<QObject> m_timerWindow;
     int m_timerId = 0;
 };
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+namespace SetupCtrls {
+
 int SetupProgram::run(int &argc, char **argv, const ProgramIdentity &identity,
                       const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow)
 {
@@ -22,3 +24,5 @@ int SetupProgram::run(int &argc, char **argv, const ProgramIdentity &identity,
     SetupCtrls::registerClasses();
     return TSetupMainForm::run(makeMainWindow);
 }
+
+} // namespace SetupCtrls

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace SetupCtrls {
+
 // The program's identity, defined in the source that setupctrls_program of the kit's CMake
 // package writes for the program's target from its project.
 ProgramIdentity setupProgramIdentity();
@@ -28,3 +30,5 @@ public:
     static int run(int &argc, char **argv, const ProgramIdentity &identity,
                    const std::function<std::unique_ptr<TSetupMainForm>()> &makeMainWindow);
 };
+
+} // namespace SetupCtrls

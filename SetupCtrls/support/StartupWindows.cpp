@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+namespace SetupCtrls {
+
 namespace {
 
 constexpr int HelpDelay = 100;
@@ -67,13 +69,14 @@ bool StartupWindows::buildCardsWindow(TSetupSupporter &supporter, TForm &mainWin
     //: The caption of the File menu of a program's form, in this language: the installed-cards
     //: entry goes atop it.
     if (TMenuItem *file =
-            menu ? entryByCaption(*menu, QCoreApplication::translate("TSetupSupporter", "&File"),
-                                  QStringLiteral("&File"))
+            menu ? entryByCaption(
+                       *menu, QCoreApplication::translate("SetupCtrls::TSetupSupporter", "&File"),
+                       QStringLiteral("&File"))
                  : nullptr) {
         auto *item = new TMenuItem(file);
         item->setObjectName(QStringLiteral("DisplayPCI"));
         item->setCaption(
-            QCoreApplication::translate("TSetupSupporter", "Display %1 Cards Installed")
+            QCoreApplication::translate("SetupCtrls::TSetupSupporter", "Display %1 Cards Installed")
                 .arg(modelName));
         item->setOnClick([guard](QObject *Sender) {
             if (guard)
@@ -127,3 +130,5 @@ bool StartupWindows::showPendingHelp()
     }
     return true;
 }
+
+} // namespace SetupCtrls

@@ -5,6 +5,9 @@
 #include <QTimer>
 
 class QLabel;
+
+namespace SetupCtrls {
+
 class TForm;
 class THelpForm;
 class TPCIForm;
@@ -48,3 +51,5 @@ private:
     bool m_helpPending = false;
     QTimer m_helpTimer;
 };
+
+} // namespace SetupCtrls

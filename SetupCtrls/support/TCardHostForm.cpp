@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+namespace SetupCtrls {
+
 namespace {
 
 // A program that lists no cards has not bound the driver library at its start; a failed binding
@@ -108,3 +110,5 @@ QString TCardHostForm::channelText(quint8, quint16 reading) const
 {
     return QString::number(reading);
 }
+
+} // namespace SetupCtrls

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace SetupCtrls {
+
 // The main window of a card's setup program that talks to its cards through the driver library:
 // it answers the supporter's events for the installed-cards window and the calibration passes,
 // and reports a missing driver or a card that does not answer, so that the card's own class only
@@ -71,3 +73,5 @@ protected:
 private:
     int m_passes = 0;
 };
+
+} // namespace SetupCtrls

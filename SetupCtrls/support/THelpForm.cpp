@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace SetupCtrls {
+
 namespace {
 
 // Text for the RTF body: the control characters of RTF are escaped and anything beyond ASCII
@@ -259,3 +261,5 @@ void THelpForm::StartButtonClick(QObject *)
         }
     }
 }
+
+} // namespace SetupCtrls

@@ -9,8 +9,11 @@
 #include <QStringList>
 
 class QLabel;
-class TButton;
 class QTextEdit;
+
+namespace SetupCtrls {
+
+class TButton;
 
 // The help window: explains the coloured marker circles in rich text; its Start button hides the
 // window and starts the guided tour on the main window's board image. Built in code, owned by the
@@ -53,3 +56,5 @@ protected:
 private:
     QByteArray m_pendingDocument;
 };
+
+} // namespace SetupCtrls

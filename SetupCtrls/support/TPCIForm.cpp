@@ -9,6 +9,8 @@
 
 #include <QWindow>
 
+namespace SetupCtrls {
+
 TPCIForm::TPCIForm(QWidget *mainWindow, const QString &modelName, TNotifyEvent closeClick)
     : TForm(mainWindow)
 {
@@ -93,3 +95,5 @@ void TPCIForm::setVisible(bool visible)
     }
     TForm::setVisible(visible);
 }
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+namespace SetupCtrls {
+
 class TButton;
 class TMemo;
 
@@ -46,3 +48,5 @@ public:
 private:
     std::optional<QPoint> m_place;
 };
+
+} // namespace SetupCtrls

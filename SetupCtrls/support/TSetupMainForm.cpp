@@ -20,6 +20,8 @@
 
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 namespace {
 
 // Made visible, never brought to the front by the program; the keys go there, as they go to the
@@ -143,3 +145,5 @@ void TSetupMainForm::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         QCoreApplication::quit();
 }
+
+} // namespace SetupCtrls

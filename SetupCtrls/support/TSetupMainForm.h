@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace SetupCtrls {
+
 class AboutDialog;
 class TSetupSupporter;
 
@@ -71,3 +73,5 @@ private:
 
     QPointer<AboutDialog> m_about;
 };
+
+} // namespace SetupCtrls

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace SetupCtrls {
+
 TSetupSupporter::TSetupSupporter(QObject *parent)
     : QObject(parent), m_helpDocument(new TStringList(this)), m_supportText(new TStringList(this)),
       m_sheetChecklist(new TStringList(this)),
@@ -148,3 +150,5 @@ bool TSetupSupporter::TimerRunning() const
 {
     return m_run->timerRunning() || (m_windows && m_windows->helpTimerRunning());
 }
+
+} // namespace SetupCtrls

@@ -17,13 +17,12 @@
 #include <memory>
 #include <stdexcept>
 
+namespace SetupCtrls {
+
 // Host events of the setup supporter: the line to list for one installed card, and one
 // calibration channel's text (the handler may change ItsAllBad).
 using TPCIEvent = std::function<QString(QObject *Sender, int CardIndex)>;
 using TCalibEvent = std::function<QString(QObject *Sender, quint8 Channel, bool &ItsAllBad)>;
-
-Q_DECLARE_METATYPE(TPCIEvent)
-Q_DECLARE_METATYPE(TCalibEvent)
 
 class CalibrationRun;
 class StartupWindows;
@@ -254,3 +253,8 @@ private:
     std::unique_ptr<StartupWindows> m_windows;
     std::unique_ptr<CalibrationRun> m_run;
 };
+
+} // namespace SetupCtrls
+
+Q_DECLARE_METATYPE(SetupCtrls::TPCIEvent)
+Q_DECLARE_METATYPE(SetupCtrls::TCalibEvent)

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace SetupCtrls {
+
 TTechForm::TTechForm(QWidget *mainWindow, const QString &supportText, TNotifyEvent closeClick)
     : TForm(mainWindow)
 {
@@ -116,3 +118,5 @@ QString TTechForm::supportText(const QString &companyName, const QString &callHo
               "at hand.")
                .arg(companyName);
 }
+
+} // namespace SetupCtrls

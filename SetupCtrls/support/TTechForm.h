@@ -8,6 +8,9 @@
 #include <functional>
 
 class QPlainTextEdit;
+
+namespace SetupCtrls {
+
 class TButton;
 
 // The technical-support window: a read-only text on how to reach the maker and a Close button.
@@ -45,3 +48,5 @@ private:
 
     QString m_pendingText;
 };
+
+} // namespace SetupCtrls

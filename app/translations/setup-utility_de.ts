@@ -68,6 +68,11 @@
         <comment>p</comment>
         <translation>Erste Version.</translation>
     </message>
+    <message>
+        <source>The component library the program is built on has a new interface for the settings programs of other cards; the program works as before.</source>
+        <comment>p</comment>
+        <translation>Die Komponentenbibliothek, auf der das Programm aufbaut, hat eine neue Schnittstelle für die Einstellungsprogramme anderer Karten; das Programm arbeitet wie bisher.</translation>
+    </message>
 </context>
 <context>
     <name>Desktop entry</name>

@@ -68,6 +68,11 @@
         <comment>p</comment>
         <translation>最初のリリースです。</translation>
     </message>
+    <message>
+        <source>The component library the program is built on has a new interface for the settings programs of other cards; the program works as before.</source>
+        <comment>p</comment>
+        <translation>このプログラムの基盤となるコンポーネントライブラリは、他のカードの設定プログラム向けのインターフェースが新しくなりました。プログラムの動作はこれまでと同じです。</translation>
+    </message>
 </context>
 <context>
     <name>Desktop entry</name>

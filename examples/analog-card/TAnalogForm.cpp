@@ -8,6 +8,8 @@
 #include "address/TBaseAddress.h"
 #include "support/TSetupSupporter.h"
 
+using namespace SetupCtrls;
+
 TAnalogForm::TAnalogForm(QWidget *parent) : TCardHostForm(parent)
 {
     readDescription(QStringLiteral(":/AnalogForm.form"));

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace SetupCtrls;
+
 using AddressRanges::Range;
 
 Q_DECLARE_METATYPE(QList<Range>)

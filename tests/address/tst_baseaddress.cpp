@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using namespace AddressSwitch;
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+using namespace SetupCtrls;
+
 namespace {
 // Counts the Show events of the widget it watches.
 class ShowCounter : public QObject

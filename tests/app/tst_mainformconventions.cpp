@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // What a desktop user expects of the main window beyond its own menus: Help > About, F1 for the
 // help and Ctrl+Q to end.
 class tst_MainFormConventions : public QObject

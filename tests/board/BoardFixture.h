@@ -13,7 +13,7 @@
 #include <QTest>
 
 // A plain-colour graphic, so the board controls are tested apart from JPEG decoding.
-class SolidGraphic : public TGraphic
+class SolidGraphic : public SetupCtrls::TGraphic
 {
 public:
     SolidGraphic(int w, int h, QColor color) : m_w(w), m_h(h), m_color(color) {}
@@ -26,7 +26,7 @@ public:
     }
     void readData(const QByteArray &) override {}
     QByteArray writeData() const override { return {}; }
-    std::unique_ptr<TGraphic> clone() const override
+    std::unique_ptr<SetupCtrls::TGraphic> clone() const override
     {
         return std::make_unique<SolidGraphic>(m_w, m_h, m_color);
     }
@@ -37,7 +37,7 @@ private:
     QColor m_color;
 };
 
-inline void setSolidPicture(TBoardImage &image, int w, int h, QColor color = Qt::red)
+inline void setSolidPicture(SetupCtrls::TBoardImage &image, int w, int h, QColor color = Qt::red)
 {
     image.Picture()->setGraphic(std::make_unique<SolidGraphic>(w, h, color));
 }
@@ -46,16 +46,16 @@ inline void setSolidPicture(TBoardImage &image, int w, int h, QColor color = Qt:
 // stays where it is put.
 struct BoardWindow
 {
-    TForm form;
-    TMainMenu *menu = new TMainMenu;
-    TBoardImage *image = new TBoardImage;
+    SetupCtrls::TForm form;
+    SetupCtrls::TMainMenu *menu = new SetupCtrls::TMainMenu;
+    SetupCtrls::TBoardImage *image = new SetupCtrls::TBoardImage;
 
     BoardWindow()
     {
         form.insertComponent(menu);
         form.setMenu(menu);
         for (const char *caption : {"&File", "&Help"}) {
-            auto *item = new TMenuItem(&form);
+            auto *item = new SetupCtrls::TMenuItem(&form);
             item->setCaption(QString::fromLatin1(caption));
             menu->add(item);
         }
@@ -70,11 +70,12 @@ struct BoardWindow
         form.setClientHeight(300);
     }
 
-    TBoardHighlight *addMarker(const char *name, const QRect &bounds, const QString &title,
-                               Highlight::THighlightType type = Highlight::htSettings,
-                               TRadioPanel *panel = nullptr)
+    SetupCtrls::TBoardHighlight *
+    addMarker(const char *name, const QRect &bounds, const QString &title,
+              SetupCtrls::Highlight::THighlightType type = SetupCtrls::Highlight::htSettings,
+              SetupCtrls::TRadioPanel *panel = nullptr)
     {
-        auto *marker = new TBoardHighlight(image);
+        auto *marker = new SetupCtrls::TBoardHighlight(image);
         marker->setObjectName(QString::fromLatin1(name));
         marker->setGeometry(bounds);
         marker->setHighlightType(type);
@@ -89,10 +90,10 @@ struct BoardWindow
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             return false;
-        const auto markers = image->findChildren<TBoardHighlight *>();
+        const auto markers = image->findChildren<SetupCtrls::TBoardHighlight *>();
         return QTest::qWaitFor([&] {
             return std::all_of(markers.begin(), markers.end(),
-                               [](const TBoardHighlight *m) { return m->Prepared(); });
+                               [](const SetupCtrls::TBoardHighlight *m) { return m->Prepared(); });
         });
     }
 

@@ -18,6 +18,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 // Counts the paints of the widget it watches.
 class PaintCounter : public QObject

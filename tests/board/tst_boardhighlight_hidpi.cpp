@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace SetupCtrls;
+
 // Runs on a screen with more than one device pixel per pixel (QT_SCALE_FACTOR, set by CTest).
 namespace {
 

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 // A marker that notes each step the tour runs on it.
 class StepMarker : public TBoardHighlight

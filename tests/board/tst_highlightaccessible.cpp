@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 TRadioPanel *panelWith(BoardWindow &board, const QStringList &lines)
 {

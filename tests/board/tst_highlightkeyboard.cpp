@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 struct Spot
 {

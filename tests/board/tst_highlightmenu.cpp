@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using Type = Highlight::THighlightType;
 
 namespace {

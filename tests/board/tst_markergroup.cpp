@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 // A ring below its popup, and a ring of another group in the gap between them, as the address
 // ring lies below its window with an Option C ring across the way.

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace SetupCtrls;
+
 namespace {
 // The base-address panel as the main window lays it out.
 TRadioPanel *basePanel(BoardWindow &board)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using namespace PopupPlacement;
 
 class tst_PopupPlacement : public QObject

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace SetupCtrls;
+
 // The popups as sub-windows of the main window, as on a platform that cannot place windows.
 namespace {
 TRadioPanel *basePanel(BoardWindow &board)

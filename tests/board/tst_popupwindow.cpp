@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 TRadioPanel *panelAt(BoardWindow &board, const QRect &bounds, int memoHeight = 58)
 {

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_RadioPanel : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+using namespace SetupCtrls;
+
 using Type = Highlight::THighlightType;
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // Read before any QApplication exists, as the programs do.
 class tst_CommandLine : public QObject
 {

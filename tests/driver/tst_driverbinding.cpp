@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // Where the library is found is fixed when the process starts, so each case runs as its own
 // test process with the library path that case needs (see CMakeLists.txt).
 class tst_DriverBinding : public QObject

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+using namespace SetupCtrls;
+
 // The simulated driver library as a card's program sees it through the binding, with the settings
 // its documentation promises: the number of cards and the cards that do not answer. It reads
 // them at every call, so each case sets them itself.

@@ -23,6 +23,8 @@ done
 
 # The main window's widgets as "role<TAB>'name'<TAB>'description'<TAB>rectangle" lines.
 a11y list Setup >"$XS_TMP/main.txt" || fail "the main window is not on the accessibility bus"
+# A class's C++ name, which carries the kit's namespace, is nothing a screen reader says.
+! grep -F "SetupCtrls::" "$XS_TMP/main.txt" || fail "a C++ class name on the accessibility bus"
 grep -qE "'Photograph of the TRN-36 card'	[\"']Coloured rings mark" "$XS_TMP/main.txt" ||
     fail "the photograph has no name and description: $(grep -i photo "$XS_TMP/main.txt")"
 rings() { grep -cE "^ *(push|toggle) button	'$1'	[\"']Settings spot: " "$XS_TMP/main.txt"; }

@@ -22,19 +22,12 @@ expect_focus() {
         fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
 }
 shot="$XS_TMP/shot.png"
-ring_colour='rgb(37,108,152)'
-
-# ringed WINDOW ROLE NAME [--index N]: at least three quarters of the 2-pixel band along the
-# inside of the widget's edges are in the ring's colour, on a new screenshot.
+# ring_share WINDOW ROLE NAME [--index N]: how much of the widget's edge band is in the ring's
+# colour, in thousandths, on a new screenshot.
 ring_share() {
-    local x y w h rect
+    local rect
     rect=$(xs_place "$@") || return 1
-    read -r x y w h <<<"$rect"
-    xs_shot "$shot" || return 1
-    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
-        -fill white -opaque "$ring_colour" -fill black +opaque white \
-        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
-        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+    card_ring_share "$shot" $rect
 }
 ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
 unringed() { [ "$(ring_share "$@")" -le 100 ]; }

@@ -12,54 +12,26 @@ here=$(dirname "$0")
 trap xs_cleanup EXIT
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
-# weston's desktop is 1280 x 800, with 40 pixels of Xvfb below it.
-XS_GEOMETRY=1280x840x24
-xs_start_xvfb -noreset || fail "no X server"
-xs_start_a11y || fail "no accessibility bus"
-if ! xs_start_weston; then
-    echo "SKIP: weston did not start" >&2
-    exit 77
-fi
-xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
-    XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$program"
+card_open_on_weston "$program"
 
 # sub_window CAPTION: prints "X Y W H" of the shown frame of "Setup" named CAPTION, in the
 # program's coordinates.
 sub_window() { a11y rect Setup frame "$1"; }
-xs_wait 30 sub_window "$CARD_HELP_TITLE" || fail "no frame named '$CARD_HELP_TITLE' in Setup"
-
-# Where the program's coordinates lie on the X screen: the help window's title strip, the only
-# thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
-# 1 pixel within the help frame.
+offset=$(card_weston_offset) || fail "the help window did not show on weston"
+read -r dx dy <<<"$offset"
 shot="$XS_TMP/shot.png"
-strip_box() {
-    xs_shot "$shot" && convert "$shot" -crop "1280x760+0+40" +repage \
-        -fill black +opaque "rgb(48,140,198)" -fill white -opaque "rgb(48,140,198)" -trim \
-        -format '%w %h %X %Y' info: 2>/dev/null
-}
-help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
-xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r hx hy _ <<<"$(sub_window "$CARD_HELP_TITLE")"
-dx=$((${x#+} - hx - 1))
-dy=$((${y#+} + 40 - hy - 1))
 
 focused() { [ "$(a11y focus | cut -f1,2)" = "$1	$2" ]; }
 expect_focus() {
     xs_wait 10 focused "$2" "$3" ||
         fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
 }
-ring_colour='rgb(37,108,152)'
-# ringed ROLE NAME: at least three quarters of the 2-pixel band along the inside of the edges of
-# the widget of "Setup" are in the ring's colour, on a new screenshot.
+# ring_share ROLE NAME: how much of the edge band of the widget of "Setup" is in the ring's
+# colour, in thousandths, on a new screenshot.
 ring_share() {
     local x y w h
     read -r x y w h <<<"$(a11y rect Setup "$@")" || return 1
-    x=$((x + dx)) y=$((y + dy))
-    xs_shot "$shot" || return 1
-    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
-        -fill white -opaque "$ring_colour" -fill black +opaque white \
-        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
-        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+    card_ring_share "$shot" $((x + dx)) $((y + dy)) "$w" "$h"
 }
 ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
 unringed() { [ "$(ring_share "$@")" -le 100 ]; }

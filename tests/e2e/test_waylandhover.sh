@@ -13,36 +13,14 @@ here=$(dirname "$0")
 trap xs_cleanup EXIT
 a11y() { /usr/bin/python3 "$XS_LIB/a11y.py" "$@"; }
 
-# weston's desktop is 1280 x 800, with 40 pixels of Xvfb below it.
-XS_GEOMETRY=1280x840x24
-xs_start_xvfb -noreset || fail "no X server"
-xs_start_a11y || fail "no accessibility bus"
-if ! xs_start_weston; then
-    echo "SKIP: weston did not start" >&2
-    exit 77
-fi
-xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
-    XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$program"
+card_open_on_weston "$program"
 
 # sub_window CAPTION: prints "X Y W H" of the shown frame of "Setup" named CAPTION, in the
 # program's coordinates.
 sub_window() { a11y rect Setup frame "$1"; }
-xs_wait 30 sub_window "$CARD_HELP_TITLE" || fail "no frame named '$CARD_HELP_TITLE' in Setup"
-
-# Where the program's coordinates lie on the X screen: the help window's title strip, the only
-# thing below weston's panel (the top 40 pixels) in the highlight colour of Qt's style, stands
-# 1 pixel within the help frame.
+offset=$(card_weston_offset) || fail "the help window did not show on weston"
+read -r dx dy <<<"$offset"
 shot="$XS_TMP/shot.png"
-strip_box() {
-    xs_shot "$shot" && convert "$shot" -crop "1280x760+0+40" +repage \
-        -fill black +opaque "rgb(48,140,198)" -fill white -opaque "rgb(48,140,198)" -trim \
-        -format '%w %h %X %Y' info: 2>/dev/null
-}
-help_strip() { read -r w h x y <<<"$(strip_box)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]; }
-xs_wait 30 help_strip || fail "no help window with an active title strip: $(strip_box)"
-read -r hx hy _ <<<"$(sub_window "$CARD_HELP_TITLE")"
-dx=$((${x#+} - hx - 1))
-dy=$((${y#+} + 40 - hy - 1))
 
 # move X Y: moves the pointer to a point in the program's coordinates.
 move() { xdotool mousemove $(($1 + dx)) $(($2 + dy)); }

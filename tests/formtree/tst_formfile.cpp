@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace SetupCtrls;
+
 namespace {
 
 void write(const QString &path, const QByteArray &content)

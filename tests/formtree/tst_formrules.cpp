@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // The nearest known name offered for a misspelled one, by the reader and the build-time check.
 class tst_FormRules : public QObject
 {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using Placement = FormTextEditor::Placement;
 using Edit = std::function<void(FormTextEditor &)>;
 

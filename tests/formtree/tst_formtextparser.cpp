@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using namespace FormTree;
 
 Q_DECLARE_METATYPE(FormTree::Value::Kind)

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QTranslator>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QByteArray form = R"(object Dialog: TDialog

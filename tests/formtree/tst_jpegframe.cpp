@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 
 QByteArray withSegment(const QByteArray &jpeg, const QByteArray &segment)

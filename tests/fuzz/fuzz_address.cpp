@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace SetupCtrls;
+
 namespace {
 void check(bool condition)
 {

@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace SetupCtrls;
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -40,7 +42,7 @@ const FormSchema::Schema &schema()
     static const FormSchema::Schema kit =
         FormSchema::read(FormSchema::write(FormSchemaWriter::describe(
             {&TForm::staticMetaObject},
-            {TBoardImage::staticMetaObject.className() + QByteArrayLiteral(".PictureHiRes")})));
+            {formClassName(TBoardImage::staticMetaObject) + QByteArrayLiteral(".PictureHiRes")})));
     return kit;
 }
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# kit_example.sh BUILD EXAMPLE [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a temporary
-# prefix, checks what it installed, builds the example project EXAMPLE against that prefix alone,
-# with Ninja and with CMake's default generator, and runs the example's real-window tests, in
-# English and in German.
+# kit_example.sh BUILD EXAMPLE SOVERSION [LAUNCHER] [CXXFLAGS]: installs the kit from BUILD into a
+# temporary prefix, checks what it installed (the libraries with the SONAME of SOVERSION), builds
+# the example project EXAMPLE against that prefix alone, with Ninja and with CMake's default
+# generator, and runs the example's real-window tests, in English and in German.
 set -u
 build=$1
 example=$2
-launcher=${3:-}
-flags=${4:-}
+soversion=$3
+launcher=${4:-}
+flags=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,8 +23,8 @@ libdir=$(dirname "$(find "$prefix" -name SetupCtrlsConfig.cmake -printf '%h')")
 libdir=$(dirname "$libdir")
 for lib in SetupCtrls SetupCtrlsPlatform SetupCtrlsDriver; do
     soname=$(readelf -d "$libdir/lib$lib.so" 2>/dev/null | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')
-    [ "$soname" = "lib$lib.so.1" ] || fail "lib$lib.so has SONAME '$soname'"
-    [ -f "$libdir/lib$lib.so.1" ] || fail "lib$lib.so.1 is not installed"
+    [ "$soname" = "lib$lib.so.$soversion" ] || fail "lib$lib.so has SONAME '$soname'"
+    [ -f "$libdir/lib$lib.so.$soversion" ] || fail "lib$lib.so.$soversion is not installed"
 done
 headers=$prefix/include/SetupCtrls
 for header in SetupCtrls.h SetupCtrlsExport.h TForm.h FormReader.h VORDRV.h board/TBoardImage.h \

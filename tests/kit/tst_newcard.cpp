@@ -13,6 +13,8 @@
 
 #include <stdexcept>
 
+using namespace SetupCtrls;
+
 namespace {
 
 QByteArray fileOf(const QList<NewCard::File> &files, const QString &path)

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTranslator>
 
+using namespace SetupCtrls;
+
 namespace {
 
 ProgramIdentity cardIdentity()
@@ -27,7 +29,7 @@ class CardCatalogue : public QTranslator
 public:
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        if (qstrcmp(context, "ProgramIdentity") == 0 &&
+        if (qstrcmp(context, "SetupCtrls::ProgramIdentity") == 0 &&
             QString::fromUtf8(sourceText) == cardIdentity().licence)
             return u"Veröffentlicht unter der GNU General Public License, Version 3 oder neuer."_qs;
         return QString();

@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // Every text the settings program shows, in the language of the environment's locale, whole:
 // the main window with its menus, each instructions window, the help, support and About windows.
 // CTest runs it once for each language the program is translated into.

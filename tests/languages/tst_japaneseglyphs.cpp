@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // Kana, kanji, full-width punctuation and the Latin a Japanese sentence of this program mixes in.

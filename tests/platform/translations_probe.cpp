@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+using namespace SetupCtrls;
+
 using Controls::TAlign;
 using Items = QList<Alignment::Item>;
 using Places = QList<QRect>;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using namespace Controls;
 
 class tst_Anchors : public QObject

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // A form whose description binds the check box's click.

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 // ClientWidth and ClientHeight are the area under the menu bar, whichever order a description
 // gives the sizes and the menu in; Height is the whole window, the bar included.
 class tst_ClientArea : public QObject

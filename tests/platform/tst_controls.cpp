@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_Controls : public QObject
 {
     Q_OBJECT

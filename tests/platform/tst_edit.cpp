@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+using namespace SetupCtrls;
+
 class TEditForm : public TForm
 {
     Q_OBJECT

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace SetupCtrls;
+
 namespace {
 QColor ringColour(const QWidget &widget)
 {

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_Font : public QObject
 {
     Q_OBJECT

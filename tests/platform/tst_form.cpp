@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_Form : public QObject
 {
     Q_OBJECT

@@ -21,6 +21,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace SetupCtrls;
+
 namespace Shapes {
 Q_NAMESPACE
 enum TShape { stCircle, stSquare };

@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+using namespace SetupCtrls;
+
 class TDialog : public QWidget
 {
     Q_OBJECT

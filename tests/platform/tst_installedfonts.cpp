@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_InstalledFonts : public QObject
 {
     Q_OBJECT

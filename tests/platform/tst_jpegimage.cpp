@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QColor LeftColour(200, 30, 40);

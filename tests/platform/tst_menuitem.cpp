@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_MenuItem : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 class tst_MenuText : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace SetupCtrls;
+
 using namespace MessageBoxFlags;
 
 class tst_MessageBox : public QObject

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace SetupCtrls;
+
 namespace {
 
 QByteArray jpegFile(int width, int height)

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+using namespace SetupCtrls;
+
 namespace {
 
 QString plainText(const QByteArray &rtf)

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+using namespace SetupCtrls;
+
 // Forms as sub-windows of their owner's window, as on a platform that cannot place windows.
 namespace {
 

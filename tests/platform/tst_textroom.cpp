@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace SetupCtrls;
+
 class tst_TextRoom : public QObject
 {
     Q_OBJECT

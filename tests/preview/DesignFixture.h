@@ -77,13 +77,13 @@ inline const QByteArray DesignForm = "object MainForm: TMainForm\n"
                                      "end\n";
 
 // The schema the build writes, read once.
-inline const FormSchema::Schema &designSchema()
+inline const SetupCtrls::FormSchema::Schema &designSchema()
 {
-    static const FormSchema::Schema schema = [] {
+    static const SetupCtrls::FormSchema::Schema schema = [] {
         QFile file(QStringLiteral(SETUP_SCHEMA));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("no schema");
-        return FormSchema::read(file.readAll());
+        return SetupCtrls::FormSchema::read(file.readAll());
     }();
     return schema;
 }
@@ -95,18 +95,20 @@ class BoxAnswers
 public:
     explicit BoxAnswers(QList<int> answers = {}) : m_answers(std::move(answers))
     {
-        MessageBoxService::setAnswerer([this](const MessageBoxService::Request &request) {
-            asked.append(request);
-            return m_answers.isEmpty() ? MessageBoxFlags::IDNO : m_answers.takeFirst();
-        });
+        SetupCtrls::MessageBoxService::setAnswerer(
+            [this](const SetupCtrls::MessageBoxService::Request &request) {
+                asked.append(request);
+                return m_answers.isEmpty() ? SetupCtrls::MessageBoxFlags::IDNO
+                                           : m_answers.takeFirst();
+            });
     }
-    ~BoxAnswers() { MessageBoxService::setAnswerer({}); }
+    ~BoxAnswers() { SetupCtrls::MessageBoxService::setAnswerer({}); }
     BoxAnswers(const BoxAnswers &) = delete;
     BoxAnswers &operator=(const BoxAnswers &) = delete;
 
     void answer(QList<int> answers) { m_answers = std::move(answers); }
 
-    QList<MessageBoxService::Request> asked;
+    QList<SetupCtrls::MessageBoxService::Request> asked;
 
 private:
     QList<int> m_answers;

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace SetupCtrls;
+
 // The guide's reference lists, under a heading per class, every property a form description can
 // set, with its default as a new component holds it.
 class tst_ComponentReference : public QObject

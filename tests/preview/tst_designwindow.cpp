@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+using namespace SetupCtrls;
+
 using namespace MessageBoxFlags;
 
 using Act = std::function<void(DesignWindow &)>;

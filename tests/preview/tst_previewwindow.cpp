@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QByteArray GoodForm = "object MainForm: TMainForm\n"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ClassRegistry.h"
 #include "ComponentState.h"
+#include "FormError.h"
 #include "FormReader.h"
 #include "SetupCtrls.h"
 #include "TEdit.h"
@@ -18,6 +19,8 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QToolTip>
+
+using namespace SetupCtrls;
 
 namespace {
 
@@ -63,6 +66,18 @@ public slots:
     {
         mouseCalls.append({Sender->objectName(), Button, Shift, X, Y});
     }
+    // The kit's types as a program's header outside the namespace may spell them.
+    void MouseQualified(QObject *Sender, SetupCtrls::Controls::TMouseButton Button,
+                        SetupCtrls::Controls::TShiftState Shift, int X, int Y)
+    {
+        Mouse(Sender, Button, Shift, X, Y);
+    }
+    void MouseRooted(QObject *Sender, ::SetupCtrls::Controls::TMouseButton Button,
+                     ::SetupCtrls::Controls::TShiftState Shift, int X, int Y)
+    {
+        Mouse(Sender, Button, Shift, X, Y);
+    }
+    void MouseAligned(QObject *, SetupCtrls::Controls::TAlign, Controls::TShiftState, int, int) {}
     void MouseMove(QObject *Sender, Controls::TShiftState, int, int)
     {
         calls << QStringLiteral("MouseMove ") + Sender->objectName();
@@ -366,7 +381,7 @@ private slots:
         QVERIFY(loaded);
         QCOMPARE(comparable(loaded, property), stored);
 
-        const char *className = loaded->metaObject()->className();
+        const QByteArray className = formClassName(*loaded->metaObject());
         QWidget parent;
         std::unique_ptr<QObject> created(ClassRegistry::create(className));
         if (auto *widget = qobject_cast<QWidget *>(created.get()))
@@ -514,6 +529,37 @@ private slots:
         QCOMPARE(up.button, Controls::mbRight);
         QCOMPARE(up.shift, Controls::TShiftState(Controls::ssShift));
         QCOMPARE(QPoint(up.x, up.y), QPoint(8, 11));
+    }
+
+    void shouldBindHandlersHoweverTheyQualifyTheKitsTypes_data()
+    {
+        QTest::addColumn<QByteArray>("handler");
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("imported by a using-directive") << QByteArray("Mouse") << true;
+        QTest::newRow("qualified") << QByteArray("MouseQualified") << true;
+        QTest::newRow("qualified from the global scope") << QByteArray("MouseRooted") << true;
+        QTest::newRow("another kit type") << QByteArray("MouseAligned") << false;
+    }
+    void shouldBindHandlersHoweverTheyQualifyTheKitsTypes()
+    {
+        QFETCH(QByteArray, handler);
+        QFETCH(bool, bound);
+
+        HostForm host;
+        const QByteArray text = form("  object Panel: TRadioPanel\n"
+                                     "    OnMouseDown = " +
+                                     handler + "\n  end\n");
+        if (!bound) {
+            QVERIFY_THROWS_EXCEPTION(FormError, FormReader::read(&host, text));
+            return;
+        }
+        FormReader::read(&host, text);
+        auto *panel = host.findChild<TRadioPanel *>("Panel");
+        QVERIFY(panel->OnMouseDown());
+        panel->OnMouseDown()(panel, Controls::mbMiddle, Controls::ssAlt, 3, 4);
+        QCOMPARE(host.mouseCalls.size(), 1);
+        QCOMPARE(host.mouseCalls.first().button, Controls::mbMiddle);
+        QCOMPARE(host.mouseCalls.first().shift, Controls::TShiftState(Controls::ssAlt));
     }
 
     void shouldClickBeforeMouseUpAndDoubleClickBeforeSecondMouseDown()

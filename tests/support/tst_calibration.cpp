@@ -16,6 +16,8 @@
 
 #include <deque>
 
+using namespace SetupCtrls;
+
 using namespace MessageBoxFlags;
 
 namespace {

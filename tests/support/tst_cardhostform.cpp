@@ -20,6 +20,8 @@
 
 #include <stdexcept>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QByteArray Description = "object Host: THost\n"
@@ -73,9 +75,9 @@ class KitWords : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "TSetupSupporter") == 0 && qstrcmp(source, "Start") == 0)
+        if (qstrcmp(context, "SetupCtrls::TSetupSupporter") == 0 && qstrcmp(source, "Start") == 0)
             return u"Begin"_qs;
-        if (qstrcmp(context, "TCardHostForm") == 0 && qstrcmp(source, "Stop") == 0)
+        if (qstrcmp(context, "SetupCtrls::TCardHostForm") == 0 && qstrcmp(source, "Stop") == 0)
             return u"Halt"_qs;
         return {};
     }

@@ -22,17 +22,19 @@ private slots:
         const QString program = QStringLiteral(SETUP_PROGRAM_CATALOGUES "/setup-utility_");
         const QString title = u"Einstellungsprogramm der Serie TRN-36"_qs;
         QTest::newRow("German About title, with its article")
-            << kit + u"de"_qs << QByteArray("AboutDialog") << QByteArray("About %1") << QByteArray()
-            << title << u"Über das Einstellungsprogramm der Serie TRN-36"_qs;
+            << kit + u"de"_qs << QByteArray("SetupCtrls::AboutDialog") << QByteArray("About %1")
+            << QByteArray() << title << u"Über das Einstellungsprogramm der Serie TRN-36"_qs;
         QTest::newRow("Japanese About title, without a blank")
-            << kit + u"ja"_qs << QByteArray("AboutDialog") << QByteArray("About %1") << QByteArray()
-            << u"TRN-36 シリーズ設定プログラム"_qs << u"TRN-36 シリーズ設定プログラムについて"_qs;
+            << kit + u"ja"_qs << QByteArray("SetupCtrls::AboutDialog") << QByteArray("About %1")
+            << QByteArray() << u"TRN-36 シリーズ設定プログラム"_qs
+            << u"TRN-36 シリーズ設定プログラムについて"_qs;
         QTest::newRow("German setup circles")
-            << kit + u"de"_qs << QByteArray("THelpForm") << QByteArray("setup circles")
+            << kit + u"de"_qs << QByteArray("SetupCtrls::THelpForm") << QByteArray("setup circles")
             << QByteArray() << QString() << u"Kreise zur Einrichtung"_qs;
         QTest::newRow("German calibration circles")
-            << kit + u"de"_qs << QByteArray("THelpForm") << QByteArray("calibration circles")
-            << QByteArray() << QString() << u"Kreise zur Kalibrierung"_qs;
+            << kit + u"de"_qs << QByteArray("SetupCtrls::THelpForm")
+            << QByteArray("calibration circles") << QByteArray() << QString()
+            << u"Kreise zur Kalibrierung"_qs;
         QTest::newRow("German photograph's description, two keys in the plural")
             << program + u"de"_qs << QByteArray("TMainForm")
             << QByteArray("Coloured rings mark the spots to set or to read about. Tab moves from "

@@ -22,6 +22,8 @@
 
 #include <cmath>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // Japanese for the heading and the yellow circles' sentence.
@@ -30,7 +32,7 @@ class HelpTranslator : public QTranslator
 public:
     QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "THelpForm") != 0)
+        if (qstrcmp(context, "SetupCtrls::THelpForm") != 0)
             return {};
         if (qstrcmp(source, "%1 %2 Series Settings Program") == 0)
             return u"%1 %2 \u30B7\u30EA\u30FC\u30BA"_qs;

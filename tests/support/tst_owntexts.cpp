@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTimerEvent>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // A card's main window as its form description makes it, the supporter started as at the

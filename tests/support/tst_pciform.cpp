@@ -17,6 +17,8 @@
 
 #include <limits>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // A main window with a "&File" menu holding "&Exit", as a host has it.

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // The program as it is after its first activation.
@@ -312,7 +314,7 @@ private slots:
         QCOMPARE(QFileInfo(path).dir().canonicalPath().isEmpty() ||
                      path.startsWith(QDir::cleanPath(programs.absoluteFilePath(".."))),
                  true);
-        QVERIFY(path.endsWith(QStringLiteral("/SetupCtrls/libsetupctrls-print.so")));
+        QVERIFY(path.endsWith(QStringLiteral("/" SETUPCTRLS_MODULE_DIR "/libsetupctrls-print.so")));
     }
 };
 

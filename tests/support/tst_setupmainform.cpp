@@ -29,6 +29,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // The main window of another card's program: its own description and a handler of its own.

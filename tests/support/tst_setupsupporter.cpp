@@ -20,6 +20,8 @@
 
 #include <thread>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // A host whose description binds the supporter's value-returning events.

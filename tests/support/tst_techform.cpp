@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace SetupCtrls;
+
 class tst_TechForm : public QObject
 {
     Q_OBJECT

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // Seen left to right: for each switch, whether its rocker stands at the top.

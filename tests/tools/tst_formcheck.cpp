@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QtEndian>
 
+using namespace SetupCtrls;
+
 // A program's main window as the kit's schema takes a class it does not know, with handlers of
 // its own.
 class TCardForm : public TSetupMainForm
@@ -183,6 +185,42 @@ private slots:
         QVERIFY2(faults.isEmpty(), faults.isEmpty() ? "" : qPrintable(faults.first().message()));
         TCardForm window;
         FormReader::read(&window, text);
+    }
+
+    // moc's metatypes spell a base as the program's header does; the kit's handlers are found
+    // through it however it is qualified.
+    void shouldFindTheHandlersOfTheHostsBaseHoweverItIsSpelled_data()
+    {
+        QTest::addColumn<QByteArray>("base");
+        QTest::newRow("qualified") << QByteArray("SetupCtrls::TSetupMainForm");
+        QTest::newRow("from the global scope") << QByteArray("::SetupCtrls::TSetupMainForm");
+        QTest::newRow("imported by a using-directive") << QByteArray("TSetupMainForm");
+    }
+    void shouldFindTheHandlersOfTheHostsBaseHoweverItIsSpelled()
+    {
+        QFETCH(QByteArray, base);
+
+        const HostTypes::Classes types = HostTypes::read(
+            R"([{"classes": [{"qualifiedClassName": "TCardForm",
+                              "superClasses": [{"access": "public", "name": ")" +
+            base + R"("}],
+                              "slots": [{"name": "CardKey", "arguments": [
+                                  {"type": "QObject*"}, {"type": "QChar&"}]}]}]}])");
+        const QByteArray text = "object CardForm: TCardForm\n"
+                                "  OnActivate = Howtousethisprogram1Click\n"
+                                "  object BoardImage1: TBoardImage\n"
+                                "    OnClick = CardKey\n"
+                                "    OnDblClick = FormActivte\n"
+                                "  end\n"
+                                "end\n";
+        const QList<FormError> faults =
+            FormChecker::check(FormTextParser::parse(text), m_schema, types);
+        QCOMPARE(faults.size(), 2);
+        QCOMPARE(faults.at(0).message(),
+                 QStringLiteral("handler 'CardKey' has the wrong parameters (expected QObject*)"));
+        QCOMPARE(faults.at(1).message(),
+                 QStringLiteral("unknown event handler 'FormActivte' (did you mean "
+                                "'FormActivate'?)"));
     }
 
     void shouldWarnAboutAMarkerOutsideItsBoardImage_data()

@@ -14,6 +14,8 @@
 
 #include <tuple>
 
+using namespace SetupCtrls;
+
 namespace {
 
 const QByteArray Jpeg("\xFF\xD8\xFF\xD9", 4);

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace SetupCtrls;
+
 // A card's main window whose description names a handler it lacks, compiled where the build could
 // not tell its methods.
 class TCardForm : public TSetupMainForm

@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <optional>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // As a compiler reports: "file:line: error: message", without a line "file: error: message".

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace SetupCtrls;
+
 namespace FormEmbed {
 
 namespace {

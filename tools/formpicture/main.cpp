@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+using namespace SetupCtrls;
+
 namespace {
 
 // As a compiler reports a fault: "file:line: error: message", without a line "file: error: ...".

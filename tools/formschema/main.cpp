@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // setup-form-schema OUTPUT: writes the schema of the kit's classes, which setup-form-compile checks
 // form descriptions against. Run by the kit's build; the schema is installed with the kit.
+#include "FormClassName.h"
 #include "FormSchema.h"
 #include "FormSchemaWriter.h"
 #include "SetupCtrls.h"
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 
 #include <cstdio>
+
+using namespace SetupCtrls;
 
 int main(int argc, char **argv)
 {
@@ -27,7 +30,7 @@ int main(int argc, char **argv)
     const QByteArray schema = FormSchema::write(FormSchemaWriter::describe(
         {&TForm::staticMetaObject, &TCardHostForm::staticMetaObject,
          &TSetupMainForm::staticMetaObject},
-        {TBoardImage::staticMetaObject.className() + QByteArrayLiteral(".PictureHiRes")}));
+        {formClassName(TBoardImage::staticMetaObject) + QByteArrayLiteral(".PictureHiRes")}));
     QSaveFile output(QString::fromLocal8Bit(argv[1]));
     if (!output.open(QIODevice::WriteOnly) || output.write(schema) != schema.size() ||
         !output.commit()) {

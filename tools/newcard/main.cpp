@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+using namespace SetupCtrls;
+
 int main(int argc, char **argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("setup-new-card"));

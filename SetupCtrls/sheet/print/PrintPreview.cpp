@@ -5,10 +5,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+namespace SetupCtrls::PrintModule {
 using PaintPage = void (*)(QPainter &painter, const QRectF &page, void *context);
+} // namespace SetupCtrls::PrintModule
 
 extern "C" Q_DECL_EXPORT bool setupctrls_print_preview(QWidget *parent, const QPageLayout &layout,
-                                                       const QString &title, PaintPage paint,
+                                                       const QString &title,
+                                                       SetupCtrls::PrintModule::PaintPage paint,
                                                        void *context)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -92,3 +92,54 @@ card_switch_address() {
     done
     printf '%X\n' "$address"
 }
+
+# card_open_on_weston PROGRAM: starts Xvfb (1280 x 840: weston's 1280 x 800 desktop with 40 pixels
+# of Xvfb below it), the accessibility bus and weston, and the program on weston as a Wayland
+# client, where the help window and the popups are sub-windows of the main window. Exits 77
+# (skipped) only when weston cannot start at all; fails the test when the rest does not start.
+card_open_on_weston() {
+    XS_GEOMETRY=1280x840x24
+    xs_start_xvfb -noreset || fail "no X server"
+    xs_start_a11y || fail "no accessibility bus"
+    if ! xs_start_weston; then
+        echo "SKIP: weston did not start" >&2
+        exit 77
+    fi
+    xs_launch env -u QT_QPA_PLATFORM DISPLAY="$XS_XWAYLAND" WAYLAND_DISPLAY="$XS_WAYLAND_DISPLAY" \
+        XDG_RUNTIME_DIR="$XS_WAYLAND_DIR" "$1"
+}
+
+# card_weston_offset: waits for the help window of the program card_open_on_weston started and
+# prints "DX DY", what to add to the program's coordinates for the X screen's. The help window's
+# title strip, the only thing below weston's panel (the top 40 pixels) in the highlight colour of
+# Qt's style, stands 1 pixel within the help frame.
+card_weston_offset() {
+    local w h x y hx hy
+    xs_wait 30 card_help_frame || { echo "no frame named '$CARD_HELP_TITLE' in Setup" >&2; return 1; }
+    xs_wait 30 card_help_strip || { echo "no help window with an active title strip" >&2; return 1; }
+    read -r hx hy _ <<<"$(card_help_frame)" || return 1
+    echo "$((${x#+} - hx - 1)) $((${y#+} + 40 - hy - 1))"
+}
+card_help_frame() { /usr/bin/python3 "$XS_LIB/a11y.py" rect Setup frame "$CARD_HELP_TITLE"; }
+# Sets the caller's w h x y to the title strip's box on a new screenshot.
+card_help_strip() {
+    local shot="$XS_TMP/weston-offset.png" colour='rgb(48,140,198)'
+    xs_shot "$shot" && read -r w h x y <<<"$(convert "$shot" -crop "1280x760+0+40" +repage \
+        -fill black +opaque "$colour" -fill white -opaque "$colour" -trim \
+        -format '%w %h %X %Y' info: 2>/dev/null)" && [ "$w" -gt 200 ] && [ "$h" -lt 40 ]
+}
+
+# The focus ring the kit's style draws around the widget that has the keys.
+CARD_RING_COLOUR='rgb(37,108,152)'
+
+# card_ring_share SHOT X Y W H: takes a new screenshot SHOT and prints how much, in thousandths,
+# of the 2-pixel band along the inside of the edges of the screen rectangle X Y W H is in the
+# focus ring's colour.
+card_ring_share() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5
+    xs_shot "$shot" || return 1
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage -fill black -opaque white \
+        -fill white -opaque "$CARD_RING_COLOUR" -fill black +opaque white \
+        -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
+        -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
+}

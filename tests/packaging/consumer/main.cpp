@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace SetupCtrls;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("table-card"));
