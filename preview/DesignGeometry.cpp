@@ -64,24 +64,44 @@ Handle handleAt(const QRect &frame, const QPoint &point)
     return hit == order.end() ? None : *hit;
 }
 
-QRect resized(const QRect &geometry, Handle handle, const QPoint &delta)
+QRect keptWithin(const QRect &geometry, const QRect &area)
 {
+    if (area.isNull())
+        return geometry;
+    const auto within = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+    };
+    return {within(geometry.x(), geometry.width(), area.x(), area.width()),
+            within(geometry.y(), geometry.height(), area.y(), area.height()), geometry.width(),
+            geometry.height()};
+}
+
+QRect resized(const QRect &geometry, Handle handle, const QPoint &delta, const QRect &area)
+{
+    const bool bounded = !area.isNull();
+    // An edge that moves out stops at the area's edge, or where it stood if it stood past it.
+    const auto lower = [&](int edge, int by, int bound) {
+        return bounded && by < 0 ? std::max(edge + by, std::min(edge, bound)) : edge + by;
+    };
+    const auto upper = [&](int edge, int by, int bound) {
+        return bounded && by > 0 ? std::min(edge + by, std::max(edge, bound)) : edge + by;
+    };
     int left = geometry.left();
     int top = geometry.top();
     int right = geometry.left() + geometry.width();
     int bottom = geometry.top() + geometry.height();
     if (handle == TopLeft || handle == Left || handle == BottomLeft)
-        left = std::min(left + delta.x(), right - 1);
+        left = std::min(lower(left, delta.x(), area.left()), right - 1);
     if (handle == TopRight || handle == Right || handle == BottomRight)
-        right = std::max(right + delta.x(), left + 1);
+        right = std::max(upper(right, delta.x(), area.left() + area.width()), left + 1);
     if (handle == TopLeft || handle == Top || handle == TopRight)
-        top = std::min(top + delta.y(), bottom - 1);
+        top = std::min(lower(top, delta.y(), area.top()), bottom - 1);
     if (handle == BottomLeft || handle == Bottom || handle == BottomRight)
-        bottom = std::max(bottom + delta.y(), top + 1);
+        bottom = std::max(upper(bottom, delta.y(), area.top() + area.height()), top + 1);
     return {left, top, right - left, bottom - top};
 }
 
-QRect nudged(const QRect &geometry, int key, bool resize, int step)
+QRect nudged(const QRect &geometry, int key, bool resize, int step, const QRect &area)
 {
     QPoint delta;
     switch (key) {
@@ -101,8 +121,8 @@ QRect nudged(const QRect &geometry, int key, bool resize, int step)
         return geometry;
     }
     if (!resize)
-        return geometry.translated(delta);
-    return resized(geometry, BottomRight, delta);
+        return keptWithin(geometry.translated(delta), area);
+    return resized(geometry, BottomRight, delta, area);
 }
 
 } // namespace DesignGeometry

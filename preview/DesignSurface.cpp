@@ -71,8 +71,24 @@ void DesignSurface::setSelected(QWidget *control)
     update();
 }
 
+void DesignSurface::setMarkers(const QList<QWidget *> &markers)
+{
+    m_markers.clear();
+    for (QWidget *marker : markers)
+        m_markers.append(marker);
+}
+
 QWidget *DesignSurface::controlAt(const QPoint &point) const
 {
+    // A marker on the photograph is what a person places: a panel over it does not hide it.
+    if (QWidget *marker = topmostAt(point, true))
+        return marker;
+    return topmostAt(point, false);
+}
+
+QWidget *DesignSurface::topmostAt(const QPoint &point, bool markersOnly) const
+{
+    const auto &candidates = markersOnly ? m_markers : m_controls;
     const std::function<QWidget *(QWidget *, const QPoint &)> within = [&](QWidget *parent,
                                                                            const QPoint &at) {
         const QObjectList children = parent->children();
@@ -84,12 +100,19 @@ QWidget *DesignSurface::controlAt(const QPoint &point) const
                 continue;
             if (QWidget *inner = within(child, child->mapFromParent(at)))
                 return inner;
-            if (m_controls.contains(child))
+            if (candidates.contains(child))
                 return child;
         }
         return static_cast<QWidget *>(nullptr);
     };
     return within(parentWidget(), mapToParent(point));
+}
+
+QRect DesignSurface::boundsOf(const QWidget *control) const
+{
+    if (!control || !control->parentWidget() || !m_markers.contains(control))
+        return {};
+    return control->parentWidget()->rect();
 }
 
 QRect DesignSurface::frameOf(const QWidget *control) const
@@ -154,14 +177,15 @@ void DesignSurface::mousePressEvent(QMouseEvent *event)
     m_pressed = event->position().toPoint();
     m_dragging = false;
     m_handle = m_selected ? handleAt(frameOf(m_selected), m_pressed) : None;
-    if (m_handle != None) {
-        m_target = m_selected;
-    } else {
-        QWidget *control = controlAt(m_pressed);
-        if (control != m_selected)
-            emit selectRequested(control);
-        m_target = control;
-    }
+    QWidget *control = m_handle != None ? m_selected.data() : controlAt(m_pressed);
+    // The selected control keeps a press on its own area, also where another control lies over
+    // it; one inside it is still selected by a click.
+    if (m_selected && control != m_selected && frameOf(m_selected).contains(m_pressed) &&
+        !(control && m_selected->isAncestorOf(control)))
+        control = m_selected;
+    if (control != m_selected)
+        emit selectRequested(control);
+    m_target = control;
     if (m_target)
         m_pressedGeometry = m_target->geometry();
 }
@@ -174,11 +198,15 @@ void DesignSurface::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const QPoint delta = at - m_pressed;
-    if (!m_dragging && delta.manhattanLength() < QApplication::startDragDistance())
+    // A grabbed handle follows from the first pixel; a press on the body moves the control only
+    // once it is plainly a drag, not a click that shook.
+    if (!m_dragging && m_handle == None &&
+        delta.manhattanLength() < QApplication::startDragDistance())
         return;
     m_dragging = true;
-    m_target->setGeometry(m_handle == None ? m_pressedGeometry.translated(delta)
-                                           : resized(m_pressedGeometry, m_handle, delta));
+    const QRect bounds = boundsOf(m_target);
+    m_target->setGeometry(m_handle == None ? keptWithin(m_pressedGeometry.translated(delta), bounds)
+                                           : resized(m_pressedGeometry, m_handle, delta, bounds));
     update();
 }
 
@@ -206,7 +234,7 @@ void DesignSurface::keyPressEvent(QKeyEvent *event)
         const int size = event->modifiers() & Qt::ShiftModifier ? LargeStep : 1;
         const bool resize = event->modifiers() & Qt::ControlModifier;
         const QRect from = m_selected->geometry();
-        const QRect to = nudged(from, event->key(), resize, size);
+        const QRect to = nudged(from, event->key(), resize, size, boundsOf(m_selected));
         if (to != from)
             emit geometryRequested(m_selected, from, to, true);
         return;

@@ -9,8 +9,10 @@
 // A clear pane over the client area of the form being designed: it takes the mouse and the keys
 // that would reach the form's controls and turns them into selecting, moving and sizing. The
 // selected control has a frame with eight handles. A click selects the control under the pointer
-// (a marker before the photograph it lies on), a drag moves it, a drag of a handle sizes it; the
-// arrow keys move it by a pixel (Shift: 8), with Ctrl they size it; Tab and Shift+Tab walk the
+// (a marker before whatever lies over it or under it), a drag moves it, a drag of a handle sizes
+// it; a press on the selected control's own area acts on it, also where another lies over it. A
+// marker stays on its photograph. The arrow keys move the selected control by a pixel (Shift:
+// 8), with Ctrl they size it; Tab and Shift+Tab walk the
 // controls, Escape goes to the control the selected one lies in, Return to its properties. What
 // the user asks for is told with signals; the designer makes the change and shows it.
 class DesignSurface : public QWidget
@@ -25,12 +27,14 @@ public:
 
     // The controls that can be selected, in the order Tab walks them.
     void setControls(const QList<QWidget *> &controls);
+    // Those of the controls that are markers, each on the photograph it lies in.
+    void setMarkers(const QList<QWidget *> &markers);
     // The selected control, or null for one without a place on the form.
     void setSelected(QWidget *control);
     QWidget *selected() const { return m_selected; }
 
-    // The control at a point of the surface: the one drawn on top, innermost first; null for
-    // none.
+    // The control at a point of the surface: a marker, else the one drawn on top, innermost
+    // first; null for none.
     QWidget *controlAt(const QPoint &point) const;
     // The frame of a control, in the surface's coordinates.
     QRect frameOf(const QWidget *control) const;
@@ -59,9 +63,15 @@ protected:
 
 private:
     void step(int offset);
+    // The control under the point, of the markers only or of all.
+    QWidget *topmostAt(const QPoint &point, bool markersOnly) const;
+    // Where a control may stand, in its parent's coordinates: a marker's photograph; null for
+    // anywhere.
+    QRect boundsOf(const QWidget *control) const;
     void cancelDrag();
 
     QList<QPointer<QWidget>> m_controls;
+    QList<QPointer<QWidget>> m_markers;
     QPointer<QWidget> m_selected;
     // A press on a control or a handle, and the drag it may start.
     QPointer<QWidget> m_target;

@@ -18,9 +18,11 @@
 #include "PropertyEditor.h"
 #include "PropertyRows.h"
 #include "TextEditCommand.h"
+#include "address/AddressMemory.h"
 #include "board/TBoardHighlight.h"
 #include "board/TBoardImage.h"
 #include "board/TRadioPanel.h"
+#include "support/TSetupSupporter.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,7 +37,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 using namespace SetupCtrls;
@@ -243,7 +247,13 @@ void DesignWindow::refresh(const QByteArray &selection)
     }
     if (m_tree) {
         m_outline->showTree(*m_tree);
-        m_surface->setControls(selectableControls());
+        const QList<QWidget *> controls = selectableControls();
+        m_surface->setControls(controls);
+        QList<QWidget *> markers;
+        std::copy_if(
+            controls.cbegin(), controls.cend(), std::back_inserter(markers),
+            [](const QWidget *control) { return qobject_cast<const TBoardHighlight *>(control); });
+        m_surface->setMarkers(markers);
         select(selection.isEmpty() ? m_selection : selection);
     }
     updateTitle();
@@ -254,12 +264,18 @@ void DesignWindow::refresh(const QByteArray &selection)
 bool DesignWindow::load(const QByteArray &text, const ObjectNode &tree)
 {
     if (m_form && m_tree && sameOwnProperties(*m_tree, tree)) {
-        // The window stays, and with it the focus and the place the window manager gave it.
+        // The window stays, and with it the focus and the place the window manager gave it,
+        // which the form's own Left and Top would take back, and its size, which read without
+        // the menu would leave the menu bar out of its height.
+        const QPoint place = m_form->pos();
+        const QSize size = m_form->size();
         m_form->setMenu(nullptr);
         for (const QPointer<QObject> &component : outermostComponents(m_form))
             delete component;
         m_error = readInto(m_form, text);
         if (m_error.isEmpty()) {
+            m_form->move(place);
+            m_form->resize(size);
             adoptForm(m_form);
             return true;
         }
@@ -677,6 +693,9 @@ void DesignWindow::insertAt(const QByteArray &entry, std::optional<QPoint> point
     QRect geometry(QPoint(), sampleWidget->size());
     if (point) {
         geometry.moveCenter(container->mapFrom(m_form, m_surface->mapTo(m_form, *point)));
+        // Where a moved marker stops, at its photograph's edges.
+        if (marker)
+            geometry = DesignGeometry::keptWithin(geometry, container->rect());
     } else {
         geometry.moveCenter(container->rect().center());
         if (!marker)
@@ -739,6 +758,11 @@ void DesignWindow::showAsProgram()
         refuse(QString::fromUtf8(error.what()));
         return;
     }
+    // As the program's main window does as it first comes up: each switch drawing is paired
+    // with its field, which tells the popup's status line of the address typed. What it keeps
+    // goes into the designer's own settings, not the card program's.
+    const auto *supporter = program->findChild<TSetupSupporter *>();
+    AddressMemory::attach(*program, supporter ? supporter->ModelName() : QString());
     m_program = program;
     // The marker whose popup to open: the selected one, or the one whose panel is selected.
     QPointer<TBoardHighlight> marker =

@@ -38,6 +38,19 @@ bool isColour(const QByteArray &path)
     return path == "Color" || path.endsWith(".Color");
 }
 
+// Whether a reference of the class can name an object of a description; one to a class no
+// component is refers to an object its owner holds (Picture.Data).
+bool namesComponents(const FormSchema::Schema &schema, const QByteArray &className)
+{
+    return className.isEmpty() || std::any_of(schema.registered.cbegin(), schema.registered.cend(),
+                                              [&](const QByteArray &registered) {
+                                                  const auto it =
+                                                      schema.classes.constFind(registered);
+                                                  return it != schema.classes.constEnd() &&
+                                                         it->inherits.contains(className);
+                                              });
+}
+
 // The value a component has, as the previewer's component tree shows it.
 QByteArrayList liveText(const QObject *component, const QByteArray &path)
 {
@@ -152,11 +165,13 @@ QList<Row> of(const FormSchema::Schema &schema, const FormTree::ObjectNode &root
         for (auto p = it->properties.cbegin(); p != it->properties.cend(); ++p) {
             if (!listed(p.key(), *it))
                 continue;
-            if (p->kind != Property::Holder) {
+            if (p->kind != Property::Holder &&
+                !(p->kind == Property::Reference && !namesComponents(schema, p->className))) {
                 if (p->writable)
                     paths.append(p.key());
                 continue;
             }
+            // Held, also where it can be written (a Picture, its Data): what it holds is listed.
             const auto held = schema.classes.constFind(p->className);
             if (held == schema.classes.constEnd())
                 continue;

@@ -41,27 +41,68 @@ private slots:
         QCOMPARE(handleAt(frame, point), handle);
     }
 
+    void shouldKeepAControlWithinItsArea_data()
+    {
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRect>("expected");
+
+        // The area: 300 x 150 at 0,0, a photograph.
+        QTest::newRow("inside, as it is") << QRect(10, 10, 40, 20) << QRect(10, 10, 40, 20);
+        QTest::newRow("past the right and bottom edges")
+            << QRect(280, 140, 40, 20) << QRect(260, 130, 40, 20);
+        QTest::newRow("past the left and top edges")
+            << QRect(-15, -1, 40, 20) << QRect(0, 0, 40, 20);
+        QTest::newRow("wider than the area, at its left")
+            << QRect(50, 10, 400, 20) << QRect(0, 10, 400, 20);
+    }
+
+    void shouldKeepAControlWithinItsArea()
+    {
+        QFETCH(QRect, geometry);
+        QFETCH(QRect, expected);
+        QCOMPARE(keptWithin(geometry, QRect(0, 0, 300, 150)), expected);
+        QCOMPARE(keptWithin(geometry, QRect()), geometry);
+    }
+
     void shouldResizeByTheEdgesAHandleHolds_data()
     {
         QTest::addColumn<Handle>("handle");
         QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("expected");
 
-        QTest::newRow("right") << Right << QPoint(5, 9) << QRect(10, 10, 45, 20);
-        QTest::newRow("top left") << TopLeft << QPoint(-3, 4) << QRect(7, 14, 43, 16);
-        QTest::newRow("bottom") << Bottom << QPoint(7, -5) << QRect(10, 10, 40, 15);
-        QTest::newRow("left past the right edge") << Left << QPoint(100, 0) << QRect(49, 10, 1, 20);
+        const QRect anywhere;
+        QTest::newRow("right") << Right << QPoint(5, 9) << anywhere << QRect(10, 10, 45, 20);
+        QTest::newRow("top left") << TopLeft << QPoint(-3, 4) << anywhere << QRect(7, 14, 43, 16);
+        QTest::newRow("bottom") << Bottom << QPoint(7, -5) << anywhere << QRect(10, 10, 40, 15);
+        QTest::newRow("left past the right edge")
+            << Left << QPoint(100, 0) << anywhere << QRect(49, 10, 1, 20);
         QTest::newRow("bottom right past the top left")
-            << BottomRight << QPoint(-100, -100) << QRect(10, 10, 1, 1);
-        QTest::newRow("no handle") << None << QPoint(5, 5) << QRect(10, 10, 40, 20);
+            << BottomRight << QPoint(-100, -100) << anywhere << QRect(10, 10, 1, 1);
+        QTest::newRow("no handle") << None << QPoint(5, 5) << anywhere << QRect(10, 10, 40, 20);
+        // The frame at 10,10 to 50,30.
+        const QRect photograph(0, 0, 60, 35);
+        QTest::newRow("bottom right, stopped at the area's edges")
+            << BottomRight << QPoint(20, 20) << photograph << QRect(10, 10, 50, 25);
+        QTest::newRow("top left, stopped at the area's edges")
+            << TopLeft << QPoint(-20, -20) << photograph << QRect(0, 0, 50, 30);
+        QTest::newRow("inwards, free within the area")
+            << TopLeft << QPoint(5, 5) << photograph << QRect(15, 15, 35, 15);
+        // Standing past the bottom edge already: a handle brings it back, not further out.
+        const QRect shallow(0, 0, 60, 25);
+        QTest::newRow("an edge past the area stays where it stood")
+            << BottomRight << QPoint(4, 3) << shallow << QRect(10, 10, 44, 20);
+        QTest::newRow("an edge past the area comes back")
+            << Bottom << QPoint(0, -8) << shallow << QRect(10, 10, 40, 12);
     }
 
     void shouldResizeByTheEdgesAHandleHolds()
     {
         QFETCH(Handle, handle);
         QFETCH(QPoint, delta);
+        QFETCH(QRect, area);
         QFETCH(QRect, expected);
-        QCOMPARE(resized(QRect(10, 10, 40, 20), handle, delta), expected);
+        QCOMPARE(resized(QRect(10, 10, 40, 20), handle, delta, area), expected);
     }
 
     void shouldNudgeWithTheArrowKeys_data()
@@ -69,14 +110,26 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("resize");
         QTest::addColumn<int>("step");
+        QTest::addColumn<QRect>("area");
         QTest::addColumn<QRect>("expected");
 
-        QTest::newRow("left") << int(Qt::Key_Left) << false << 1 << QRect(9, 10, 40, 20);
-        QTest::newRow("down by eight") << int(Qt::Key_Down) << false << 8 << QRect(10, 18, 40, 20);
-        QTest::newRow("wider") << int(Qt::Key_Right) << true << 1 << QRect(10, 10, 41, 20);
+        const QRect anywhere;
+        QTest::newRow("left") << int(Qt::Key_Left) << false << 1 << anywhere
+                              << QRect(9, 10, 40, 20);
+        QTest::newRow("down by eight")
+            << int(Qt::Key_Down) << false << 8 << anywhere << QRect(10, 18, 40, 20);
+        QTest::newRow("wider") << int(Qt::Key_Right) << true << 1 << anywhere
+                               << QRect(10, 10, 41, 20);
         QTest::newRow("lower, to no less than a pixel")
-            << int(Qt::Key_Up) << true << 80 << QRect(10, 10, 40, 1);
-        QTest::newRow("another key") << int(Qt::Key_A) << false << 1 << QRect(10, 10, 40, 20);
+            << int(Qt::Key_Up) << true << 80 << anywhere << QRect(10, 10, 40, 1);
+        QTest::newRow("another key")
+            << int(Qt::Key_A) << false << 1 << anywhere << QRect(10, 10, 40, 20);
+        // On a photograph of 52 x 33 a step of eight stops at its right and bottom edges.
+        const QRect photograph(0, 0, 52, 33);
+        QTest::newRow("down by eight, to the edge")
+            << int(Qt::Key_Down) << false << 8 << photograph << QRect(10, 13, 40, 20);
+        QTest::newRow("wider by eight, to the edge")
+            << int(Qt::Key_Right) << true << 8 << photograph << QRect(10, 10, 42, 20);
     }
 
     void shouldNudgeWithTheArrowKeys()
@@ -84,8 +137,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, resize);
         QFETCH(int, step);
+        QFETCH(QRect, area);
         QFETCH(QRect, expected);
-        QCOMPARE(nudged(QRect(10, 10, 40, 20), key, resize, step), expected);
+        QCOMPARE(nudged(QRect(10, 10, 40, 20), key, resize, step, area), expected);
     }
 };
 

@@ -23,9 +23,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
@@ -71,6 +73,27 @@ void dropEntry(DesignSurface *surface, const QByteArray &entry, const QPoint &po
     QApplication::sendEvent(surface, &drop);
 }
 
+// The form with a small photograph in BoardImage1, as setup-form-picture stores one.
+QByteArray withPicture(const QByteArray &form)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    QByteArray data = char(10) + QByteArray("TJPEGImage");
+    const quint32 count = quint32(jpeg.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        data.append(char((count >> shift) & 0xFF));
+    QByteArray picture = "    Picture.Data = {";
+    const QByteArray hex = (data + jpeg).toHex().toUpper();
+    for (qsizetype at = 0; at < hex.size(); at += 64)
+        picture += "\n      " + hex.mid(at, 64);
+    picture += " }\n";
+    return QByteArray(form).replace("    AutoSize = False\n", "    AutoSize = False\n" + picture);
+}
+
 void editText(DesignWindow &window, const QByteArray &path, const QString &text)
 {
     window.properties()->edit(path);
@@ -113,6 +136,8 @@ private slots:
     void shouldKeepTheFocusOnTheSurfaceAsTheFormIsReadAgain();
     void shouldMoveAndResizeByDragging_data();
     void shouldMoveAndResizeByDragging();
+    void shouldActOnTheSelectedControlWhereAPanelLiesOverIt_data();
+    void shouldActOnTheSelectedControlWhereAPanelLiesOverIt();
     void shouldEditEachKindOfProperty_data();
     void shouldEditEachKindOfProperty();
     void shouldCommitWhatWasTypedToTheRowItWasTypedFor();
@@ -134,6 +159,9 @@ private slots:
     void shouldShowTheMarkersPopupAsTheProgramDoes();
     void shouldLeaveTheFormsMarkersDarkUnderThePointer();
     void shouldNameTheSelectionForAScreenReader();
+    void shouldListAPictureOnceAsItsDataIsWritten();
+    void shouldKeepTheFormsWindowAsAnEditReadsItAgain_data();
+    void shouldKeepTheFormsWindowAsAnEditReadsItAgain();
 
 private:
     std::unique_ptr<DesignWindow> open(const QByteArray &text = DesignForm);
@@ -353,6 +381,15 @@ void tst_DesignWindow::shouldMoveAndResizeByDragging_data()
         << QByteArrayList{"Left = 35", "Top = 24", "Width = 45", "Height = 26"};
     QTest::newRow("sized by the right handle, no narrower than a pixel")
         << QPoint(100, 60) << QPoint(-60, 0) << QByteArrayList{"Width = 1"};
+    QTest::newRow("a grabbed handle follows from the first pixel")
+        << QPoint(100, 70) << QPoint(2, 1) << QByteArrayList{"Width = 42", "Height = 21"};
+    QTest::newRow("a press on the middle that hardly moves is a click")
+        << QPoint(80, 60) << QPoint(2, 1) << QByteArrayList{};
+    // The photograph: 300 x 150.
+    QTest::newRow("moved past the photograph's edges, stopped there")
+        << QPoint(80, 60) << QPoint(-70, 200) << QByteArrayList{"Left = 0", "Top = 130"};
+    QTest::newRow("sized past the photograph's edge, stopped there")
+        << QPoint(100, 60) << QPoint(400, 0) << QByteArrayList{"Width = 260"};
 }
 
 void tst_DesignWindow::shouldMoveAndResizeByDragging()
@@ -369,7 +406,56 @@ void tst_DesignWindow::shouldMoveAndResizeByDragging()
     COMPARE_TEXT(text(), DesignForm);
     QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
     QCOMPARE(changedLines(DesignForm, text()), changed);
-    QCOMPARE(m_window->document()->undoStack()->count(), 1);
+    QCOMPARE(m_window->document()->undoStack()->count(), changed.isEmpty() ? 0 : 1);
+}
+
+void tst_DesignWindow::shouldActOnTheSelectedControlWhereAPanelLiesOverIt_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QByteArray>("selectedAfter");
+    QTest::addColumn<QByteArrayList>("changed");
+    // The panel moved to 70,55 of the surface, over the right half of Base (60,50 to 100,70),
+    // and over all of Jumper (140,80 to 170,110).
+    QTest::newRow("the selected marker moved by its middle")
+        << QByteArray("Base") << QPoint(85, 62) << QPoint(10, 5) << QByteArray("Base")
+        << QByteArrayList{"Left = 50", "Top = 35"};
+    QTest::newRow("the selected marker sized by its handle")
+        << QByteArray("Base") << QPoint(100, 70) << QPoint(6, 4) << QByteArray("Base")
+        << QByteArrayList{"Width = 46", "Height = 24"};
+    QTest::newRow("a marker under the panel selected by a click")
+        << QByteArray("BoardImage1") << QPoint(155, 95) << QPoint() << QByteArray("Jumper")
+        << QByteArrayList{};
+    QTest::newRow("a marker under the panel moved at once")
+        << QByteArray("MainForm") << QPoint(155, 95) << QPoint(-20, 0) << QByteArray("Jumper")
+        << QByteArrayList{"Left = 100"};
+    QTest::newRow("the selected panel moved where it covers a marker")
+        << QByteArray("BasePanel") << QPoint(155, 95) << QPoint(10, 0) << QByteArray("BasePanel")
+        << QByteArrayList{"Left = 80"};
+    QTest::newRow("the panel beside the markers")
+        << QByteArray("Base") << QPoint(200, 140) << QPoint() << QByteArray("BasePanel")
+        << QByteArrayList{};
+}
+
+void tst_DesignWindow::shouldActOnTheSelectedControlWhereAPanelLiesOverIt()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, by);
+    QFETCH(QByteArray, selectedAfter);
+    QFETCH(QByteArrayList, changed);
+    const QByteArray form =
+        replaced(DesignForm, {{"    Left = 340\n    Top = 20\n", "    Left = 70\n    Top = 55\n"}});
+    m_window = open(form);
+    m_window->select(selected);
+    DesignSurface *surface = m_window->surface();
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, from + by / 2);
+    QTest::mouseMove(surface, from + by);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, from + by);
+    QCOMPARE(m_window->selection(), selectedAfter);
+    QCOMPARE(changedLines(form, text()), changed);
 }
 
 void tst_DesignWindow::shouldEditEachKindOfProperty_data()
@@ -619,9 +705,13 @@ void tst_DesignWindow::shouldAddTheComponentDroppedWhereItIsDropped()
     dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(220, 120));
     QCOMPARE(m_window->selection(), QByteArray("BoardHighlight1"));
     QCOMPARE(control(*m_window, "BoardHighlight1")->geometry(), QRect(168, 68, 65, 65));
+    // Near the photograph's corner: it stands within, as a moved marker stops at the edges.
+    dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(315, 165));
+    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight2"));
+    QCOMPARE(control(*m_window, "BoardHighlight2")->geometry(), QRect(235, 85, 65, 65));
     // Beside every photograph a marker has no place.
     dropEntry(m_window->surface(), DesignWindow::OptionsMarker, QPoint(10, 290));
-    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight1"));
+    QCOMPARE(m_window->selection(), QByteArray("BoardHighlight2"));
     QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("photograph")));
     // A panel anywhere on the form.
     dropEntry(m_window->surface(), DesignWindow::Panel, QPoint(110, 240));
@@ -725,25 +815,7 @@ void tst_DesignWindow::shouldUndoAndRedoEveryEditByteForByte()
 void tst_DesignWindow::shouldSaveOnlyTheChangedLines()
 {
     // Line ends of another system, a picture's data and spacing of its own: all kept.
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(image.save(&buffer, "JPEG"));
-    }
-    QByteArray data = char(10) + QByteArray("TJPEGImage");
-    const quint32 count = quint32(jpeg.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        data.append(char((count >> shift) & 0xFF));
-    QByteArray picture = "    Picture.Data = {";
-    const QByteArray hex = (data + jpeg).toHex().toUpper();
-    for (qsizetype at = 0; at < hex.size(); at += 64)
-        picture += "\n      " + hex.mid(at, 64);
-    picture += " }\n";
-    QByteArray form = DesignForm;
-    form.replace("    AutoSize = False\n", "    AutoSize = False\n" + picture);
+    QByteArray form = withPicture(DesignForm);
     form.replace("  Caption = 'Card'", "  Caption  =  'Card'   ");
     form.replace("\n", "\r\n");
     m_window = open(form);
@@ -869,6 +941,10 @@ void tst_DesignWindow::shouldShowTheMarkersPopupAsTheProgramDoes()
     QTRY_VERIFY(marker->Popup() && marker->Popup()->isVisible());
     QVERIFY(marker->Pinned());
     QVERIFY(marker->Popup()->isAncestorOf(program->findChild<TRadioPanel *>()));
+    // Its status line tells of the address typed, as in the card's program.
+    auto *status = marker->Popup()->findChild<QLabel *>(QStringLiteral("StatusLine"));
+    QVERIFY(status);
+    QTRY_VERIFY(!status->text().isEmpty());
     // The form being designed keeps its panel.
     QVERIFY(control(*m_window, "BasePanel")->parentWidget() == m_window->form()->clientArea());
     program->close();
@@ -909,6 +985,55 @@ void tst_DesignWindow::shouldNameTheSelectionForAScreenReader()
     m_window->properties()->edit("CardNameA");
     QCOMPARE(m_window->properties()->currentEditor()->accessibleName(),
              QStringLiteral("Value of CardNameA"));
+}
+
+void tst_DesignWindow::shouldListAPictureOnceAsItsDataIsWritten()
+{
+    const QByteArray form = withPicture(DesignForm);
+    m_window = open(form);
+    m_window->select("BoardImage1");
+    const QList<QTreeWidgetItem *> rows = m_window->properties()->list()->findItems(
+        QStringLiteral("Picture"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.front()->childCount(), 1);
+    const QTreeWidgetItem *data = rows.front()->child(0);
+    QCOMPARE(data->text(0), QStringLiteral("Data"));
+    QVERIFY2(data->text(1).endsWith(QStringLiteral(" bytes }")), qPrintable(data->text(1)));
+    const qsizetype line = form.split('\n').indexOf("    Picture.Data = {") + 1;
+    QCOMPARE(data->toolTip(0), QStringLiteral("Line %1 of the description").arg(line));
+}
+
+void tst_DesignWindow::shouldKeepTheFormsWindowAsAnEditReadsItAgain_data()
+{
+    QTest::addColumn<Act>("act");
+    QTest::newRow("a move by a key")
+        << Act([](DesignWindow &w) { QTest::keyClick(w.surface(), Qt::Key_Right); });
+    QTest::newRow("a marker from the palette") << Act([](DesignWindow &w) {
+        dropEntry(w.surface(), DesignWindow::OptionsMarker, QPoint(220, 120));
+    });
+}
+
+void tst_DesignWindow::shouldKeepTheFormsWindowAsAnEditReadsItAgain()
+{
+    QFETCH(Act, act);
+    // A form with a menu bar, as a card's program has.
+    m_window = open(
+        replaced(DesignForm, {{"  Color = clWhite\n", "  Color = clWhite\n  Menu = MainMenu1\n"},
+                              {"  object MainMenu1: TMainMenu\n",
+                               "  object MainMenu1: TMainMenu\n    object Help1: TMenuItem\n"
+                               "      Caption = '&Help'\n    end\n"}}));
+    TPreviewForm *form = m_window->form();
+    QVERIFY(form->menuBar()->isVisible());
+    // Where the window manager or the user put it, not where the description does.
+    form->move(form->pos() + QPoint(30, 20));
+    const QRect before = form->geometry();
+    QCOMPARE(form->clientArea()->height(), 300);
+    const QByteArray was = text();
+    act(*m_window);
+    QVERIFY(text() != was);
+    QCOMPARE(m_window->form(), form);
+    QCOMPARE(form->geometry(), before);
+    QCOMPARE(form->clientArea()->size(), QSize(520, 300));
 }
 
 OFFSCREEN_TEST_MAIN(tst_DesignWindow)
