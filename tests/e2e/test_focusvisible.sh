@@ -23,12 +23,9 @@ expect_focus() {
 }
 shot="$XS_TMP/shot.png"
 # ring_share WINDOW ROLE NAME [--index N]: how much of the widget's edge band is in the ring's
-# colour, in thousandths, on a new screenshot.
-ring_share() {
-    local rect
-    rect=$(xs_place "$@") || return 1
-    card_ring_share "$shot" $rect
-}
+# colour, in thousandths, on a new screenshot; ring_sides the same for each side.
+ring_share() { card_ring_share "$shot" $(xs_place "$@"); }
+ring_sides() { card_ring_sides "$shot" $(xs_place "$@"); }
 ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
 unringed() { [ "$(ring_share "$@")" -le 100 ]; }
 
@@ -69,7 +66,7 @@ xdotool key Escape
 closed() { [ "$(xs_program_windows setup-utility)" -le 1 ]; }
 xs_wait 5 closed || fail "Escape did not close the Help menu"
 xs_wait 10 ringed Setup 'menu item' Help ||
-    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share Setup 'menu item' Help))"
+    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share Setup 'menu item' Help): $(ring_sides Setup 'menu item' Help))"
 xdotool key Right
 xs_wait 10 ringed Setup 'menu item' File || fail "Right did not ring the File entry"
 unringed Setup 'menu item' Help || fail "the Help entry kept its ring after Right"

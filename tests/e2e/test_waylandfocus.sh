@@ -26,13 +26,15 @@ expect_focus() {
     xs_wait 10 focused "$2" "$3" ||
         fail "line ${BASH_LINENO[0]}: after $1 the focus is on '$(a11y focus | cut -f1,2)'"
 }
-# ring_share ROLE NAME: how much of the edge band of the widget of "Setup" is in the ring's
-# colour, in thousandths, on a new screenshot.
-ring_share() {
+# screen_rect ROLE NAME: prints "X Y W H" of the widget of "Setup" on the X screen.
+screen_rect() {
     local x y w h
-    read -r x y w h <<<"$(a11y rect Setup "$@")" || return 1
-    card_ring_share "$shot" $((x + dx)) $((y + dy)) "$w" "$h"
+    read -r x y w h <<<"$(a11y rect Setup "$@")" && echo "$((x + dx)) $((y + dy)) $w $h"
 }
+# ring_share ROLE NAME: how much of the widget's edge band is in the ring's colour, in
+# thousandths, on a new screenshot; ring_sides the same for each side.
+ring_share() { card_ring_share "$shot" $(screen_rect "$@"); }
+ring_sides() { card_ring_sides "$shot" $(screen_rect "$@"); }
 ringed() { [ "$(ring_share "$@")" -ge 750 ]; }
 unringed() { [ "$(ring_share "$@")" -le 100 ]; }
 
@@ -69,6 +71,6 @@ xdotool key Escape
 closed() { ! dropdown; }
 xs_wait 10 closed || fail "Escape did not close the Help menu"
 xs_wait 10 ringed 'menu item' Help ||
-    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share 'menu item' Help))"
+    fail "after Alt+H and Escape the Help entry has no ring ($(ring_share 'menu item' Help): $(ring_sides 'menu item' Help))"
 [ -n "${E2E_SHOT:-}" ] && xs_shot "$E2E_SHOT"
 echo "PASS: e2e_waylandfocus"

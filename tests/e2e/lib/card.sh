@@ -143,3 +143,22 @@ card_ring_share() {
         -draw "rectangle 2,2 $((w - 3)),$((h - 3))" \
         -format "%[fx:int(1000 * mean * $w * $h / (4 * ($w + $h - 4)))]" info:
 }
+
+# card_ring_sides SHOT X Y W H: as card_ring_share, but for each side of the band on its own,
+# "top T bottom B left L right R": a failure's message then tells a missing side from a ring that
+# stands a pixel away from where the accessibility bus puts the widget.
+card_ring_sides() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 side geometry out=''
+    xs_shot "$shot" || return 1
+    for side in top bottom left right; do
+        case $side in
+        top) geometry="${w}x2+$x+$y" ;;
+        bottom) geometry="${w}x2+$x+$((y + h - 2))" ;;
+        left) geometry="2x$h+$x+$y" ;;
+        right) geometry="2x$h+$((x + w - 2))+$y" ;;
+        esac
+        out+="$side $(convert "$shot" -crop "$geometry" +repage -fill white -opaque "$CARD_RING_COLOUR" \
+            -fill black +opaque white -format '%[fx:int(1000 * mean)]' info:) "
+    done
+    echo "${out% }"
+}
