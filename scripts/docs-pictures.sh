@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # docs-pictures.sh BUILD [NAME...]: takes the README's pictures of the settings program again, into
-# docs/, from the program built in BUILD (build/ of scripts/build.sh), each on a private Xvfb with
-# openbox and an accessibility bus, as its caption says: screenshot, hovered-marker,
+# docs/, from the program built in BUILD (built there first by scripts/build.sh, after the packages
+# it needs are installed), each on a private Xvfb with openbox and an accessibility bus, as its
+# caption says: screenshot, hovered-marker,
 # pinned-marker, focused-marker, focus-menubar, focus-photograph, help-small-screen, scale-100,
 # scale-150 and scale-200, and of the form designer (designer, designer-de, designer-program), on
 # a copy of the program's form; NAME picks some of them. The pictures of the languages, the settings
@@ -12,9 +13,11 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/xsession.sh"
 . "$root/tests/e2e/lib/card.sh"
-program=$(realpath "${1:?usage: docs-pictures.sh BUILD [NAME...]}")/app/setup-utility
+build=${1:?usage: docs-pictures.sh BUILD [NAME...]}
 shift
-[ -x "$program" ] || { echo "no $program: build it first" >&2; exit 1; }
+"$root/scripts/deps.sh" || exit 1
+"$root/scripts/build.sh" "$build" || exit 1
+program=$(realpath "$build")/app/setup-utility
 docs=$root/docs
 trap xs_cleanup EXIT
 
