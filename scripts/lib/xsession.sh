@@ -82,6 +82,17 @@ xs_start_weston() {
     listening() { grep -q 'xserver listening on display' "$XS_TMP/weston.log"; }
     xs_wait 20 listening || { sed 's/^/weston: /' "$XS_TMP/weston.log" >&2; return 1; }
     XS_XWAYLAND=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$XS_TMP/weston.log")
+    # A window maximised before the shell's panel is up fills the whole screen, and the panel, once
+    # up, covers its top. Ready once the dark panel (the top 32 pixels) stands above the lighter
+    # desktop.
+    shell_ready() {
+        local panel desktop
+        xs_shot "$XS_TMP/weston-ready.png" || return 1
+        read -r panel _ <<<"$(xs_pixel "$XS_TMP/weston-ready.png" $((width / 2)) 10)"
+        read -r desktop _ <<<"$(xs_pixel "$XS_TMP/weston-ready.png" $((width / 2)) 50)"
+        [ "${panel:-255}" -lt 80 ] && [ "${desktop:-0}" -gt 100 ]
+    }
+    xs_wait 20 shell_ready || { echo "weston's shell put up no panel" >&2; return 1; }
     # The back end follows the pointer only once the pointer entered its window: from below it.
     xdotool mousemove 0 $((height + 20)) mousemove $((width / 2)) $((height / 2))
 }
